@@ -1,0 +1,1 @@
+#include "foundation/text/text_data.hpp"
