@@ -1,0 +1,21 @@
+// A card of gifts for companions. Its coefficient is the number of gifts.
+#pragma once
+
+#include "ui/data/item_card_base.hpp"
+
+namespace wk {
+
+WK_ENUM(CardBeautyGiftType, redHeart, sapphire, diamond)
+
+class BeautyGiftCard : public ItemCardBase {
+public:
+    BeautyGiftCard() = default;
+    BeautyGiftCard(LevelCard level, float coefficientValue, CardBeautyGiftType giftType)
+        : ItemCardBase(level, coefficientValue), giftType(giftType) {}
+
+    CardBeautyGiftType giftType = CardBeautyGiftType::redHeart;
+
+    WK_DERIVED_FIELDS(BeautyGiftCard, ItemCardBase, giftType)
+};
+
+}  // namespace wk
