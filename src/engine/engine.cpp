@@ -1,0 +1,13 @@
+#include "engine/engine.hpp"
+
+namespace wk {
+
+void Engine::Frame(float seconds, const Action& draw) {
+    stage_.BeginFrame(seconds);
+    stage_.Update();
+    stage_.LateUpdate();
+    if (draw) draw();
+    stage_.EndFrame();
+}
+
+}  // namespace wk

@@ -1,0 +1,21 @@
+// Owns the engine's systems and runs a frame through them. It has no window, clock or loop of its own.
+#pragma once
+
+#include "engine/core/scenes.hpp"
+#include "engine/core/stage.hpp"
+
+namespace wk {
+
+class Engine {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    // `draw` runs when the frame's state is final; without it the frame is only simulated.
+    void Frame(float seconds = kFrameSeconds, const Action& draw = {});
+
+private:
+    Scenes scenes_;
+    Stage stage_;  // last, so that components can still reach every system as they are destroyed
+};
+
+}  // namespace wk
