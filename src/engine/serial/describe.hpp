@@ -24,9 +24,7 @@
     WK_ENUM_NAMES(Type, __VA_ARGS__)
 
 // Names the values of an enumeration that is defined by hand, just above.
-#define WK_ENUM_NAMES(Type, ...)                                                     \
-    [[maybe_unused]] constexpr std::string_view EnumTypeName(Type) { return #Type; } \
-    BOOST_DESCRIBE_ENUM(Type, __VA_ARGS__)
+#define WK_ENUM_NAMES(Type, ...) BOOST_DESCRIBE_ENUM(Type, __VA_ARGS__)
 
 namespace wk {
 

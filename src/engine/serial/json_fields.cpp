@@ -25,7 +25,6 @@ ReadResult ReadScalar(const Json& json, std::optional<T> read, void* value, IfMi
     return {};
 }
 
-// Enumerations index arrays all over the game, so a value that has no name is refused.
 std::optional<int> AsEnum(const Json& json, const TypeInfo& type) {
     const auto number = json.AsInt();
     const auto name = number ? std::nullopt : json.AsString();

@@ -1,8 +1,10 @@
 // A described type as plain constant data, so that each file format is written once and without templates.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -27,7 +29,7 @@ struct TypeInfo {
     };
 
     Kind kind;
-    std::string_view name = {};                    // Enum, Record
+    std::string_view name = {};                    // Record
     std::span<const Enumerator> enumerators = {};  // Enum
     std::span<const Field> fields = {};            // Record
     bool (*afterRead)(void* record) = nullptr;     // Record, optional
@@ -39,7 +41,14 @@ struct TypeInfo {
 
     void* (*target)(const void* pointer) = nullptr;             // Shared; null when it is empty
     void* (*create)(void* pointer) = nullptr;                   // Shared; returns the new target
-    void (*share)(void* pointer, const void* other) = nullptr;  // Shared; a null `other` empties it
+    void (*share)(void* pointer, const void* other) = nullptr;  // Shared
+
+    // Enumerations index arrays all over the game, so files may hold only the values that have a name.
+    bool HoldsEnumerator(const void* value) const {
+        int number = 0;
+        std::memcpy(&number, value, sizeof number);
+        return std::ranges::find(enumerators, number, &Enumerator::value) != enumerators.end();
+    }
 };
 
 namespace serial_detail {
@@ -103,7 +112,7 @@ consteval TypeInfo DescribeShared() {
         .create = [](void* pointer) -> void* { return (*static_cast<T*>(pointer) = std::make_shared<Target>()).get(); },
         .share =
             [](void* pointer, const void* other) {
-                *static_cast<T*>(pointer) = other ? *static_cast<const T*>(other) : nullptr;
+                *static_cast<T*>(pointer) = *static_cast<const T*>(other);
             }};
 }
 
@@ -120,7 +129,7 @@ consteval TypeInfo Describe() {
         return {String};
     } else if constexpr (std::is_enum_v<T>) {
         static_assert(NamedEnum<T> && sizeof(T) == sizeof(int), "a stored enumeration needs WK_ENUM or WK_ENUM_NAMES");
-        return {.kind = Enum, .name = EnumTypeName(T{}), .enumerators = kEnumerators<T>};
+        return {.kind = Enum, .enumerators = kEnumerators<T>};
     } else if constexpr (requires { T::kTypeName; }) {
         return DescribeRecord<T>();
     } else if constexpr (requires { typename T::element_type; }) {
