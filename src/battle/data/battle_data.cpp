@@ -8,7 +8,8 @@ void BattleData::SetupDefault() {
     listOrderSolidersInBattle.fill(kEmptySlot);
 
     using enum SignalType;
-    constexpr std::pair<SignalType, int> kFirstSignals[] = {{Battle, 0}, {Battle, 0}, {Battle, 1}, {Rescue, 0}, {Rescue, 1}, {Pvp, 0}};
+    constexpr std::pair<SignalType, int> kFirstSignals[] = {{Battle, 0}, {Battle, 0}, {Battle, 1},
+                                                            {Rescue, 0}, {Rescue, 1}, {Pvp, 0}};
     for (const auto& [type, diffLevel] : kFirstSignals) {
         signalDatas.push_back(std::make_shared<SignalData>(SignalData{.type = type, .diffLevel = diffLevel}));
     }

@@ -56,7 +56,10 @@ struct BattleData {
 
     void SetupDefault();
 
-    WK_FIELDS(BattleData, slotHeavyTanks, listUpgradedSolidersLevel, listHeavyTanksData, listOrderSolidersInBattle, listOrderHeavyTanksInBattle, currentBonusSoldier, currentStackSoldier, tankRecruited, luckyPoint, currentSteal, currentStealCd, totalPassedRescue, attackableZombie, radarLevel, radarProcess, currentSignalTurn, currentSignalCd, signalDatas)
+    WK_FIELDS(BattleData, slotHeavyTanks, listUpgradedSolidersLevel, listHeavyTanksData, listOrderSolidersInBattle,
+              listOrderHeavyTanksInBattle, currentBonusSoldier, currentStackSoldier, tankRecruited, luckyPoint,
+              currentSteal, currentStealCd, totalPassedRescue, attackableZombie, radarLevel, radarProcess,
+              currentSignalTurn, currentSignalCd, signalDatas)
 };
 
 }  // namespace wk

@@ -28,7 +28,8 @@ struct TechsData {
 
     void SetupDefault() { *this = {.cooldownSpinMachineTime = 900, .freeTurnsToSpin = 30}; }
 
-    WK_FIELDS(TechsData, listCardBuffStore, listCurrentTech, cooldownSpinMachineTime, freeTurnsToSpin, numberSpinSlotMachine, cdPackageVR)
+    WK_FIELDS(TechsData, listCardBuffStore, listCurrentTech, cooldownSpinMachineTime, freeTurnsToSpin,
+              numberSpinSlotMachine, cdPackageVR)
 };
 
 }  // namespace wk

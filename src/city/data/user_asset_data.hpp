@@ -20,9 +20,9 @@ struct GiftCodeData {
 
 struct UserAssetData {
     std::array<Number, kEnumCount<CurrencyType>> listCurrency = {};
-    int energyTime = 0;  // seconds to the next energy point
-    int level = 0;       // counted from 0; screens show one more
-    Number currentExp;   // gathered within this level
+    int energyTime = 0;           // seconds to the next energy point
+    int level = 0;                // counted from 0; screens show one more
+    Number currentExp;            // gathered within this level
     std::string lastVer;          // the app version whose news were last seen
     int changeUserNameTimes = 0;  // free renames left
     int avaId = 0;
@@ -37,11 +37,17 @@ struct UserAssetData {
     std::vector<GiftCodeData> listExchangedGiftCode;
 
     void SetupDefault() {
-        *this = {.listCurrency = {10000, 0, 100, 100}, .energyTime = 180, .lastVer = "unknow",
-                 .changeUserNameTimes = 1, .isNoAds = true, .assistantBeautyId = 31};
+        *this = {.listCurrency = {10000, 0, 100, 100},
+                 .energyTime = 180,
+                 .lastVer = "unknow",
+                 .changeUserNameTimes = 1,
+                 .isNoAds = true,
+                 .assistantBeautyId = 31};
     }
 
-    WK_FIELDS(UserAssetData, listCurrency, energyTime, level, currentExp, lastVer, changeUserNameTimes, avaId, isNoAds, assistantBeautyId, unavailableAccount, vip, currentVipPoint, isGetVipDailyReward, currentVipReward, isGetVipReward, listExchangedGiftCode)
+    WK_FIELDS(UserAssetData, listCurrency, energyTime, level, currentExp, lastVer, changeUserNameTimes, avaId, isNoAds,
+              assistantBeautyId, unavailableAccount, vip, currentVipPoint, isGetVipDailyReward, currentVipReward,
+              isGetVipReward, listExchangedGiftCode)
 };
 
 }  // namespace wk

@@ -36,7 +36,9 @@ public:
     int GetProcessValue(int order) const;
     void ChangeProcessValue(int order, int deltaValue);
 
-    WK_FIELDS(GetBeautyProcess, techSpined, killZombieBattle, boughtHouseResources, boughtWallResources, boughtHospitalResources, boughtTurbineResources, boughtGarageResources, winningSlotMachine, goldFactoryUpgrade, recruitTank, sniperPvPHeadShot, tankEvolve, soldierUpgrade, completedDailyMission)
+    WK_FIELDS(GetBeautyProcess, techSpined, killZombieBattle, boughtHouseResources, boughtWallResources,
+              boughtHospitalResources, boughtTurbineResources, boughtGarageResources, winningSlotMachine,
+              goldFactoryUpgrade, recruitTank, sniperPvPHeadShot, tankEvolve, soldierUpgrade, completedDailyMission)
     bool AfterRead();
 
 private:

@@ -45,7 +45,9 @@ private:
     void WriteValue(const TypeInfo& type, void* value) {
         switch (type.kind) {
             case Kind::Bool: out_ += static_cast<char>(*static_cast<bool*>(value)); return;
-            case Kind::Enum: Require(type.HoldsEnumerator(value), "a saved enumeration is out of range"); [[fallthrough]];
+            case Kind::Enum:
+                Require(type.HoldsEnumerator(value), "a saved enumeration is out of range");
+                [[fallthrough]];
             case Kind::Int:
             case Kind::Float: out_.append(static_cast<const char*>(value), sizeof(int)); return;
             case Kind::String:

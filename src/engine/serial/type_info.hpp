@@ -110,10 +110,7 @@ consteval TypeInfo DescribeShared() {
         .element = &kTypeInfo<Target>,
         .target = [](const void* pointer) -> void* { return static_cast<const T*>(pointer)->get(); },
         .create = [](void* pointer) -> void* { return (*static_cast<T*>(pointer) = std::make_shared<Target>()).get(); },
-        .share =
-            [](void* pointer, const void* other) {
-                *static_cast<T*>(pointer) = *static_cast<const T*>(other);
-            }};
+        .share = [](void* pointer, const void* other) { *static_cast<T*>(pointer) = *static_cast<const T*>(other); }};
 }
 
 template <class T>

@@ -7,7 +7,10 @@
 
 namespace wk {
 
-WK_ENUM(DailyMissionName, upgradeLevel, spinFree, spinByDiamond, cardMultipleGold, cardDecreaseUpgradeMoney, cardDecreaseFactoryTime, cardIncreaseDiamondPercentage, cardIncreaseDiamondValue, cardGold, cardDiamond, farmDiamond, earnFreeSpin, winSlotMachine, buyFood, buyElectric, buyOil, buyBlood, buyIron, upgradeSoldier, killZombie, huntZombie, dateBeauty, rescue, governmentQues, stealSource)
+WK_ENUM(DailyMissionName, upgradeLevel, spinFree, spinByDiamond, cardMultipleGold, cardDecreaseUpgradeMoney,
+        cardDecreaseFactoryTime, cardIncreaseDiamondPercentage, cardIncreaseDiamondValue, cardGold, cardDiamond,
+        farmDiamond, earnFreeSpin, winSlotMachine, buyFood, buyElectric, buyOil, buyBlood, buyIron, upgradeSoldier,
+        killZombie, huntZombie, dateBeauty, rescue, governmentQues, stealSource)
 
 struct DailyMissionData {
     DailyMissionName currentDailyMissionType = DailyMissionName::upgradeLevel;
@@ -18,7 +21,8 @@ struct DailyMissionData {
 
     void SetupDefault() { *this = {.timeDailyMissionRemaining = 300}; }
 
-    WK_FIELDS(DailyMissionData, currentDailyMissionType, timeDailyMissionRemaining, currentDailyMissionValue, numberDailyMissionPassed, isGetRewardProcess)
+    WK_FIELDS(DailyMissionData, currentDailyMissionType, timeDailyMissionRemaining, currentDailyMissionValue,
+              numberDailyMissionPassed, isGetRewardProcess)
 };
 
 }  // namespace wk

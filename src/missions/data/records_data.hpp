@@ -24,7 +24,8 @@ struct RecordsData {
         recordRanks.fill(kNoRank);
     }
 
-    WK_FIELDS(RecordsData, upgradeFactoryTimes, upgradeTankTimes, boughtResource, luckyWinTimes, recordRanks, rewardState)
+    WK_FIELDS(RecordsData, upgradeFactoryTimes, upgradeTankTimes, boughtResource, luckyWinTimes, recordRanks,
+              rewardState)
 };
 
 }  // namespace wk

@@ -28,7 +28,8 @@ struct HeroRescueData {
     void SetCooldownTime(int order, int value) { Track(order, cooldownTime1, cooldownTime2, cooldownTime3) = value; }
     void SetHasReward(int order, bool value) { Track(order, hasReward1, hasReward2, hasReward3) = value; }
 
-    WK_FIELDS(HeroRescueData, passedLevelTotal, passedLevel1, cooldownTime1, hasReward1, passedLevel2, cooldownTime2, hasReward2, passedLevel3, cooldownTime3, hasReward3, currentSignal, currentTime)
+    WK_FIELDS(HeroRescueData, passedLevelTotal, passedLevel1, cooldownTime1, hasReward1, passedLevel2, cooldownTime2,
+              hasReward2, passedLevel3, cooldownTime3, hasReward3, currentSignal, currentTime)
 
 private:
     template <class T>
