@@ -5,6 +5,7 @@ namespace wk {
 void Engine::Frame(float seconds, const Action& draw) {
     stage_.BeginFrame(seconds);
     stage_.Update();
+    tweens_.Update();
     stage_.LateUpdate();
     if (draw) draw();
     stage_.EndFrame();

@@ -3,6 +3,7 @@
 
 #include "engine/core/scenes.hpp"
 #include "engine/core/stage.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace wk {
 
@@ -14,6 +15,7 @@ public:
     void Frame(float seconds = kFrameSeconds, const Action& draw = {});
 
 private:
+    Tweens tweens_;
     Scenes scenes_;
     Stage stage_;  // last, so that components can still reach every system as they are destroyed
 };

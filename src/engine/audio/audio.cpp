@@ -1,0 +1,136 @@
+#include "engine/audio/audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <map>
+
+#include "engine/assets/resources.hpp"
+#include "engine/core/time.hpp"
+
+namespace wk {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 24;
+
+int MixerVolume(AudioBus bus, float volume) {
+    const float decibels = AudioMixer::Decibels(bus);
+    if (decibels <= AudioMixer::kSilenceDecibels) return 0;
+    return ToInt(std::round(MIX_MAX_VOLUME * Clamp01(volume * std::pow(10.0f, decibels / 20))));
+}
+
+SDL_RWops* OpenClip(const std::string& name) {
+    const auto sound = Resources::FindSound(name);
+    return sound ? SDL_RWFromConstMem(sound->ogg.data(), static_cast<int>(sound->ogg.size())) : nullptr;
+}
+
+}  // namespace
+
+// The open sound device.
+class AudioMixer::Output {
+public:
+    Output() { Mix_AllocateChannels(kChannels); }
+
+    ~Output() {
+        music_.reset();
+        chunks_.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void PlaySound(const AudioSource& source) {
+        auto chunk = chunks_.find(source.Name());
+        if (chunk == chunks_.end())
+            chunk =
+                chunks_.emplace(source.Name(), Chunk(Mix_LoadWAV_RW(OpenClip(source.Name()), 1), Mix_FreeChunk)).first;
+        const int channel = Mix_GroupAvailable(-1);
+        if (!chunk->second || channel < 0) return;
+        playing_[channel] = &source;
+        ApplyVolumes();
+        Mix_PlayChannel(channel, chunk->second.get(), source.loop ? -1 : 0);
+    }
+
+    void PlayMusic(const AudioSource& source) {
+        music_.reset(Mix_LoadMUS_RW(OpenClip(source.Name()), 1));
+        if (!music_) return;
+        musicSource_ = &source;
+        ApplyVolumes();
+        Mix_PlayMusic(music_.get(), source.loop ? -1 : 1);
+    }
+
+    void Stop(const AudioSource& source) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (playing_[channel] != &source) continue;
+            Mix_HaltChannel(channel);
+            playing_[channel] = nullptr;
+        }
+        if (musicSource_ != &source) return;
+        music_.reset();
+        musicSource_ = nullptr;
+    }
+
+    void ApplyVolumes() const {
+        for (int channel = 0; channel < kChannels; ++channel)
+            if (playing_[channel]) Mix_Volume(channel, MixerVolume(AudioBus::Sound, playing_[channel]->volume));
+        if (musicSource_) Mix_VolumeMusic(MixerVolume(AudioBus::Music, musicSource_->volume));
+    }
+
+private:
+    using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+
+    std::map<std::string, Chunk> chunks_;
+    std::array<const AudioSource*, kChannels> playing_{};
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Mix_FreeMusic};
+    const AudioSource* musicSource_ = nullptr;
+};
+
+AudioMixer::AudioMixer() = default;
+AudioMixer::~AudioMixer() = default;
+
+void AudioMixer::OpenDevice() {
+    if (Current().output_ || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0)
+        return SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Current().output_ = std::make_unique<Output>();
+}
+
+void AudioMixer::SetPaused(bool isPaused) {
+    if (!Current().output_) return;
+    if (isPaused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+void AudioMixer::SetDecibels(AudioBus bus, float decibels) {
+    AudioMixer& mixer = Current();
+    mixer.decibels_[static_cast<int>(bus)] = decibels > kSilenceDecibels ? decibels : kSilenceDecibels;
+    if (mixer.output_) mixer.output_->ApplyVolumes();
+}
+
+AudioSource::AudioSource(std::string clipName, AudioBus bus)
+    : name_(std::move(clipName)), bus_(bus), seconds_(Resources::LoadSound(name_).seconds) {}
+
+AudioSource::~AudioSource() { Stop(); }
+
+void AudioSource::Play() {
+    Stop();
+    endTime_ = loop ? std::numeric_limits<double>::infinity() : Time::Real() + static_cast<double>(seconds_);
+    if (const auto& output = AudioMixer::Current().output_)
+        bus_ == AudioBus::Music ? output->PlayMusic(*this) : output->PlaySound(*this);
+}
+
+void AudioSource::Stop() {
+    endTime_ = 0;
+    if (AudioMixer::Exists() && AudioMixer::Current().output_) AudioMixer::Current().output_->Stop(*this);
+}
+
+bool AudioSource::IsPlaying() const { return Time::Real() < endTime_; }
+
+}  // namespace wk

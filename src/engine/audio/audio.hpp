@@ -1,0 +1,62 @@
+// Sound output: sources that play a named clip on one of two buses.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/ambient.hpp"
+
+namespace wk {
+
+enum class AudioBus { Sound, Music };
+
+// Whether it is playing follows the frame clock, not the device, so a silent run behaves like an audible one.
+class AudioSource {
+public:
+    AudioSource(std::string clipName, AudioBus bus);
+    AudioSource(const AudioSource&) = delete;
+    ~AudioSource();
+
+    const std::string& Name() const { return name_; }
+    float Length() const { return seconds_; }
+
+    // From the beginning. Music is streamed, one piece at a time: a new one silences the last.
+    void Play();
+    void Stop();
+    bool IsPlaying() const;
+
+    bool loop = false;  // read by Play
+    float volume = 1;   // linear, under the bus's level; read by Play
+
+private:
+    std::string name_;
+    AudioBus bus_;
+    float seconds_;
+    double endTime_ = 0;
+};
+
+// Silent until a device is opened.
+class AudioMixer : public Ambient<AudioMixer> {
+public:
+    static constexpr float kSilenceDecibels = -80;
+
+    AudioMixer();
+    ~AudioMixer();
+
+    // Without a sound device it stays silent.
+    static void OpenDevice();
+    static void SetPaused(bool isPaused);
+
+    static float Decibels(AudioBus bus) { return Current().decibels_[static_cast<int>(bus)]; }
+    static void SetDecibels(AudioBus bus, float decibels);
+
+private:
+    friend class AudioSource;
+    class Output;
+
+    std::array<float, 2> decibels_{};
+    std::unique_ptr<Output> output_;
+};
+
+}  // namespace wk
