@@ -3,6 +3,7 @@
 namespace wk {
 
 void Engine::Frame(float seconds, const Action& draw) {
+    if (Application::IsPaused()) return;
     stage_.BeginFrame(seconds);
     stage_.Update();
     tweens_.Update();

@@ -3,6 +3,7 @@
 
 #include "engine/core/scenes.hpp"
 #include "engine/core/stage.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace wk {
@@ -16,6 +17,7 @@ public:
 
 private:
     Tweens tweens_;
+    Application application_;
     Scenes scenes_;
     Stage stage_;  // last, so that components can still reach every system as they are destroyed
 };
