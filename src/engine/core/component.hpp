@@ -9,9 +9,15 @@ namespace wk {
 
 class Node;
 
+// What a component is to the walk that draws and picks, which is too hot for dynamic casts.
+enum class DrawRole : std::uint8_t { None, Scope, Drawable, HitArea };
+
 class Component : public Object {
 public:
+    Component() = default;
+
     Node& node() const { return *node_; }
+    DrawRole Role() const { return role_; }
 
     // Shorthands for the node's own.
     void SetActive(bool isActive) const;
@@ -33,6 +39,8 @@ public:
     void Destroy();
 
 protected:
+    explicit Component(DrawRole role) : role_(role) {}
+
     // Layout: adds children and wires the fields that point at them. Runs as the component is added, maybe while
     // another scene is still playing, so it reads no game state.
     virtual void OnBuild() {}
@@ -61,6 +69,7 @@ private:
 
     Node* node_ = nullptr;
     std::uint32_t taskEpoch_ = 0;
+    DrawRole role_ = DrawRole::None;
     bool isEnabled_ = true;
     bool isCreated_ = false;
     bool isStarted_ = false;

@@ -1,0 +1,72 @@
+// Turns quads into clipped vertices in pixels, in runs that share a texture and a blend: one draw call each.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/drawable.hpp"
+
+namespace wk {
+
+class Texture;
+
+struct Vertex {
+    Vec2 position;       // pixels from the top left of the viewport
+    std::uint32_t rgba;  // red in the low byte
+    Vec2 uv;
+};
+
+// Convex and of one colour, its texture mapped without perspective. A triangle repeats its last corner.
+using Quad = std::array<Vertex, 4>;
+
+struct Batch {
+    Texture* texture;  // none for a solid colour
+    Blend blend;
+    int firstQuad;
+    int quadCount;
+};
+
+class Batcher {
+public:
+    // For drawables. Everything is in the current space, and a tint multiplies the drawable's own.
+
+    // A whole picture in its own units with its pivot at the origin, moved into the current space by `place`.
+    void AddSprite(const Sprite& sprite, const Affine& place = {}, Color tint = kWhite);
+    // Stretches `part` of the untrimmed picture (in its units, from the bottom left) over `target`.
+    // An empty sprite gives a solid colour.
+    void AddPart(const Sprite& sprite, const Rect& part, const Rect& target, Color tint = kWhite);
+    // As AddPart, but only what lies left of both directions from `apex`.
+    void AddWedge(const Sprite& sprite, const Rect& part, const Rect& target, Vec2 apex, Vec2 first, Vec2 second);
+    // `place` maps the rectangle to pixels, whatever the current space. `uv.min` goes with `rect.min`.
+    void AddInPixels(Texture* texture, const Affine& place, const Rect& rect, const Rect& uv, Color tint);
+
+    void SetBlend(Blend blend) { blend_ = blend; }
+    // Makes world units the current space, for things that stay behind when their node moves.
+    void UseWorldSpace() { toPixels_ = worldToPixels_; }
+    const Affine& ToPixels() const { return toPixels_; }
+    Color Tint() const { return tint_; }
+
+    // For the renderer
+
+    void Begin(const Affine& screenToPixels, const Affine& worldToScreen);
+    void Prepare(const Drawable& drawable, const DrawState& state);
+    std::span<const Quad> Quads() const { return quads_; }
+    std::span<const Batch> Batches() const { return batches_; }
+
+private:
+    void AddClipped(Texture* texture, std::span<const Vertex> corners);
+    void Append(Texture* texture, const Quad& quad);
+
+    Affine screenToPixels_;
+    Affine worldToPixels_;
+    Affine toPixels_;
+    Rect clip_;
+    Color tint_;
+    Blend blend_ = Blend::Normal;
+    std::vector<Quad> quads_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace wk
