@@ -1,0 +1,30 @@
+// Something to tap. It squashes under the finger and springs back, leaving the node's own scale to tweens.
+#pragma once
+
+#include "engine/widgets/widget.hpp"
+
+namespace wk {
+
+class Button : public Widget {
+public:
+    Event<> onClick;
+    // Its size while held; 1 for backdrops and the like, which should keep still.
+    float pressedScale = 0.92f;
+
+    // Does what a tap does, even while hidden or not interactable.
+    virtual void Click() { onClick(); }
+    bool IsHeld() const { return fingers_ > 0; }
+
+    void OnPointer(PointerEvent event, const Pointer& pointer) override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    Task Squash();
+
+    int fingers_ = 0;
+    TaskHandle squash_;
+};
+
+}  // namespace wk
