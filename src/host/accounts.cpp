@@ -1,0 +1,148 @@
+#include "host/accounts.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <sodium.h>
+#include <array>
+#include <nlohmann/json.hpp>
+
+namespace wk::host {
+namespace {
+
+constexpr std::size_t kIdLength = 28;
+constexpr std::size_t kTokenLength = 43;  // 256 bits
+constexpr std::size_t kMaxNameBytes = 128;
+constexpr std::size_t kMinPassphraseBytes = 8;
+constexpr std::size_t kMaxPassphraseBytes = 256;
+constexpr std::chrono::minutes kAttemptWindow{1};
+constexpr std::size_t kAttemptsPerIdentity = 5;
+constexpr std::size_t kAttemptsPerPeer = 30;
+
+std::string TokenHash(const std::string& token) {
+    std::array<unsigned char, crypto_generichash_BYTES> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(token.data()), token.size(),
+                       nullptr, 0);
+    return fmt::format("{:02x}", fmt::join(hash, ""));
+}
+
+std::string IdentityKey(const Attempt& attempt) { return Json::array({attempt.provider, attempt.name}).dump(); }
+
+}  // namespace
+
+void Attempt::Hash() {
+    if (!account.empty()) {
+        passed = crypto_pwhash_str_verify(hash.c_str(), passphrase.data(), passphrase.size()) == 0;
+        return;
+    }
+    std::array<char, crypto_pwhash_STRBYTES> made{};
+    passed = crypto_pwhash_str(made.data(), passphrase.data(), passphrase.size(),
+                               cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                               cheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
+    hash = made.data();
+}
+
+Caller Accounts::Authenticate(const std::string& token) const {
+    if (token.empty()) return {};
+    std::string session = TokenHash(token);
+    auto account = store_.Value("SELECT account FROM sessions WHERE token_hash = ?", {session});
+    if (!account) throw Refusal{Status::Unauthorized, "unknown token"};
+    return {std::move(*account), std::move(session)};
+}
+
+void Accounts::SignOut(const Caller& caller) {
+    store_.Run("DELETE FROM sessions WHERE token_hash = ?", {caller.session});
+}
+
+std::string Accounts::RandomText(std::size_t length) const {
+    constexpr std::string_view kAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    constexpr std::uint8_t kSixBits = 0x3f;
+    std::string text;
+    while (text.size() < length) {
+        std::uint8_t byte = 0;
+        options_.random({&byte, 1});
+        if (const std::size_t index = byte & kSixBits; index < kAlphabet.size()) text += kAlphabet[index];
+    }
+    return text;
+}
+
+// Ids and tokens are drawn until new, because a seeded source repeats itself on a store it has met before.
+std::string Accounts::CreateAccount() {
+    for (;;)
+        if (auto id = store_.Value("INSERT OR IGNORE INTO accounts VALUES(?) RETURNING id", {RandomText(kIdLength)}))
+            return *id;
+}
+
+std::string Accounts::OpenSession(const std::string& account, const std::string& provider) {
+    for (;;) {
+        const std::string token = RandomText(kTokenLength);
+        if (store_.Value("INSERT OR IGNORE INTO sessions VALUES(?, ?) RETURNING 1", {TokenHash(token), account}))
+            return Json{{"id", account}, {"token", token}, {"provider", provider}}.dump();
+    }
+}
+
+void Accounts::AddIdentity(const Attempt& attempt, const std::string& account) {
+    if (!attempt.passed) throw std::runtime_error("no memory to hash a passphrase");
+    if (!store_.Value("INSERT OR IGNORE INTO identities VALUES(?, ?, ?, ?) RETURNING 1",
+                      {attempt.provider, attempt.name, attempt.hash, account}))
+        throw Refusal{Status::Conflict, "identity taken, or account already linked"};
+}
+
+std::string Accounts::SignInAsGuest() {
+    std::string session;
+    store_.Transact([&] { session = OpenSession(CreateAccount(), ""); });
+    return session;
+}
+
+std::string Accounts::FinishSignIn(const Attempt& attempt) {
+    const bool isNew = attempt.account.empty();
+    if (!isNew && !attempt.passed) throw Refusal{Status::Unauthorized, "wrong passphrase"};
+    std::string session;
+    store_.Transact([&] {
+        const std::string account = isNew ? CreateAccount() : attempt.account;
+        if (isNew) AddIdentity(attempt, account);
+        session = OpenSession(account, attempt.provider);
+    });
+    attempts_.erase(IdentityKey(attempt));
+    return session;
+}
+
+std::string Accounts::FinishLink(const Caller& caller, const Attempt& attempt) {
+    // The answer to an earlier try may have been lost on its way.
+    const bool linkedBefore = attempt.account == caller.account && attempt.passed;
+    if (!linkedBefore && !attempt.account.empty()) throw Refusal{Status::Conflict, "identity taken"};
+    if (!linkedBefore) AddIdentity(attempt, caller.account);
+    return Json{{"id", caller.account}, {"provider", attempt.provider}}.dump();
+}
+
+Attempt Accounts::BeginAttempt(const Json& body, const std::string& peer) {
+    Attempt attempt{.provider = TextMember(body, "provider", kMaxNameBytes),
+                    .name = TextMember(body, "name", kMaxNameBytes),
+                    .passphrase = TextMember(body, "passphrase", kMaxPassphraseBytes),
+                    .cheap = options_.cheapHashing};
+    if (attempt.passphrase.size() < kMinPassphraseBytes) throw Refusal{Status::BadRequest, "passphrase too short"};
+    ForgetOldAttempts();
+    CountAttempt("peer " + peer, kAttemptsPerPeer);
+    CountAttempt(IdentityKey(attempt), kAttemptsPerIdentity);
+
+    const auto known = store_.Run("SELECT account, passphrase_hash FROM identities WHERE provider = ? AND name = ?",
+                                  {attempt.provider, attempt.name});
+    if (!known.empty()) {
+        attempt.account = known[0][0];
+        attempt.hash = known[0][1];
+    }
+    return attempt;
+}
+
+void Accounts::CountAttempt(const std::string& key, std::size_t limit) {
+    auto& times = attempts_[key];
+    if (times.size() >= limit) throw Refusal{Status::TooManyRequests, "too many attempts"};
+    times.push_back(options_.clock());
+}
+
+void Accounts::ForgetOldAttempts() {
+    const auto horizon = options_.clock() - kAttemptWindow;
+    for (auto& [key, times] : attempts_) std::erase_if(times, [&](auto time) { return time <= horizon; });
+    std::erase_if(attempts_, [](const auto& entry) { return entry.second.empty(); });
+}
+
+}  // namespace wk::host

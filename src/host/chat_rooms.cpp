@@ -1,0 +1,106 @@
+#include "host/chat_rooms.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace wk::host {
+namespace {
+
+constexpr int kHistoryLength = 50;
+constexpr std::size_t kMaxMessageBytes = 2000;
+constexpr std::size_t kMaxNameBytes = 256;
+constexpr std::size_t kMaxRooms = 100;
+
+std::string MessagesEvent(const std::string& room, Json messages) {
+    return EventText("messages", Json{{"room", room}, {"messages", std::move(messages)}}.dump());
+}
+
+std::vector<std::string> RoomsMember(const Json& body) {
+    const auto rooms = body.find("rooms");
+    if (rooms == body.end() || !rooms->is_array() || rooms->size() > kMaxRooms ||
+        !std::all_of(rooms->begin(), rooms->end(), [](const Json& room) { return room.is_string(); }))
+        throw Refusal{Status::BadRequest, "expected a list of rooms"};
+    return *rooms;
+}
+
+}  // namespace
+
+void ChatRooms::Connection::Send(std::string_view event) const {
+    if (const auto open = stream.lock()) open->Send(event);
+}
+
+void ChatRooms::Connect(const Caller& caller, std::string sender, std::string region,
+                        const std::shared_ptr<Stream>& stream) {
+    if (!sender.starts_with(caller.account + '-')) throw Refusal{Status::Forbidden, "the sender is someone else"};
+    if (sender.size() > kMaxNameBytes || region.size() > kMaxNameBytes || region.find('/') != std::string::npos)
+        throw Refusal{Status::BadRequest, "bad sender or region"};
+    connections_[++lastConnection_] = {caller.session, std::move(sender), std::move(region), stream, {}};
+    stream->Send(EventText("connected", Json{{"connection", lastConnection_}}.dump()));
+}
+
+ChatRooms::Connection& ChatRooms::Find(const Caller& caller, const Json& body) {
+    const auto id = body.find("connection");
+    if (id == body.end() || !id->is_number_unsigned()) throw Refusal{Status::BadRequest, "expected a connection"};
+    const auto found = connections_.find(id->get<std::uint64_t>());
+    if (found == connections_.end() || found->second.session != caller.session)
+        throw Refusal{Status::Forbidden, "not a connection of this session"};
+    return found->second;
+}
+
+void ChatRooms::Subscribe(const Caller& caller, const Json& body) {
+    Connection& connection = Find(caller, body);
+    const std::vector<std::string> rooms = RoomsMember(body);
+    std::vector<bool> results;
+    std::vector<std::string> joined;
+    for (const std::string& room : rooms) {
+        const bool allowed = !room.empty() && room.size() <= kMaxNameBytes && connection.rooms.size() < kMaxRooms;
+        if (allowed && connection.rooms.insert(room).second) joined.push_back(room);
+        results.push_back(connection.rooms.contains(room));
+    }
+    connection.Send(EventText("subscribed", Json{{"rooms", rooms}, {"results", results}}.dump()));
+    for (const std::string& room : joined) SendHistory(connection, room);
+}
+
+void ChatRooms::SendHistory(const Connection& connection, const std::string& room) {
+    Json messages;
+    for (const auto& row :
+         store_.Run("SELECT json FROM messages WHERE room = ? ORDER BY id", {connection.StoredName(room)}))
+        messages.push_back(Json::parse(row[0]));
+    if (!messages.empty()) connection.Send(MessagesEvent(room, std::move(messages)));
+}
+
+void ChatRooms::Unsubscribe(const Caller& caller, const Json& body) {
+    Connection& connection = Find(caller, body);
+    const std::vector<std::string> rooms = RoomsMember(body);
+    for (const std::string& room : rooms) connection.rooms.erase(room);
+    connection.Send(EventText("unsubscribed", Json{{"rooms", rooms}}.dump()));
+}
+
+void ChatRooms::Publish(const Caller& caller, const Json& body) {
+    const Connection& from = Find(caller, body);
+    const std::string room = TextMember(body, "room", kMaxNameBytes);
+    const Json message = {{"sender", from.sender}, {"text", TextMember(body, "text", kMaxMessageBytes)}};
+    store_.Transact([&] {
+        store_.Run("INSERT INTO messages(room, json) VALUES(?, ?)", {from.StoredName(room), message.dump()});
+        store_.Run(
+            "DELETE FROM messages WHERE room = ?1 AND id <= "
+            "(SELECT id FROM messages WHERE room = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+            {from.StoredName(room), std::to_string(kHistoryLength)});
+    });
+    const std::string event = MessagesEvent(room, Json::array({message}));
+    for (const auto& [id, to] : connections_)
+        if (to.region == from.region && to.rooms.contains(room)) to.Send(event);
+}
+
+void ChatRooms::CloseSession(const std::string& session) {
+    for (auto& [id, connection] : connections_) {
+        if (connection.session != session) continue;
+        if (const auto stream = std::exchange(connection.stream, {}).lock()) stream->Close();
+    }
+}
+
+void ChatRooms::DropClosed() {
+    std::erase_if(connections_, [](const auto& entry) { return entry.second.stream.expired(); });
+}
+
+}  // namespace wk::host

@@ -1,0 +1,193 @@
+#include "host/host.hpp"
+
+#include <fmt/format.h>
+#include <sodium.h>
+#include <nlohmann/json.hpp>
+
+#include "host/rights.hpp"
+#include "host/seed.hpp"
+
+namespace wk::host {
+namespace {
+
+constexpr int kMaxAttemptsUnderWay = 32;
+constexpr std::string_view kDatabasePrefix = "/db/";
+constexpr std::string_view kDatabaseSuffix = ".json";
+
+Response Done() { return {.body = "null"}; }
+Response Streaming() { return {.contentType = Response::kEventStream}; }
+Response Refused(const Refusal& refusal) { return {refusal.status, Json{{"error", refusal.reason}}.dump()}; }
+
+// The one place where refusals and failures turn into responses.
+template <class Handler>
+auto Guarded(Handler handler) -> decltype(handler()) {
+    try {
+        return handler();
+    } catch (const Refusal& refusal) {
+        return Refused(refusal);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "host: {}\n", error.what());
+        return Refused({Status::InternalError, "the host failed"});
+    }
+}
+
+void RequireMethod(const Request& request, std::string_view method) {
+    if (request.method != method) throw Refusal{Status::MethodNotAllowed, "wrong method"};
+}
+
+void RequireRight(bool granted, const Caller& caller) {
+    if (!granted) throw Refusal{caller.account.empty() ? Status::Unauthorized : Status::Forbidden, "permission denied"};
+}
+
+Response TimePage(std::chrono::sys_seconds now) {
+    const auto midnight = std::chrono::floor<std::chrono::days>(now);
+    const std::chrono::year_month_day date(midnight);
+    const std::chrono::hh_mm_ss time(now - midnight);
+    return {.body = fmt::format("{:02}-{:02}-{}/{}:{:02}:{:02}", static_cast<unsigned>(date.month()),
+                                static_cast<unsigned>(date.day()), static_cast<int>(date.year()), time.hours().count(),
+                                time.minutes().count(), time.seconds().count()),
+            .contentType = "text/plain"};
+}
+
+}  // namespace
+
+Host::Host(Options options, Offload offload)
+    : options_(std::move(options)), offload_(std::move(offload)), store_(options_.dataFolder) {
+    if (sodium_init() < 0) throw std::runtime_error("libsodium did not start");
+    if (!offload_) offload_ = [](auto slow, auto then) { slow(), then(); };
+    Seed(store_, tree_, options_);
+}
+
+void Host::Handle(const Request& request, const Reply& reply) {
+    if (auto response = Guarded([&] { return Route(request, reply); })) reply(std::move(*response));
+}
+
+std::optional<Response> Host::Route(const Request& request, const Reply& reply) {
+    if (request.body.size() > kMaxBodyBytes) throw Refusal{Status::TooLarge, "body too large"};
+    const std::string_view target = request.target;
+    std::string_view page = target.substr(0, target.find('?'));
+
+    if (page == "/current-time-server.php" || page == "/current-time-server-dev.php") {
+        RequireMethod(request, "GET");
+        return TimePage(options_.clock());
+    }
+    if (page.starts_with("/auth/")) return HandleAuth(request, page, reply);
+    if (page.starts_with("/chat/"))
+        return HandleChat(request, page, target.substr(std::min(page.size() + 1, target.size())));
+    if (!page.starts_with(kDatabasePrefix) || !page.ends_with(kDatabaseSuffix))
+        throw Refusal{Status::NotFound, "no such page"};
+    page.remove_prefix(kDatabasePrefix.size());
+    page.remove_suffix(kDatabaseSuffix.size());
+    return HandleDatabase(request, ParseEscapedPath(page));
+}
+
+Caller Host::RequireCaller(const Request& request) const {
+    Caller caller = accounts_.Authenticate(request.token);
+    RequireRight(!caller.account.empty(), caller);
+    return caller;
+}
+
+Response Host::HandleDatabase(const Request& request, const Path& path) {
+    if (request.method == "GET") {
+        // What anyone may read stays readable with a stale token, so such a device still learns of maintenance.
+        const Caller caller = MayRead(tree_, "", path) ? Caller() : RequireCaller(request);
+        RequireRight(MayRead(tree_, caller.account, path), caller);
+        if (!request.stream) return {.body = tree_.Get(path).dump()};
+        watches_.Add(path, caller, request.stream);
+        return Streaming();
+    }
+
+    const bool deleting = request.method == "DELETE";
+    if (!deleting) RequireMethod(request, "PUT");
+    const Caller caller = RequireCaller(request);
+    Json value = deleting ? Json() : ParseJson(request.body, kMaxDepth - path.size());
+    store_.Transact([&] {
+        RequireRight(MayWrite(tree_, caller.account, path, value), caller);
+        tree_.Put(path, std::move(value), kMaxBodyBytes);
+    });
+    watches_.Notify(path);
+    return Done();
+}
+
+std::optional<Response> Host::HandleAuth(const Request& request, std::string_view page, const Reply& reply) {
+    RequireMethod(request, "POST");
+    if (page == "/auth/guest") return Response{.body = accounts_.SignInAsGuest()};
+    if (page == "/auth/sign-in") {
+        CheckPassphrase(request, reply, [this](const Attempt& attempt) { return accounts_.FinishSignIn(attempt); });
+        return std::nullopt;
+    }
+    const Caller caller = RequireCaller(request);
+    if (page == "/auth/link") {
+        CheckPassphrase(request, reply,
+                        [this, caller](const Attempt& attempt) { return accounts_.FinishLink(caller, attempt); });
+        return std::nullopt;
+    }
+    if (page != "/auth/sign-out") throw Refusal{Status::NotFound, "no such page"};
+    accounts_.SignOut(caller);
+    watches_.CloseSession(caller.session);
+    chat_.CloseSession(caller.session);
+    return Done();
+}
+
+void Host::CheckPassphrase(const Request& request, const Reply& reply,
+                           std::function<std::string(const Attempt&)> finish) {
+    if (attemptsUnderWay_ >= kMaxAttemptsUnderWay) throw Refusal{Status::TooManyRequests, "too many attempts"};
+    const auto attempt = std::make_shared<Attempt>(accounts_.BeginAttempt(ParseJson(request.body), request.peer));
+    ++attemptsUnderWay_;
+    offload_([attempt] { attempt->Hash(); },
+             [this, attempt, reply, finish = std::move(finish)] {
+                 --attemptsUnderWay_;
+                 reply(Guarded([&] { return Response{.body = finish(*attempt)}; }));
+             });
+}
+
+Response Host::HandleChat(const Request& request, std::string_view page, std::string_view query) {
+    const Caller caller = RequireCaller(request);
+    if (page == "/chat/connect") {
+        RequireMethod(request, "GET");
+        if (!request.stream) throw Refusal{Status::BadRequest, "accept text/event-stream"};
+        chat_.Connect(caller, QueryValue(query, "sender"), QueryValue(query, "region"), request.stream);
+        return Streaming();
+    }
+    RequireMethod(request, "POST");
+    if (page == "/chat/subscribe")
+        chat_.Subscribe(caller, ParseJson(request.body));
+    else if (page == "/chat/unsubscribe")
+        chat_.Unsubscribe(caller, ParseJson(request.body));
+    else if (page == "/chat/publish")
+        chat_.Publish(caller, ParseJson(request.body));
+    else
+        throw Refusal{Status::NotFound, "no such page"};
+    return Done();
+}
+
+void Host::Tick() {
+    watches_.DropClosed();
+    chat_.DropClosed();
+    Guarded([this] {
+        for (const auto& row : store_.Run("SELECT id, path FROM operator_writes ORDER BY id")) {
+            watches_.Notify(ParsePath(row[1]));
+            store_.Run("DELETE FROM operator_writes WHERE id = ?", {row[0]});
+        }
+        return Done();
+    });
+}
+
+Response Host::OperatorGet(std::string_view path) {
+    return Guarded([&] { return Response{.body = tree_.Get(ParsePath(path)).dump()}; });
+}
+
+Response Host::OperatorPut(std::string_view path, std::string_view json) {
+    return Guarded([&] {
+        const Path keys = ParsePath(path);
+        store_.Transact([&] {
+            tree_.Put(keys, ParseJson(json, kMaxDepth - keys.size()));
+            // Left for a host in another process to find.
+            store_.Run("INSERT INTO operator_writes(path) VALUES(?)", {path});
+        });
+        watches_.Notify(keys);
+        return Done();
+    });
+}
+
+}  // namespace wk::host

@@ -1,0 +1,49 @@
+// The service host without its sockets: time, sign-in, database and chat, answered from one store on one thread.
+#pragma once
+
+#include <optional>
+
+#include "host/accounts.hpp"
+#include "host/chat_rooms.hpp"
+#include "host/message.hpp"
+#include "host/options.hpp"
+#include "host/watches.hpp"
+
+namespace wk::host {
+
+class Host {
+public:
+    // Runs `slow` on any thread, and after it `then` on the host's.
+    using Offload = std::function<void(std::function<void()> slow, std::function<void()> then)>;
+
+    // Throws std::exception when the store cannot be opened. Without `offload` every reply comes at once.
+    explicit Host(Options options, Offload offload = {});
+
+    void Handle(const Request& request, const Reply& reply);
+    // Call it a few times a second: hands operators' writes to the watches and forgets closed streams.
+    void Tick();
+
+    // The operator's access, also from a process beside a running host. Paths are plain, as in "Version/ver android".
+    Response OperatorGet(std::string_view path);
+    Response OperatorPut(std::string_view path, std::string_view json);
+
+private:
+    // Nothing when the reply comes later.
+    std::optional<Response> Route(const Request& request, const Reply& reply);
+    Response HandleDatabase(const Request& request, const Path& path);
+    Response HandleChat(const Request& request, std::string_view page, std::string_view query);
+    std::optional<Response> HandleAuth(const Request& request, std::string_view page, const Reply& reply);
+    void CheckPassphrase(const Request& request, const Reply& reply, std::function<std::string(const Attempt&)> finish);
+    Caller RequireCaller(const Request& request) const;
+
+    Options options_;
+    Offload offload_;
+    Store store_;
+    Tree tree_{store_};
+    Accounts accounts_{store_, options_};
+    Watches watches_{tree_};
+    ChatRooms chat_{store_};
+    int attemptsUnderWay_ = 0;
+};
+
+}  // namespace wk::host

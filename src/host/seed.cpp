@@ -1,0 +1,80 @@
+#include "host/seed.hpp"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+namespace wk::host {
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kRecentUsers = 300;
+constexpr int kUpdateDiamonds = 100;
+
+// The opening weeks, in days from the store's creation; after them the calendar is the operator's.
+struct EventWindow {
+    const char* group;
+    const char* name;
+    days start;
+    days end;
+};
+constexpr EventWindow kEvents[] = {
+    {"Game events", "XmasWheel", days{3}, days{17}},
+    {"Diamond events", "Multiple all packs", days{5}, days{8}},
+    {"Potion events", "Sale events", days{10}, days{13}},
+    {"Potion events", "Noel events", days{15}, days{18}},
+};
+
+Json Midnight(sys_days day) {
+    const year_month_day date(day);
+    return {{"year", static_cast<int>(date.year())},
+            {"month", static_cast<unsigned>(date.month())},
+            {"day", static_cast<unsigned>(date.day())},
+            {"hour", 0},
+            {"minute", 0},
+            {"second", 0}};
+}
+
+// Ten letters from A to Y: the form in which the world map makes up neighbours of its own.
+std::string MadeUpId(const RandomSource& random) {
+    std::array<std::uint8_t, 10> bytes{};
+    random(bytes);
+    std::string id;
+    for (const std::uint8_t byte : bytes) id += static_cast<char>('A' + byte % ('Z' - 'A'));
+    return id;
+}
+
+void AnnounceVersions(Tree& tree, const Versions& versions) {
+    tree.Put({"Version", "ver android"}, versions.app);
+    for (const auto& [module, version] : versions.modules) tree.Put({"Version", module}, version);
+}
+
+void FillNewStore(Tree& tree, const Options& options) {
+    tree.Put({"Maintain"}, {{"isActive", false}, {"url", ""}});
+    tree.Put({"Version"}, {{"diamond update ver", kUpdateDiamonds}, {"link android", ""}});
+
+    const sys_days today = floor<days>(options.clock());
+    for (const EventWindow& event : kEvents)
+        tree.Put({"Events", event.group, event.name}, {{"isActive", true},
+                                                       {"startTime", Midnight(today + event.start)},
+                                                       {"endTime", Midnight(today + event.end)}});
+
+    Json recent;
+    for (int i = 0; i < kRecentUsers; ++i) recent.push_back({{"id", MadeUpId(options.random)}});
+    tree.Put({"Recent users"}, std::move(recent));
+}
+
+}  // namespace
+
+void Seed(Store& store, Tree& tree, const Options& options) {
+    store.Transact([&] {
+        const bool isNew = store.Value("PRAGMA user_version") == "0";
+        if (isNew) {
+            FillNewStore(tree, options);
+            store.Run("PRAGMA user_version = 1");
+        }
+        if (isNew || options.keepVersionsInStep) AnnounceVersions(tree, options.versions);
+    });
+}
+
+}  // namespace wk::host

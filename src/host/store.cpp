@@ -1,0 +1,101 @@
+#include "host/store.hpp"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <fstream>
+#include <stdexcept>
+
+namespace wk::host {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kSchema = R"sql(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    CREATE TABLE IF NOT EXISTS documents(root TEXT, key TEXT, json TEXT NOT NULL, PRIMARY KEY(root, key));
+    CREATE TABLE IF NOT EXISTS operator_writes(id INTEGER PRIMARY KEY, path TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS accounts(id TEXT PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS sessions(token_hash TEXT PRIMARY KEY, account TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS identities(provider TEXT, name TEXT, passphrase_hash TEXT NOT NULL,
+        account TEXT NOT NULL, PRIMARY KEY(provider, name), UNIQUE(account, provider));
+    CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, room TEXT NOT NULL, json TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS messages_by_room ON messages(room, id);
+)sql";
+
+// SQLite gives its side files the permissions of this one.
+std::filesystem::path CreateOwnerOnlyFile(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    const fs::path file = folder / "host.sqlite";
+    if (!fs::exists(file)) {
+        std::ofstream(file, std::ios::app).close();
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    return file;
+}
+
+}  // namespace
+
+void Store::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+void Store::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Store::Store(const std::filesystem::path& folder) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(folder.empty() ? ":memory:" : CreateOwnerOnlyFile(folder).c_str(), &opened);
+    database_.reset(opened);
+    if (result != SQLITE_OK) Fail();
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    if (sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+}
+
+void Store::Fail() const { throw std::runtime_error(fmt::format("store: {}", sqlite3_errmsg(database_.get()))); }
+
+sqlite3_stmt* Store::Prepared(std::string_view sql) {
+    if (const auto found = statements_.find(sql); found != statements_.end()) return found->second.get();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+        Fail();
+    statements_[std::string(sql)].reset(statement);
+    return statement;
+}
+
+std::vector<Store::Row> Store::Run(std::string_view sql, Arguments arguments) {
+    sqlite3_stmt* statement = Prepared(sql);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetAtExit(statement, sqlite3_reset);
+    int index = 0;
+    for (const std::string_view text : arguments)
+        sqlite3_bind_text(statement, ++index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                          SQLITE_STATIC);
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const unsigned char* text = sqlite3_column_text(statement, column);
+            row.emplace_back(text, text + sqlite3_column_bytes(statement, column));
+        }
+    }
+    if (result != SQLITE_DONE) Fail();
+    return rows;
+}
+
+std::optional<std::string> Store::Value(std::string_view sql, Arguments arguments) {
+    std::vector<Row> rows = Run(sql, arguments);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows[0][0]);
+}
+
+void Store::Transact(const std::function<void()>& body) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        body();
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace wk::host

@@ -1,0 +1,38 @@
+// The open watches of database paths, each told its value first and then every change of it.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "host/message.hpp"
+#include "host/tree.hpp"
+
+namespace wk::host {
+
+class Watches {
+public:
+    explicit Watches(const Tree& tree) : tree_(tree) {}
+
+    void Add(const Path& path, const Caller& caller, const std::shared_ptr<Stream>& stream);
+    // Reaches the watches on `written`, above it and below it.
+    void Notify(const Path& written);
+    void CloseSession(const std::string& session);
+    void DropClosed();
+
+private:
+    struct Watcher {
+        Caller caller;
+        std::weak_ptr<Stream> stream;
+    };
+    struct Watched {
+        std::string event;  // the last one sent
+        std::vector<Watcher> watchers;
+    };
+
+    void Refresh(const Path& path, Watched& watched);
+
+    const Tree& tree_;
+    std::map<Path, Watched> watched_;  // a path sorts right before those below it
+};
+
+}  // namespace wk::host

@@ -1,0 +1,119 @@
+#include "services/database/database.hpp"
+
+#include "services/http/event_stream.hpp"
+#include "services/http/http_client.hpp"
+#include "services/json_text.hpp"
+
+namespace wk {
+namespace {
+
+constexpr std::chrono::seconds kReconnectDelay{1};
+
+std::string LastKey(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
+bool IsRefusal(std::optional<ServiceError> error) {
+    return error == ServiceError::Unauthorized || error == ServiceError::Denied || error == ServiceError::Invalid;
+}
+
+}  // namespace
+
+struct Database::Watcher {
+    Ref<const Object> owner;  // cleared to end the watch
+    std::string path;
+    WatchHandler handler;
+    std::string token;
+    std::optional<EventStream> stream;
+    ServiceClock::Duration reconnectAt{};
+    std::optional<ServiceError> lastError;
+    std::string lastValue;
+};
+
+Database::Database(HostLink& host, const SignIn& signIn) : host_(host), signIn_(signIn) {}
+Database::~Database() = default;
+
+std::string Database::UrlOf(std::string_view path) const {
+    std::string url = host_.url + "/db/";
+    for (std::size_t slash = 0; (slash = path.find('/')) != std::string_view::npos; path.remove_prefix(slash + 1))
+        url += EscapeUrlSegment(path.substr(0, slash)) + '/';
+    return url + EscapeUrlSegment(path) + ".json";
+}
+
+Pending<Snapshot> Database::Get(std::string_view path) {
+    const Pending<Snapshot> pending;
+    host_.calls.Add({.url = UrlOf(path), .token = signIn_.Token()},
+                    [pending, key = LastKey(path)](const Result<std::string>& body) {
+                        if (!body) return pending.Resolve(*body.Error());
+                        const auto snapshot = Snapshot::Parse(*body, key);
+                        if (!snapshot) return pending.Resolve(ServiceError::HostFailed);
+                        pending.Resolve(*snapshot);
+                    });
+    return pending;
+}
+
+Pending<> Database::Write(std::string method, std::string_view path, std::string json) {
+    const Pending<> pending;
+    host_.calls.Add({std::move(method), UrlOf(path), signIn_.Token(), std::move(json)},
+                    [pending](const Result<std::string>& body) {
+                        if (!body) return pending.Resolve(*body.Error());
+                        // A hotel's sign-in page says 200 too.
+                        if (!Snapshot::Parse(*body)) return pending.Resolve(ServiceError::HostFailed);
+                        pending.Resolve({});
+                    });
+    return pending;
+}
+
+Pending<> Database::SetJson(std::string_view path, std::string json) { return Write("PUT", path, std::move(json)); }
+Pending<> Database::SetText(std::string_view path, std::string_view text) { return SetJson(path, JsonText(text)); }
+Pending<> Database::SetBool(std::string_view path, bool value) { return SetJson(path, JsonText(value)); }
+Pending<> Database::Remove(std::string_view path) { return Write("DELETE", path, {}); }
+
+void Database::Watch(const Object* owner, std::string_view path, WatchHandler handler) {
+    Unwatch(owner, path);
+    Watcher& watcher = *watchers_.emplace_back(std::make_shared<Watcher>());
+    watcher.owner = owner;
+    watcher.path = path;
+    watcher.handler = std::move(handler);
+}
+
+void Database::Unwatch(const Object* owner, std::string_view path) {
+    for (const auto& watcher : watchers_)
+        if (watcher->owner.Get() == owner && watcher->path == path) watcher->owner = nullptr;
+}
+
+void Database::Poll() {
+    std::erase_if(watchers_, [](const auto& watcher) { return !watcher->owner; });
+    for (const auto& watcher : std::vector(watchers_)) Serve(*watcher);
+}
+
+void Database::Serve(Watcher& watcher) {
+    if (watcher.token != signIn_.Token()) {
+        watcher.token = signIn_.Token();
+        watcher.stream.reset();
+        watcher.reconnectAt = {};
+    }
+    if (!watcher.stream) {
+        if (host_.clock.Elapsed() >= watcher.reconnectAt)
+            watcher.stream.emplace(host_.transport, host_.clock, UrlOf(watcher.path), watcher.token);
+        return;
+    }
+
+    // A handler may end its watch or sign out; nothing more from this stream is for it then.
+    const auto isCurrent = [&] { return watcher.owner && watcher.token == signIn_.Token(); };
+    while (isCurrent()) {
+        const auto event = watcher.stream->Next();
+        if (!event) break;
+        if (event->name != "put") continue;
+        watcher.lastError.reset();
+        const std::string value = event->data.Child("data").Json();
+        if (std::exchange(watcher.lastValue, value) != value)
+            watcher.handler(Snapshot::Parse(value, LastKey(watcher.path)).value());
+    }
+
+    const auto error = watcher.stream->Failure();
+    if (!error || !isCurrent()) return;
+    watcher.stream.reset();
+    watcher.reconnectAt = IsRefusal(error) ? ServiceClock::Duration::max() : host_.clock.Elapsed() + kReconnectDelay;
+    if (std::exchange(watcher.lastError, error) != error) watcher.handler(*error);
+}
+
+}  // namespace wk
