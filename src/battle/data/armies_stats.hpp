@@ -1,0 +1,132 @@
+// The game-table rows of what defends the city: soldiers, heavy tanks, the wall and its gun.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/serial/describe.hpp"
+
+namespace wk {
+
+WK_ENUM(ArmiesType, solider, heavyTank)
+
+struct ArmiesBaseStats {
+    static constexpr int kMaxAttackSpeed = 1000;
+
+    int id = 0;  // also the row's position
+    std::string nameArmy;
+    int damage = 0;
+    int bulletSpeed = 0;
+    int attackSpeed = 0;
+    int critRate = 0;     // percent
+    float critCoeff = 0;  // multiplies the damage
+    int attackRange = 0;
+
+    WK_FIELDS(ArmiesBaseStats, id, nameArmy, damage, bulletSpeed, attackSpeed, critRate, critCoeff, attackRange)
+    bool AfterRead() {
+        attackSpeed = std::min(attackSpeed, kMaxAttackSpeed);
+        return true;
+    }
+};
+
+struct SoldierStats : ArmiesBaseStats {
+    WK_DERIVED_FIELDS(SoldierStats, ArmiesBaseStats)
+};
+
+struct HeavyTanksStats : ArmiesBaseStats {
+    // The stats of an owned tank at its tier, from which its levels grow.
+    struct UpgradeIndex {
+        int atk = 0;
+        int armor = 0;
+        int hp = 0;
+    };
+
+    int rareLevel = 0;    // 0 R, 1 SR, 2 SSR
+    int coeffEffect = 0;  // how much faster the favoured stat grows, in percent
+    int typeEffect = 0;   // the favoured stat: 0 attack, 1 defence, 2 health
+    int hp = 0;
+    int def = 0;
+    // The rest is only shown in the tank's profile.
+    int lifeSteal = 0;
+    int actionSpeed = 0;
+    int dodgeRate = 0;
+    int resistanceRate = 0;
+    int armorBreakRate = 0;
+    float armorBreakCoeff = 0;
+
+    WK_DERIVED_FIELDS(HeavyTanksStats, ArmiesBaseStats, rareLevel, coeffEffect, typeEffect, hp, def, lifeSteal,
+                      actionSpeed, dodgeRate, resistanceRate, armorBreakRate, armorBreakCoeff)
+};
+
+struct WallStats {
+    int hp = 0;
+    int armor = 0;
+    int healRecovery = 0;  // health a second, paid for in iron
+
+    WK_FIELDS(WallStats, hp, armor, healRecovery)
+};
+
+struct GunStats {
+    int totalBullet = 0;  // for one battle
+    int damage = 0;
+    int bulletSpeed = 0;
+    int attackSpeed = 0;
+
+    WK_FIELDS(GunStats, totalBullet, damage, bulletSpeed, attackSpeed)
+};
+
+// Times are in seconds.
+struct BattleFieldStats {
+    int maxStackSolider = 0;
+    float timeCooldownStackSolider = 0;
+    int speedUpTime = 0;
+    int autoPlayTime = 0;
+    int speedUpSpawnAdsCoeff = 0;
+
+    WK_FIELDS(BattleFieldStats, maxStackSolider, timeCooldownStackSolider, speedUpTime, autoPlayTime,
+              speedUpSpawnAdsCoeff)
+};
+
+struct UpgradeArmiesStats {
+    struct UpgradeSoldierStat {
+        int atk = 0;  // gained a level, on top of the soldier's id
+        int moneyUpgradeBase = 0;
+        int maxLevel = 0;
+
+        WK_FIELDS(UpgradeSoldierStat, atk, moneyUpgradeBase, maxLevel)
+    };
+
+    struct UpgradeHeavyTankStat {
+        // What a level adds to each stat, and how many levels an evolution is worth to it.
+        struct IndexUpgrade {
+            int def = 0;
+            int evolveDef = 0;
+            int atk = 0;
+            int evolveAtk = 0;
+            int hp = 0;
+            int evolveHp = 0;
+
+            WK_FIELDS(IndexUpgrade, def, evolveDef, atk, evolveAtk, hp, evolveHp)
+        };
+
+        int resetTankDiamond = 0;
+        std::vector<int> maxLevel;         // by tier
+        std::vector<int> evolveLevel;      // the levels from which the next step is an evolution
+        std::vector<int> rewardNewTankId;  // packages
+        std::vector<float> upgradeTierCoeff;
+        std::array<int, 3> moneyUpgradeBase{};      // gold, potion, and diamonds for an evolution
+        std::array<IndexUpgrade, 3> indexUpgrades;  // by rarity
+
+        WK_FIELDS(UpgradeHeavyTankStat, resetTankDiamond, maxLevel, evolveLevel, rewardNewTankId, upgradeTierCoeff,
+                  moneyUpgradeBase, indexUpgrades)
+    };
+
+    UpgradeSoldierStat upgradeSoldierStats;
+    UpgradeHeavyTankStat upgradeHeavyTankStats;
+
+    WK_FIELDS(UpgradeArmiesStats, upgradeSoldierStats, upgradeHeavyTankStats)
+};
+
+}  // namespace wk

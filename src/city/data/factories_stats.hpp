@@ -1,0 +1,47 @@
+// The game-table rows of the gold factories: their curves, their slots and their tiers.
+#pragma once
+
+#include <array>
+
+#include "foundation/number/number.hpp"
+
+namespace wk {
+
+// Every array of four below that is not by tier is by upgrade kind: speed, diamond chance, gold, capacity.
+struct FactoriesStats {
+    struct FactoryStats {
+        ShortCutNumber goldPrice;
+        ShortCutNumber diamondPrice;  // the other way to pay
+        int unlockLevel = 0;
+
+        WK_FIELDS(FactoryStats, goldPrice, diamondPrice, unlockLevel)
+    };
+
+    struct FactoryTierStats {
+        std::array<int, 2> exploitedGold{};  // gold a product at level 0, and its growth in percent a level
+        std::array<int, 4> maxLevel{};
+        std::array<Number, 3> moneyUpgrade;  // gold, potion and diamonds to leave this tier
+        int xGoldValue = 0;                  // a critical product's multiplier
+        int xGoldRate = 0;                   // and its chance in percent
+        int xDiamondValue = 0;
+        int xDiamondRate = 0;
+        int increaseDiamondValue = 0;
+        int increaseDiamondRate = 0;
+
+        WK_FIELDS(FactoryTierStats, exploitedGold, maxLevel, moneyUpgrade, xGoldValue, xGoldRate, xDiamondValue,
+                  xDiamondRate, increaseDiamondValue, increaseDiamondRate)
+    };
+
+    std::array<float, 2> timeProcess{};  // seconds a cycle at level 0, and seconds saved a level
+    int baseDiamond = 0;
+    std::array<float, 2> diamondPercent{};  // at level 0, and added a level
+    std::array<int, 2> goldCapacity{};      // likewise, in products
+    std::array<int, 4> typeUpgradeGoldCoeff{};
+    std::array<FactoryStats, 58> factoryStats;  // in the order they are bought
+    std::array<FactoryTierStats, 4> tierStats;
+
+    WK_FIELDS(FactoriesStats, timeProcess, baseDiamond, diamondPercent, goldCapacity, typeUpgradeGoldCoeff,
+              factoryStats, tierStats)
+};
+
+}  // namespace wk

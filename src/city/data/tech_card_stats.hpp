@@ -1,0 +1,23 @@
+// The ranges from which one type of tech card is drawn.
+#pragma once
+
+#include <array>
+
+#include "engine/serial/describe.hpp"
+
+namespace wk {
+
+// Each range includes its first value and excludes its second. Times are in seconds.
+struct TechCardStats {
+    std::array<int, 2> coeffCommonValue{};
+    std::array<int, 2> coeffRareValue{};
+    std::array<int, 2> coeffVeryRareValue{};
+    std::array<int, 2> timeCommonValue{};
+    std::array<int, 2> timeRareValue{};
+    std::array<int, 2> timeVeryRareValue{};
+
+    WK_FIELDS(TechCardStats, coeffCommonValue, coeffRareValue, coeffVeryRareValue, timeCommonValue, timeRareValue,
+              timeVeryRareValue)
+};
+
+}  // namespace wk

@@ -1,0 +1,22 @@
+// Where the game reads its tables.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "remote/data/firebase_common_data.hpp"
+
+namespace wk {
+
+class PullSourceManager {
+public:
+    static constexpr std::string_view localJsonPath = "Data/FirebaseData/FirebaseData";
+
+    // The live tables. They are replaced once in a run, at sign-in, and only read from then on.
+    static FirebaseCommonData commonData;
+
+    // The tables that came with this build. Nothing, and a content fault, when they are missing or unreadable.
+    static std::optional<FirebaseCommonData> LoadBuiltInCopy();
+};
+
+}  // namespace wk

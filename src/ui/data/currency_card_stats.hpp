@@ -1,0 +1,19 @@
+// The ranges from which the cards of one currency are drawn.
+#pragma once
+
+#include <array>
+
+#include "engine/serial/describe.hpp"
+
+namespace wk {
+
+// Each range includes its first value and excludes its second.
+struct CurrencyCardStats {
+    std::array<int, 2> coeffCommonValue{};
+    std::array<int, 2> coeffRareValue{};
+    std::array<int, 2> coeffVeryRareValue{};
+
+    WK_FIELDS(CurrencyCardStats, coeffCommonValue, coeffRareValue, coeffVeryRareValue)
+};
+
+}  // namespace wk
