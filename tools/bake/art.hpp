@@ -31,6 +31,8 @@ public:
     std::string Compose(const ArtFile& file, Element body, const Rect& view, std::string_view style = {}) const;
     // What `id` means inside `file`; null when nothing has it.
     const Element* Find(const ArtFile& file, std::string_view id) const;
+    const ArtFile* Owner(const ArtFile& file, std::string_view id) const;
+    const std::string& Palette() const { return palette_; }
     // The sprites that a file exports.
     std::vector<Picture> Pictures(const ArtFile& file) const;
 
@@ -43,6 +45,8 @@ private:
 // A picture of a composed document that is `size` units large, at `scale` pixels a unit.
 Picture SvgPicture(std::string svg, Vec2 size, float scale, const std::filesystem::path& source);
 
+// The sprites exported by an SVG file, or by all those in a folder.
+std::vector<Picture> PicturesIn(const std::filesystem::path& place, const ArtLibrary& library);
 // Every sprite that content/art exports.
 void BakeArt(const std::filesystem::path& content, const ArtLibrary& library, Output& output);
 
