@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "services/device/private_file.hpp"
+#include "engine/platform/files.hpp"
 #include "services/json_text.hpp"
 
 namespace wk {
@@ -44,9 +44,9 @@ void Analytics::Flush() {
     std::ofstream(file_, std::ios::app | std::ios::binary) << std::exchange(unwritten_, {});
     std::error_code error;
     if (std::filesystem::file_size(file_, error) <= kMaxFileBytes || error) return;
-    std::string lines = ReadPrivateFile(file_);
+    std::string lines = ReadFile(file_).value_or("");
     DropOlderLines(lines);
-    WritePrivateFile(file_, lines);
+    std::ofstream(file_, std::ios::binary) << lines;
 }
 
 }  // namespace wk

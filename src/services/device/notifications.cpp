@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "engine/platform/files.hpp"
 #include "services/database/snapshot.hpp"
-#include "services/device/private_file.hpp"
 #include "services/json_text.hpp"
 
 namespace wk {
@@ -40,7 +40,7 @@ void Notifications::Poll() {
 }
 
 void Notifications::Load() {
-    const Snapshot saved = Snapshot::Parse(ReadPrivateFile(file_)).value_or(Snapshot());
+    const Snapshot saved = Snapshot::Parse(ReadFile(file_).value_or("")).value_or(Snapshot());
     for (const Snapshot& entry : saved.Child("scheduled").Children()) {
         const auto text = [&](std::string_view key) { return entry.Child(key).Text().value_or(""); };
         const std::chrono::sys_seconds fireTime{

@@ -1,7 +1,9 @@
 #include "services/sign_in/sign_in.hpp"
 
+#include <fmt/format.h>
+
+#include "engine/platform/files.hpp"
 #include "services/database/snapshot.hpp"
-#include "services/device/private_file.hpp"
 #include "services/json_text.hpp"
 
 namespace wk {
@@ -16,7 +18,7 @@ std::string CredentialJson(const Credential& credential) {
 
 SignIn::SignIn(HostLink& host, std::filesystem::path sessionFile)
     : host_(host), sessionFile_(std::move(sessionFile)),
-      session_(ParseSession(ReadPrivateFile(sessionFile_)).value_or(Session())) {}
+      session_(ParseSession(ReadFile(sessionFile_).value_or("")).value_or(Session())) {}
 
 std::optional<SignIn::Session> SignIn::ParseSession(std::string_view json) {
     const Snapshot node = Snapshot::Parse(json).value_or(Snapshot());
@@ -28,8 +30,9 @@ std::optional<SignIn::Session> SignIn::ParseSession(std::string_view json) {
 
 void SignIn::Adopt(Session session) {
     session_ = std::move(session);
-    WritePrivateFile(sessionFile_,
-                     JsonText({{"id", session_.userId}, {"token", session_.token}, {"provider", session_.provider}}));
+    const std::string json = JsonText({{"id", UserId()}, {"token", Token()}, {"provider", ProviderId()}});
+    if (!sessionFile_.empty() && !WriteFileAtomically(sessionFile_, json))
+        fmt::print(stderr, "cannot write {}\n", sessionFile_.string());
 }
 
 Pending<> SignIn::SignInAnonymously() {
