@@ -177,6 +177,13 @@ Json& Json::Set(std::string_view key, Json value) {
     return member.value = std::move(value);
 }
 
+void Json::Rename(std::string_view key, std::string_view newKey) {
+    if (!IsObject()) return;
+    for (Member& member : std::get<Object>(value_)) {
+        if (member.key == key) member.key = newKey;
+    }
+}
+
 std::optional<bool> Json::AsBool() const {
     if (const auto* flag = std::get_if<bool>(&value_)) return *flag;
     if (const auto* text = std::get_if<std::string>(&value_)) {

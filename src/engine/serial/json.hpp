@@ -44,6 +44,8 @@ public:
 
     // Makes this an object if it is none, and adds the member if it is missing.
     Json& Set(std::string_view key, Json value);
+    // The member keeps its place. Nothing happens when it is missing.
+    void Rename(std::string_view key, std::string_view newKey);
 
     // These go by the value's text, so "12" is an integer and 12 a string, but 1.5 is no integer.
     std::optional<bool> AsBool() const;

@@ -1,0 +1,14 @@
+// The gold mine: the factories that the player owns.
+#pragma once
+
+#include "city/data/gold_mine_data.hpp"
+#include "engine/core/component.hpp"
+
+namespace wk {
+
+class GoldFactoryDataManager : public Singleton<GoldFactoryDataManager> {
+public:
+    GoldMineData data;
+};
+
+}  // namespace wk

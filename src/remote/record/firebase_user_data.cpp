@@ -1,0 +1,44 @@
+#include "remote/record/firebase_user_data.hpp"
+
+#include "engine/serial/json_fields.hpp"
+#include "services/database/snapshot.hpp"
+
+namespace wk {
+namespace {
+
+// The one part whose key in the database is not its field's name.
+constexpr std::string_view kRecordsField = "recordData";
+constexpr std::string_view kRecordsKey = "recordsData";
+
+// The stored record as the field list expects it.
+Json ByFieldNames(Json stored) {
+    stored.Set(kRecordsField, stored[kRecordsKey]);
+    // A pull needs neither of these: the device check reads its own key, and the energy countdown starts afresh.
+    stored.Set("lastDeviceID", stored["lastDeviceID"].AsString().value_or(""));
+    stored.Set("userAssetData", stored["userAssetData"]).Set("energyTime", 0);
+    return stored;
+}
+
+}  // namespace
+
+void FirebaseUserData::SetupDefault(std::string defaultName) {
+    lastDeviceID = DEVICEID;
+    userName = std::move(defaultName);
+    SetupDefaultRecords();
+}
+
+std::string FirebaseUserData::ToJsonText() const {
+    Json json = ToJson(*this);
+    json.Rename(kRecordsField, kRecordsKey);
+    return json.Dump();
+}
+
+std::optional<FirebaseUserData> FirebaseUserData::FromSnapshot(const Snapshot& snapshot, std::string* error) {
+    FirebaseUserData record;
+    const ReadResult result = FromJson(ByFieldNames(Json::Parse(snapshot.Json()).value_or(Json())), record);
+    if (result) return record;
+    if (error) *error = result.error;
+    return std::nullopt;
+}
+
+}  // namespace wk
