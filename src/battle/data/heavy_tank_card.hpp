@@ -9,6 +9,8 @@ class HeavyTankCard : public ItemCardBase {
 public:
     HeavyTankCard() = default;
     HeavyTankCard(LevelCard level, float coefficientValue) : ItemCardBase(level, coefficientValue) {}
+    // The rarity is the tank's own, from the game tables.
+    explicit HeavyTankCard(float coefficientValue);
 
     WK_DERIVED_FIELDS(HeavyTankCard, ItemCardBase)
 };

@@ -1,5 +1,6 @@
 #include "remote/record/firebase_user_data.hpp"
 
+#include "engine/platform/device.hpp"
 #include "engine/serial/json_fields.hpp"
 #include "services/database/snapshot.hpp"
 
@@ -22,7 +23,7 @@ Json ByFieldNames(Json stored) {
 }  // namespace
 
 void FirebaseUserData::SetupDefault(std::string defaultName) {
-    lastDeviceID = DEVICEID;
+    lastDeviceID = Device::Id();
     userName = std::move(defaultName);
     SetupDefaultRecords();
 }

@@ -1,0 +1,32 @@
+// Gathers the managers' records into the save file, and hands them back at start-up.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.hpp"
+
+namespace wk {
+
+struct LocalData;
+
+// Every manager of a record must exist before any of this is called.
+class LocalDataManager : public Singleton<LocalDataManager> {
+public:
+    // Raised by whoever is about to save, not by the save itself.
+    static inline Event<> OnBeforeSaveLocalData;
+    static inline std::string localUserId;  // the account that the records belong to
+    static inline std::string localUserName;
+
+    // Reads the file or starts a new game, so the server time must be known.
+    void InitLocalData();
+    // False when the file could not be written.
+    bool SaveLocalData();
+    void SetAllLocalDatas(LocalData data);
+    // A new game for this account. Also resets the device's preferences.
+    void SetDefaultLocalData(std::string id, std::string userName);
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace wk
