@@ -27,7 +27,10 @@ TEST_F(PlayerPrefs, ALaterStartKeepsChoicesAndCapsTheBattleSpeed) {
 }
 
 TEST_F(PlayerPrefs, TheRKeyResetsAllButThePacksUnlessThePlayerIsTyping) {
-    struct Field : InputHandler {};
+    struct Field : InputHandler {
+ bool Takes(Gesture) const override { return false; }
+ void OnPointer(PointerEvent, const Pointer&) override {}
+};
     Prefs::SetLanguage("Turkish");
     Prefs::SetGiftPackTime(1, 90);
     Prefs::SetDiamondPackGranted(5, true);
