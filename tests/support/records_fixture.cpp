@@ -33,7 +33,10 @@ RecordsTest::RecordsTest() {
     std::string error;
     device = Device::Open({.dataFolder = folder.Path(), .newId = "test-device", .clock = &clock}, error);
     Require(device != nullptr, error);
-    AddManagers<PlayerPrefsManager, LocalDataManager, BattleDataManager,BuildingDataManager,UserAssetManager,DailyRewardDataManager,GoldFactoryDataManager,MissionDataManager,ResourcesDataManager,TechDataManager,TutorialDataManager,WorldClockManager,ChatDataManager,EventDataManager,BeautyDataManager,HeroRescueDataManager,GovernmentDataManager>();
+    AddManagers<PlayerPrefsManager, LocalDataManager, BattleDataManager, BuildingDataManager, UserAssetManager,
+                DailyRewardDataManager, GoldFactoryDataManager, MissionDataManager, ResourcesDataManager,
+                TechDataManager, TutorialDataManager, WorldClockManager, ChatDataManager, EventDataManager,
+                BeautyDataManager, HeroRescueDataManager, GovernmentDataManager>();
     WorldClockManager::startOnlineTime = serverTime;
     WorldClockManager::startOfflineTime = Device::Uptime();
 }

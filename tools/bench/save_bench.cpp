@@ -15,7 +15,8 @@ LocalData LateGame() {
             std::make_shared<GoldFactoryData>(GoldFactoryData{.tier = 3, .productInContainer = {fortune, 900}}));
     }
     for (int id = 0; id < 43; ++id) {
-        data.beautyData.listBeauties.push_back(std::make_shared<BeautyData>(BeautyData{.id = id, .currentExp = 90'000}));
+        data.beautyData.listBeauties.push_back(
+            std::make_shared<BeautyData>(BeautyData{.id = id, .currentExp = 90'000}));
     }
     for (int i = 0; i < 200; ++i) {
         data.battleData.listHeavyTanksData.push_back(

@@ -7,7 +7,7 @@
 
 namespace wk {
 
-// As a component it writes the defaults of missing keys, and resets them all when R is pressed.
+// As a component it writes the defaults of missing keys.
 class PlayerPrefsManager : public Component {
 public:
     static constexpr int kNoRescueRound = -1;
@@ -39,7 +39,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
 };
 
 }  // namespace wk

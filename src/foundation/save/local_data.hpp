@@ -20,7 +20,9 @@ struct LocalData : BinaryData, PlayerRecords {
         SetupDefaultRecords();
     }
 
-    WK_FIELDS(LocalData, userID, userName, battleData, buildingData, userAssetData, dailyRewardData, goldMineData, dailyMissionData, mainMissionData, recordData, weeklyMissionData, resourcesData, techsData, tutorialData, clockData, chatData, eventData, beautyData, heroRescueData, governmentData)
+    WK_FIELDS(LocalData, userID, userName, battleData, buildingData, userAssetData, dailyRewardData, goldMineData,
+              dailyMissionData, mainMissionData, recordData, weeklyMissionData, resourcesData, techsData, tutorialData,
+              clockData, chatData, eventData, beautyData, heroRescueData, governmentData)
 };
 
 }  // namespace wk

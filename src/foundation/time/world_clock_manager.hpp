@@ -8,7 +8,7 @@ namespace wk {
 
 class WorldClockManager : public Singleton<WorldClockManager> {
 public:
-    static inline Date startOnlineTime;          // the server's last answer
+    static inline Date startOnlineTime;         // the server's last answer
     static inline double startOfflineTime = 0;  // the device's uptime when it came
 
     ClockData data;

@@ -21,7 +21,9 @@ struct FirebaseUserData : PlayerRecords {
     // Nothing when a value is missing or of the wrong kind; `error` then says which. Unknown keys are ignored.
     static std::optional<FirebaseUserData> FromSnapshot(const Snapshot& snapshot, std::string* error = nullptr);
 
-    WK_FIELDS(FirebaseUserData, lastDeviceID, userName, userAssetData, battleData, tutorialData, techsData, dailyMissionData, mainMissionData, recordData, weeklyMissionData, goldMineData, resourcesData, buildingData, clockData, dailyRewardData, chatData, eventData, beautyData, heroRescueData, governmentData)
+    WK_FIELDS(FirebaseUserData, lastDeviceID, userName, userAssetData, battleData, tutorialData, techsData,
+              dailyMissionData, mainMissionData, recordData, weeklyMissionData, goldMineData, resourcesData,
+              buildingData, clockData, dailyRewardData, chatData, eventData, beautyData, heroRescueData, governmentData)
 };
 
 }  // namespace wk

@@ -6,25 +6,13 @@ namespace wk {
 namespace {
 
 constexpr std::string_view kStoryOrder[] = {
-TutorialData::buildMainBuilding,
-TutorialData::buildBarrack,
-TutorialData::buildFirstFactory,
-TutorialData::upgradeFactory,
-TutorialData::buildSecondFactory,
-TutorialData::introHeroRescue,
-TutorialData::introBeauty,
-TutorialData::buildGiftStore,
-TutorialData::changeHeroTeam,
-TutorialData::firstBattle,
-TutorialData::firstSteal,
-TutorialData::upgradeStarHero,
-TutorialData::buildTechBuilding,
-TutorialData::introAutoCollect,
-TutorialData::introSSRTechCard,
-TutorialData::rescueDialogue,
-TutorialData::buildBenefitBuilding,
-TutorialData::introGovernmentQues,
-TutorialData::introPvP,
+    TutorialData::buildMainBuilding, TutorialData::buildBarrack,         TutorialData::buildFirstFactory,
+    TutorialData::upgradeFactory,    TutorialData::buildSecondFactory,   TutorialData::introHeroRescue,
+    TutorialData::introBeauty,       TutorialData::buildGiftStore,       TutorialData::changeHeroTeam,
+    TutorialData::firstBattle,       TutorialData::firstSteal,           TutorialData::upgradeStarHero,
+    TutorialData::buildTechBuilding, TutorialData::introAutoCollect,     TutorialData::introSSRTechCard,
+    TutorialData::rescueDialogue,    TutorialData::buildBenefitBuilding, TutorialData::introGovernmentQues,
+    TutorialData::introPvP,
 };
 
 }  // namespace

@@ -35,12 +35,18 @@ TEST(Number, OddInputLeavesItInNormalForm) {
     const float infinity = std::numeric_limits<float>::infinity();
     const Number some = N({500, 2});
     const std::pair<Number, Groups> cases[] = {
-        {Number(-5), {0}},        {N({}), {0}},
-        {N({1500, 0, 0}), {500, 1}}, {Number(1, 2500), {0, 500, 2}},
-        {Number(2, 0.5f), {0, 500}}, {Number(-1, 5), {0}},
-        {some.AddNumber(-600), {900, 1}}, {some.AddNumber(std::numeric_limits<int>::min()), {0}},
-        {some.Multiply(-2), {0}}, {some.Multiply(infinity), {0}},
-        {some.Multiply(std::nanf("")), {0}}, {some.Divide(0), {0}},
+        {Number(-5), {0}},
+        {N({}), {0}},
+        {N({1500, 0, 0}), {500, 1}},
+        {Number(1, 2500), {0, 500, 2}},
+        {Number(2, 0.5f), {0, 500}},
+        {Number(-1, 5), {0}},
+        {some.AddNumber(-600), {900, 1}},
+        {some.AddNumber(std::numeric_limits<int>::min()), {0}},
+        {some.Multiply(-2), {0}},
+        {some.Multiply(infinity), {0}},
+        {some.Multiply(std::nanf("")), {0}},
+        {some.Divide(0), {0}},
     };
     for (const auto& [number, groups] : cases) EXPECT_EQ(Of(number), groups);
 
@@ -72,8 +78,8 @@ TEST(Number, Displays) {
     Groups huge(23, 0);
     huge.back() = 4;
     const std::pair<Groups, const char*> cases[] = {
-        {{0}, "0"},         {{999}, "999"},       {{0, 1}, "1K"},     {{500, 12}, "12.5K"},
-        {{50, 12}, "12K"},  {{700, 98}, "98.7K"}, {{700, 99}, "99K"}, {{0, 0, 0, 0, 0, 0, 3}, "3AB"},
+        {{0}, "0"},        {{999}, "999"},       {{0, 1}, "1K"},     {{500, 12}, "12.5K"},
+        {{50, 12}, "12K"}, {{700, 98}, "98.7K"}, {{700, 99}, "99K"}, {{0, 0, 0, 0, 0, 0, 3}, "3AB"},
         {huge, "4XX"},
     };
     for (const auto& [groups, text] : cases) EXPECT_EQ(N(groups).DisplayNumber(), text);

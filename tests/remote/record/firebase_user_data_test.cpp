@@ -37,23 +37,23 @@ TEST_F(RemoteRecord, EveryFieldButTheEnergyCountdownComesBack) {
 }
 
 TEST_F(RemoteRecord, KeepsTheKeysThatOtherPlayersRead) {
-    fresh.techsData.listCurrentTech = {std::make_shared<TechCard>(LevelCard::RARE, 2.5f, 60, CardTechType::decreaseFactoryTime)};
+    fresh.techsData.listCurrentTech = {
+        std::make_shared<TechCard>(LevelCard::RARE, 2.5f, 60, CardTechType::decreaseFactoryTime)};
     const Json json = Json::Parse(fresh.ToJsonText()).value();
 
     EXPECT_EQ(json.Size(), 20u);
     EXPECT_EQ(json["lastDeviceID"], Json(Device::Id()));
     EXPECT_EQ(json["recordsData"]["recordRanks"][6], Json(-1));
     EXPECT_EQ(json["userAssetData"]["listCurrency"][0].Dump(), R"({"listData":[0,10]})");
-    EXPECT_EQ(json["techsData"]["listCurrentTech"][0].Dump(), R"({"level":1,"coefficientValue":2.5,"time":60,"techType":2})");
+    EXPECT_EQ(json["techsData"]["listCurrentTech"][0].Dump(),
+              R"({"level":1,"coefficientValue":2.5,"time":60,"techType":2})");
 }
 
 TEST_F(RemoteRecord, ToleratesWhatTheDatabaseDropsOrAnotherVersionAdds) {
     fresh.userAssetData.energyTime = 0;
     const std::pair<const char*, const char*> harmless[] = {
-        {R"("tutorialData":{"listDoneTut":[]},)", ""},
-        {R"("currentExp":{"listData":[0]},)", ""},
-        {R"("energyTime":0,)", R"("newKey":{"a":1},)"},
-        {R"("techSpined":0)", R"("techSpined":-4)"},
+        {R"("tutorialData":{"listDoneTut":[]},)", ""},         {R"("currentExp":{"listData":[0]},)", ""},
+        {R"("energyTime":0,)", R"("newKey":{"a":1},)"},        {R"("techSpined":0)", R"("techSpined":-4)"},
         {R"("listData":[0,10])", R"("listData":[10000,0,0])"},
     };
     for (const auto& [from, to] : harmless) {
@@ -61,7 +61,8 @@ TEST_F(RemoteRecord, ToleratesWhatTheDatabaseDropsOrAnotherVersionAdds) {
         ASSERT_TRUE(read) << error;
         EXPECT_EQ(read->ToJsonText(), fresh.ToJsonText()) << from;
     }
-    EXPECT_THAT(Read(Edited("[5400,5400,5400,5400]", "[7]"))->governmentData.elementPoint, testing::ElementsAre(7, 0, 0, 0));
+    EXPECT_THAT(Read(Edited("[5400,5400,5400,5400]", "[7]"))->governmentData.elementPoint,
+                testing::ElementsAre(7, 0, 0, 0));
 }
 
 TEST_F(RemoteRecord, OneBadValueFailsTheWholeRead) {
