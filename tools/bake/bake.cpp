@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "bake/art.hpp"
+#include "bake/effects.hpp"
 #include "bake/files.hpp"
+#include "bake/music.hpp"
 #include "bake/pack_writer.hpp"
 #include "bake/support.hpp"
 #include "bake/words.hpp"
@@ -23,14 +25,25 @@ std::string Stamp(const fs::path& place, std::string_view extension = {}) {
     return Fingerprint(listing);
 }
 
+void BakeSounds(const fs::path& content, const Cache& cache, Output& output) {
+    // Tunes take longest, so they start first.
+    std::vector<ClipSource> sources;
+    for (const fs::path& file : FilesIn(content / "audio", ".abc")) std::ranges::move(ReadTunes(file), std::back_inserter(sources));
+    for (const fs::path& file : FilesIn(content / "audio", ".sfx")) std::ranges::move(ReadEffects(file), std::back_inserter(sources));
+    const std::size_t first = output.blobs.size();
+    output.blobs.resize(first + sources.size());
+    ParallelFor(sources.size(), [&](std::size_t i) { output.blobs[first + i] = BakeClip(sources[i], cache); });
+}
+
 }  // namespace
 
-Output Gather(const fs::path& content, const Cache&) {
+Output Gather(const fs::path& content, const Cache& cache) {
     Output output;
     const ArtLibrary library(content);
     BakeData(content, output);
     BakeWords(content, output);
     BakeArt(content, library, output);
+    BakeSounds(content, cache, output);
     BakeFonts(output);
     return output;
 }
