@@ -44,21 +44,22 @@ TEST_F(Art, ASpriteIsTrimmedButKeepsItsPlaceInItsBox) {
 TEST_F(Art, SharedPartsAreRecolouredAndKeepTheirOwnNames) {
     const auto writeLibrary = [&](std::string_view fallback) {
         Write("art/lib/parts.svg", fmt::format(R"svg(<svg><rect id="shape" width="8" height="8"/>
-            <g id="block" data-tone="{}"><use href="#shape" class="{{tone}}1"/></g></svg>)svg", fallback));
+            <g id="block" data-tone="{}"><use href="#shape" class="{{tone}}1"/></g></svg>)svg",
+                                               fallback));
     };
     writeLibrary("r");
     Write("art/ui/blocks.svg", R"svg(<svg data-folder="B" viewBox="0 0 8 8"><defs><g id="shape"/></defs>
-        <symbol id="plain"><use href="#block"/></symbol>
+        <symbol id="block"><use href="#block"/></symbol>
         <symbol id="block_{colour}" data-each="colour tone: red r, green e"><use href="#block"/></symbol>
     </svg>)svg");
     BakeAndOpen();
-    EXPECT_EQ(PixelOf(Resources::LoadSprite("B/plain"), 4, 4), 0xff0000ff);
+    EXPECT_EQ(PixelOf(Resources::LoadSprite("B/block"), 4, 4), 0xff0000ff);
     EXPECT_EQ(PixelOf(Resources::LoadSprite("B/block_red"), 4, 4), 0xff0000ff);
     EXPECT_EQ(PixelOf(Resources::LoadSprite("B/block_green"), 4, 4), 0x00ff00ff);
 
     writeLibrary("e");
     BakeAndOpen();
-    EXPECT_EQ(PixelOf(Resources::LoadSprite("B/plain"), 4, 4), 0x00ff00ff) << "the cache must notice the library";
+    EXPECT_EQ(PixelOf(Resources::LoadSprite("B/block"), 4, 4), 0x00ff00ff) << "the cache must notice the library";
 }
 
 TEST_F(Art, FramesFollowTheirKeysAndComeInNaturalOrder) {
@@ -114,10 +115,14 @@ TEST_F(Art, ASlipNamesItsFileAndLine) {
 }
 
 TEST(Formula, CoversArithmeticAndKeyframes) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"{tone}2 {n}", "g2 03"}, {"{1+n*2} {-(n-1)/4} {-1%3}", "7 -0.5 2"}, {"{10*cos(60)} {sin(180)}", "5 0"},
-        {"{0~100}", "25"},        {"{0~100~0}", "50"},                       {"{7@.5~9}", "7"},
-        {"{0~n@.2}", "3"},        {"{0~16 in} {0~16 out} {0~16 step}", "1 7 0"}};
+    const std::pair<std::string_view, std::string_view> cases[] = {{"{tone}2 {n}", "g2 03"},
+                                                                   {"{1+n*2} {-(n-1)/4} {-1%3}", "7 -0.5 2"},
+                                                                   {"{10*cos(60)} {sin(180)}", "5 0"},
+                                                                   {"{0~100}", "25"},
+                                                                   {"{0~100~0}", "50"},
+                                                                   {"{7@.5~9}", "7"},
+                                                                   {"{0~n@.2}", "3"},
+                                                                   {"{0~16 in} {0~16 out} {0~16 step}", "1 7 0"}};
     for (const auto& [text, filled] : cases)
         EXPECT_EQ(FillFormulas(text, {{"t", ".25"}, {"n", "03"}, {"tone", "g"}}), filled) << text;
     EXPECT_EQ(ParseEach("n: 09..10"), (std::vector<Variables>{{{"i", "0"}, {"n", "09"}}, {{"i", "1"}, {"n", "10"}}}));

@@ -41,10 +41,9 @@ protected:
     void ExpectComplaints(const std::string& file, const std::vector<Slip>& slips) {
         for (const auto& [source, complaint] : slips) {
             Write(file, source);
-            EXPECT_THAT([&] { Bake(); },
-                        testing::ThrowsMessage<Error>(testing::AllOf(testing::StartsWith((content / file).string()),
-                                                                     testing::HasSubstr(complaint),
-                                                                     testing::Not(testing::HasSubstr("\n")))))
+            EXPECT_THAT([&] { Bake(); }, testing::ThrowsMessage<Error>(testing::AllOf(
+                                             testing::StartsWith((content / file).string()),
+                                             testing::HasSubstr(complaint), testing::Not(testing::HasSubstr("\n")))))
                 << source;
         }
     }

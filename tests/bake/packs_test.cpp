@@ -13,8 +13,9 @@ class Packs : public Baked {
 protected:
     Packs() {
         Write("art/ui/icon.svg", "<svg data-folder='UI' viewBox='0 0 8 8'><circle r='8'/></svg>");
-        Write("art/army/tank.svg", "<svg data-folder='Assets/Tank' data-name='tank0.png' data-frames='2' "
-                                   "viewBox='0 0 8 8'><circle r='{4~8}'/></svg>");
+        Write("art/army/tank.svg",
+              "<svg data-folder='Assets/Tank' data-name='tank0.png' data-frames='2' "
+              "viewBox='0 0 8 8'><circle r='{4~8}'/></svg>");
         Write("data/city/slots.json", "[1]");
     }
 
@@ -25,7 +26,8 @@ TEST_F(Packs, OnlyLoadReportsAMiss) {
     BakeAndOpen();
     EXPECT_EQ(Resources::LoadText("Data/city/slots"), "[1]");
     EXPECT_FALSE(Resources::LoadText(kBlackFontPath).empty());
-    EXPECT_FALSE(Resources::Has("UI/ico") || Resources::FindSprite("Data/city/slots") || Resources::FindText("UI/icon"));
+    EXPECT_FALSE(Resources::Has("UI/ico") || Resources::FindSprite("Data/city/slots") ||
+                 Resources::FindText("UI/icon"));
     EXPECT_THAT(Resources::FindSprites("U"), ElementsAre());
     EXPECT_THAT(faults, ElementsAre());
     EXPECT_FALSE(Resources::LoadSprite("UI/none"));
@@ -72,8 +74,7 @@ TEST_F(Packs, ATextureGoesOnlyWhenNoSpriteOfItsPageIsHeld) {
 
 TEST_F(Packs, DamageIsFoundAtTheStartAndMendedByTheNextBake) {
     const std::function<void(const fs::path&)> harms[] = {
-        [](const fs::path& file) { fs::remove(file); },
-        [](const fs::path& file) { fs::resize_file(file, 0); },
+        [](const fs::path& file) { fs::remove(file); }, [](const fs::path& file) { fs::resize_file(file, 0); },
         [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 1); },
         [](const fs::path& file) {
             std::string bytes = ReadFile(file);

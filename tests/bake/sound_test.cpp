@@ -50,7 +50,8 @@ TEST_F(Sounds, ABadRecipeNamesItsFileAndLine) {
 }
 
 TEST_F(Sounds, ABadTuneNamesItsFileAndLine) {
-    ExpectComplaints("audio/bad.abc", {{std::string(kTuneHead) + "\nCD?F|", ":8: "}, {"X:1\nK:C\nC", "needs its name"}});
+    ExpectComplaints("audio/bad.abc",
+                     {{std::string(kTuneHead) + "\nCD?F|", ":8: "}, {"X:1\nK:C\nC", "needs its name"}});
 }
 
 }  // namespace

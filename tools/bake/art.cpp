@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 constexpr int kMaxPictureSide = 4080;  // pixels; with its gutter it still fits a texture on any phone
 
 void Index(const Element& element, ArtFile& file) {
-    if (const auto id = element.Get("id"); id && !file.ids.emplace(*id, &element).second)
+    // An id with a formula in it only names sprites.
+    const auto id = element.Get("id");
+    if (id && id->find('{') == id->npos && !file.ids.emplace(*id, &element).second)
         throw Error(file.path, element.line, fmt::format("the id \"{}\" is used twice", *id));
     for (const Element& child : element.children) {
         if (element.name == "style") file.style += child.text;

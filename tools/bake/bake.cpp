@@ -28,8 +28,10 @@ std::string Stamp(const fs::path& place, std::string_view extension = {}) {
 void BakeSounds(const fs::path& content, const Cache& cache, Output& output) {
     // Tunes take longest, so they start first.
     std::vector<ClipSource> sources;
-    for (const fs::path& file : FilesIn(content / "audio", ".abc")) std::ranges::move(ReadTunes(file), std::back_inserter(sources));
-    for (const fs::path& file : FilesIn(content / "audio", ".sfx")) std::ranges::move(ReadEffects(file), std::back_inserter(sources));
+    for (const fs::path& file : FilesIn(content / "audio", ".abc"))
+        std::ranges::move(ReadTunes(file), std::back_inserter(sources));
+    for (const fs::path& file : FilesIn(content / "audio", ".sfx"))
+        std::ranges::move(ReadEffects(file), std::back_inserter(sources));
     const std::size_t first = output.blobs.size();
     output.blobs.resize(first + sources.size());
     ParallelFor(sources.size(), [&](std::size_t i) { output.blobs[first + i] = BakeClip(sources[i], cache); });

@@ -33,7 +33,8 @@ void TrimEnd(Clip& clip) {
 std::string Encode(const ClipSource& source) {
     const Workshop workshop(source.file);
     Clip clip = source.make(workshop);
-    if (clip.Peak() < Factor(kSilence)) throw Error(source.file, source.line, fmt::format("\"{}\" is silent", source.name));
+    if (clip.Peak() < Factor(kSilence))
+        throw Error(source.file, source.line, fmt::format("\"{}\" is silent", source.name));
     TrimEnd(clip);
     const float common = Factor(kCommonLoudness) / clip.Loudness(), most = Factor(kCeiling) / clip.Peak();
     clip.Amplify(std::min(std::min(common, most) * Factor(source.decibels), most));
@@ -55,7 +56,8 @@ std::string Encode(const ClipSource& source) {
 Clip Clip::Read(const std::string& rawFile, int channels) {
     const std::string stored = ReadFile(rawFile);
     Clip clip{channels};
-    for (std::string_view bytes = stored; bytes.size() >= sizeof(float);) clip.samples.push_back(TakeRecord<float>(bytes));
+    for (std::string_view bytes = stored; bytes.size() >= sizeof(float);)
+        clip.samples.push_back(TakeRecord<float>(bytes));
     return clip;
 }
 

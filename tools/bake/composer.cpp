@@ -70,7 +70,9 @@ std::string Composer::Compose(const Element& body, const Rect& view, const Varia
     Scope scope{&file_, variables};
     scope.variables.emplace("t", "0");
     Element top{"g", file_.root.attributes, {body}, {}, file_.root.line};
-    std::erase_if(top.attributes, [](const auto& pair) { return pair.first.starts_with(kVariablePrefix); });
+    std::erase_if(top.attributes, [](const auto& pair) {
+        return pair.first.starts_with(kVariablePrefix) && pair.first != "data-outline";
+    });
     Element drawing{"g"};
     Append(top, scope, drawing);
 
@@ -107,7 +109,8 @@ void Composer::Append(const Element& source, const Scope& outer, Element& parent
             const auto hidden = source.Get("data-if") ? ParseNumber(variables["if"]).value_or(1) <= 0 : false;
             if (hidden) continue;
             const std::string outline = source.Get("data-outline") ? variables["outline"] : "";
-            Element element = Expand(source, {outer.file, std::move(variables), outer.depth, outer.inClipPath});
+            Element element =
+                Expand(source, {outer.file, std::move(variables), outer.depth, outer.inClipPath, outer.enclosingIds});
             parent.children.push_back(outline.empty() ? std::move(element) : Outlined(std::move(element), outline));
         }
     } catch (const std::invalid_argument& problem) {
@@ -131,6 +134,7 @@ Element Composer::Expand(const Element& source, Scope scope) {
         return element;
     }
     if (const auto link = element.Get("href")) element.Set("href", "#" + DefineReference(*link, scope));
+    if (const auto id = element.Get("id")) scope.enclosingIds.insert(*id);
     scope.inClipPath = scope.inClipPath || element.name == "clipPath";
     for (const Element& child : source.children) Append(child, scope, element);
     return element;
@@ -147,6 +151,8 @@ void Composer::ExpandUse(Element& use, const Scope& scope) {
 std::pair<Element, Composer::Scope> Composer::Resolve(std::string_view id, const Scope& scope) {
     if (id.starts_with('#')) id.remove_prefix(1);
     const ArtFile* owner = library_.Owner(*scope.file, id);
+    // A sprite may be named after the library part that it shows.
+    if (const ArtFile* shared = library_.Owner({}, id); shared && scope.enclosingIds.contains(id)) owner = shared;
     if (!owner) owner = library_.Owner(file_, id);  // a library part may be handed one of its user's as a variable
     if (!owner) throw std::invalid_argument(fmt::format("nothing has the id \"{}\"", id));
     if (scope.depth >= kMaxUseDepth) throw std::invalid_argument(fmt::format("\"{}\" uses itself", id));

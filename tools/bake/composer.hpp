@@ -27,6 +27,7 @@ private:
         Variables variables;
         int depth = 0;
         bool inClipPath = false;
+        std::set<std::string, std::less<>> enclosingIds = {};
     };
     struct Place {
         const ArtFile* file;

@@ -132,7 +132,8 @@ std::vector<ClipSource> ReadEffects(const fs::path& file) {
         text = text.substr(0, text.find(" #"));  // the space tells a comment from a sharp note
         if (!line.indented || recipes.empty()) {
             const std::size_t colon = text.find(':');
-            if (colon == text.npos || colon == 0) throw Error(file, line.number, "expected \"name:\", or an indented layer");
+            if (colon == text.npos || colon == 0)
+                throw Error(file, line.number, "expected \"name:\", or an indented layer");
             recipes.push_back(std::make_shared<Recipe>(Recipe{std::string(Trim(text.substr(0, colon))), line.number}));
             text.remove_prefix(colon + 1);
         }

@@ -16,12 +16,14 @@ void CheckNotation(const std::string& printed, const ClipSource& tune, const std
     for (const std::string& message : Split(printed, "\n")) {
         if (!message.starts_with("Error")) continue;
         const std::size_t index = message.starts_with(kLocated) ? std::atoi(message.c_str() + kLocated.size()) - 1 : 0;
-        throw Error(tune.file, index < lines.size() ? lines[index] : tune.line, Trim(message.substr(message.find(':') + 1)));
+        throw Error(tune.file, index < lines.size() ? lines[index] : tune.line,
+                    Trim(message.substr(message.find(':') + 1)));
     }
 }
 
 Clip Play(const ClipSource& tune, const std::vector<int>& lines, const Workshop& workshop) {
-    const std::string abc = workshop.File("tune.abc"), midi = workshop.File("tune.mid"), raw = workshop.File("tune.raw");
+    const std::string abc = workshop.File("tune.abc"), midi = workshop.File("tune.mid"),
+                      raw = workshop.File("tune.raw");
     WriteFile(abc, tune.recipe);
     CheckNotation(workshop.Run({"abc2midi", abc, "-o", midi}, tune.line), tune, lines);
     workshop.Run({"fluidsynth", "-niq", "-r", std::to_string(Clip::kRate), "-T", "raw", "-O", "float", "-F", raw,
@@ -50,7 +52,9 @@ std::vector<ClipSource> ReadTunes(const fs::path& file) {
     }
     for (std::size_t i = 0; i < tunes.size(); ++i) {
         if (tunes[i].name.empty()) throw Error(file, tunes[i].line, "a tune needs its name on a \"T:\" line");
-        tunes[i].make = [tune = tunes[i], lines = lines[i]](const Workshop& workshop) { return Play(tune, lines, workshop); };
+        tunes[i].make = [tune = tunes[i], lines = lines[i]](const Workshop& workshop) {
+            return Play(tune, lines, workshop);
+        };
     }
     return tunes;
 }
