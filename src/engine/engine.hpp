@@ -3,6 +3,7 @@
 
 #include "engine/core/scenes.hpp"
 #include "engine/core/stage.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -18,6 +19,7 @@ public:
 private:
     Tweens tweens_;
     Application application_;
+    Physics physics_;
     Scenes scenes_;
     Stage stage_;  // last, so that components can still reach every system as they are destroyed
 };

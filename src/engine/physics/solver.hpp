@@ -1,0 +1,50 @@
+// Moves bodies and keeps solid colliders apart. The only part of the engine that knows Box2D.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/physics/body.hpp"
+#include "engine/physics/collider.hpp"
+
+namespace wk {
+
+// One spell of a collider being enabled. Ids are never used again, and rise in the order of enabling.
+struct ColliderEntry {
+    std::uint64_t id = 0;
+    Ref<Collider> collider;
+};
+
+struct Contact {
+    ColliderEntry first;  // the lower id
+    ColliderEntry second;
+    bool isTrigger = false;
+    Vec2 point;
+    Vec2 normal;  // from the first towards the second
+
+    static Contact Between(const ColliderEntry& a, const ColliderEntry& b, bool isTrigger, Vec2 point, Vec2 normal) {
+        return a.id < b.id ? Contact{a, b, isTrigger, point, normal} : Contact{b, a, isTrigger, point, -normal};
+    }
+    auto Key() const { return std::tuple(first.id, second.id, isTrigger); }
+};
+
+// The running body that a collider is part of, or null.
+Body* BodyOf(const Collider& collider);
+
+class Solver {
+public:
+    Solver();
+    ~Solver();
+
+    void Add(Body& body);
+    // Appends the contacts that dynamic bodies had during the step, some of them twice.
+    void Step(float seconds, Vec2 gravity, std::span<const ColliderEntry> colliders, std::vector<Contact>& contacts);
+
+private:
+    class World;
+
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace wk
