@@ -5,6 +5,7 @@
 #include "engine/core/stage.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace wk {
@@ -17,6 +18,7 @@ public:
     void Frame(float seconds = kFrameSeconds, const Action& draw = {});
 
 private:
+    Renderer renderer_;
     Tweens tweens_;
     Application application_;
     Physics physics_;

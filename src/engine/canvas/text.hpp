@@ -11,6 +11,8 @@
 
 namespace wk {
 
+class TextLayout;
+
 class Text : public Graphic, public TextStyle {
 public:
     static constexpr int kAllCharacters = std::numeric_limits<int>::max();
@@ -57,7 +59,7 @@ private:
     struct Cache;
 
     void Set(std::string_view text, bool isRich);
-    Cache& LaidOut(Vec2 box) const;
+    const TextLayout& LaidOut(Vec2 box) const;
 
     std::string source_;
     bool isRich_ = true;

@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
+#include "engine/render/font.hpp"
+
 namespace wk {
 
-enum class FontWeight : std::uint8_t { Black, Bold };
 enum class Align : std::uint8_t { Left, Centre, Right };
 enum class VerticalAlign : std::uint8_t { Top, Middle, Bottom };
 

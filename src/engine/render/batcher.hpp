@@ -10,6 +10,7 @@
 
 namespace wk {
 
+class ConvexPolygon;
 class Texture;
 
 struct Vertex {
@@ -28,6 +29,13 @@ struct Batch {
     int quadCount;
 };
 
+// A sprite on the copy of its page that suits the size it is drawn at.
+struct Brush {
+    Texture* texture = nullptr;  // none for a solid colour
+    Rect quad;
+    Rect uv;  // `min` goes with `quad.min`
+};
+
 class Batcher {
 public:
     // For drawables. Everything is in the current space, and a tint multiplies the drawable's own.
@@ -37,8 +45,14 @@ public:
     // Stretches `part` of the untrimmed picture (in its units, from the bottom left) over `target`.
     // An empty sprite gives a solid colour.
     void AddPart(const Sprite& sprite, const Rect& part, const Rect& target, Color tint = kWhite);
-    // As AddPart, but only what lies left of both directions from `apex`.
-    void AddWedge(const Sprite& sprite, const Rect& part, const Rect& target, Vec2 apex, Vec2 first, Vec2 second);
+
+    // For many parts of one picture, drawn about `stretch` times their own size: they then share a draw call.
+    Brush BrushFor(const Sprite& sprite, float stretch) const;
+    void AddPart(const Brush& brush, const Rect& part, const Rect& target, Color tint = kWhite);
+    // The share of the picture between two directions from the middle of `target`, counter-clockwise and at most
+    // half a turn apart.
+    void AddWedge(const Brush& brush, const Rect& part, const Rect& target, Vec2 from, Vec2 to);
+
     // `place` maps the rectangle to pixels, whatever the current space. `uv.min` goes with `rect.min`.
     void AddInPixels(Texture* texture, const Affine& place, const Rect& rect, const Rect& uv, Color tint);
 
@@ -47,6 +61,7 @@ public:
     void UseWorldSpace() { toPixels_ = worldToPixels_; }
     const Affine& ToPixels() const { return toPixels_; }
     Color Tint() const { return tint_; }
+    void SetTint(Color tint) { tint_ = tint; }
 
     // For the renderer
 
@@ -56,7 +71,7 @@ public:
     std::span<const Batch> Batches() const { return batches_; }
 
 private:
-    void AddClipped(Texture* texture, std::span<const Vertex> corners);
+    void AddPolygon(Texture* texture, ConvexPolygon polygon);
     void Append(Texture* texture, const Quad& quad);
 
     Affine screenToPixels_;

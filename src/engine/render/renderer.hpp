@@ -6,6 +6,7 @@
 
 #include "engine/core/ambient.hpp"
 #include "engine/render/batcher.hpp"
+#include "engine/render/glyph_atlas.hpp"
 
 namespace wk {
 
@@ -21,6 +22,7 @@ public:
     // Of the last build.
     DrawStats Stats() const;
     static Color Background();
+    GlyphAtlas& Glyphs() { return glyphs_; }
 
 private:
     struct Item {
@@ -33,6 +35,7 @@ private:
     std::vector<Item> items_;
     std::vector<std::uint64_t> order_;
     Batcher batcher_;
+    GlyphAtlas glyphs_;
 };
 
 }  // namespace wk
