@@ -49,7 +49,8 @@ bool IsNear(float a, float b) { return std::abs(a - b) <= kSameScale * std::max(
 class GlyphPainter {
 public:
     GlyphPainter(Batcher& batcher, Vec2 corner, FontWeight weight, float size, bool isResizing)
-        : batcher_(batcher), toPixels_(batcher.ToPixels() * Affine::From(corner, 0, {1, 1})), weight_(weight), size_(size) {
+        : batcher_(batcher), toPixels_(batcher.ToPixels() * Affine::From(corner, 0, {1, 1})), weight_(weight),
+          size_(size) {
         const Vec2 x = toPixels_.xAxis;
         const Vec2 y = toPixels_.yAxis;
         const float exact = size * std::max(x.Length(), y.Length());
@@ -184,7 +185,8 @@ void Text::Draw(Batcher& batcher, const DrawState& state) const {
     // The ink fades faster than the letters, or it would darken them from behind.
     const auto paintInk = [&](float drop) {
         forEachGlyph([&](const TextLayout::Glyph& glyph, Color fill) {
-            painter.Paint(glyph, outlineColor.WithAlpha(outlineColor.a * fill.a * fill.a), outlineWidth / size, drop / size);
+            painter.Paint(glyph, outlineColor.WithAlpha(outlineColor.a * fill.a * fill.a), outlineWidth / size,
+                          drop / size);
         });
     };
     if (outlineDrop > 0) paintInk(outlineDrop);

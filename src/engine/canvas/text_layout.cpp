@@ -19,7 +19,9 @@ bool IsInvisible(char32_t code) {
 }
 
 float ShareBefore(Align align) { return align == Align::Left ? 0 : align == Align::Centre ? 0.5f : 1; }
-float ShareAbove(VerticalAlign align) { return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Middle ? 0.5f : 1; }
+float ShareAbove(VerticalAlign align) {
+    return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Middle ? 0.5f : 1;
+}
 
 }  // namespace
 

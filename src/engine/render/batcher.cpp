@@ -15,7 +15,8 @@ Brush MakeBrush(const Sprite& sprite, float pixelsPerUnit) {
     const PixelRect& pixels = sprite.Pixels();
     const float texelsPerUnit = ToFloat(pixels.width) / sprite.Quad().Size().x;
     int level = 0;
-    for (float reach = pixelsPerUnit * kMaxTexelsPerPixel; reach < texelsPerUnit && level + 1 < Texture::kLevels; reach *= 2)
+    for (float reach = pixelsPerUnit * kMaxTexelsPerPixel; reach < texelsPerUnit && level + 1 < Texture::kLevels;
+         reach *= 2)
         ++level;
     const Vec2 texel{1 / ToFloat(page.Width()), 1 / ToFloat(page.Height())};
     const Rect uv{Vec2{ToFloat(pixels.x), ToFloat(pixels.y + pixels.height)} * texel,
@@ -93,7 +94,8 @@ void Batcher::AddPart(const Sprite& sprite, const Rect& part, const Rect& target
 }
 
 void Batcher::AddPart(const Brush& brush, const Rect& part, const Rect& target, Color tint) {
-    if (const auto patch = Trim(brush, part, target)) AddInPixels(brush.texture, toPixels_, patch->rect, patch->uv, tint);
+    if (const auto patch = Trim(brush, part, target))
+        AddInPixels(brush.texture, toPixels_, patch->rect, patch->uv, tint);
 }
 
 void Batcher::AddWedge(const Brush& brush, const Rect& part, const Rect& target, Vec2 from, Vec2 to) {

@@ -9,7 +9,8 @@ namespace wk {
 
 struct Bitmap {
     Bitmap() = default;
-    Bitmap(int width, int height, std::uint32_t fill = 0) : width(width), height(height), pixels(width * height, fill) {}
+    Bitmap(int width, int height, std::uint32_t fill = 0)
+        : width(width), height(height), pixels(width * height, fill) {}
 
     int width = 0;
     int height = 0;

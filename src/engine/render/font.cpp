@@ -144,7 +144,8 @@ GlyphCoverage Font::Rasterise(const GlyphRequest& request) {
         Convert(glyph, [&](FT_Glyph* shape) { return FT_Glyph_StrokeBorder(shape, stroker, false, true); });
     }
     FT_Vector shift{ToSubpixels(request.shift), 0};
-    if (!Convert(glyph, [&](FT_Glyph* shape) { return FT_Glyph_To_Bitmap(shape, FT_RENDER_MODE_NORMAL, &shift, true); }))
+    if (!Convert(glyph,
+                 [&](FT_Glyph* shape) { return FT_Glyph_To_Bitmap(shape, FT_RENDER_MODE_NORMAL, &shift, true); }))
         return {};
     return CoverageOf(*reinterpret_cast<FT_BitmapGlyph>(glyph.get()));
 }

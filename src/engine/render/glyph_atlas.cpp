@@ -30,7 +30,8 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(FontWeight weight, const GlyphRequest& 
                               std::uint64_t{outline} << 16 | shift << 8 | static_cast<int>(weight);
     const auto [entry, isNew] = entries_.try_emplace(key);
     if (isNew)
-        entry->second = Store(Font::Get(weight).Rasterise({request.glyph, ToPixels(size), ToPixels(outline), ToPixels(shift)}));
+        entry->second =
+            Store(Font::Get(weight).Rasterise({request.glyph, ToPixels(size), ToPixels(outline), ToPixels(shift)}));
     return entry->second;
 }
 

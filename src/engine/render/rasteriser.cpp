@@ -144,7 +144,8 @@ Affine PixelsToTexels(const Quad& quad, const Bitmap& texture) {
 template <Blend kBlend>
 void DrawQuad(const Quad& quad, const Bitmap* texture, Bitmap& target) {
     const std::uint32_t tint = quad[0].rgba;
-    if (!texture) return Scan(quad, target, [&](int x, int y, int count) { FillSpan<kBlend>(target.Row(y) + x, count, tint); });
+    if (!texture)
+        return Scan(quad, target, [&](int x, int y, int count) { FillSpan<kBlend>(target.Row(y) + x, count, tint); });
 
     // Half a step of the 8-bit weights, so that a picture drawn texel for pixel comes out exact.
     constexpr float kRounding = kFixedOne / kFullWeight / 2;

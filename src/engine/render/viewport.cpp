@@ -8,7 +8,8 @@ Viewport Viewport::For(int windowWidth, int windowHeight) {
     const int height = std::max(windowHeight, 1);
     const int widest = ToInt(std::round(ToFloat(height) * kReferenceCanvas.x / kReferenceCanvas.y));
     const int width = std::max(std::min(windowWidth, widest), 1);
-    const float canvasHeight = width == widest ? kReferenceCanvas.y : kReferenceCanvas.x * ToFloat(height) / ToFloat(width);
+    const float canvasHeight =
+        width == widest ? kReferenceCanvas.y : kReferenceCanvas.x * ToFloat(height) / ToFloat(width);
     return {{std::max(windowWidth - width, 0) / 2, 0, width, height}, {kReferenceCanvas.x, canvasHeight}};
 }
 
