@@ -5,6 +5,7 @@ namespace wk {
 void Engine::Frame(float seconds, const Action& draw) {
     if (Application::IsPaused()) return;
     stage_.BeginFrame(seconds);
+    input_.Dispatch();
     physics_.Update();
     stage_.Update();
     tweens_.Update();

@@ -3,6 +3,7 @@
 
 #include "engine/core/scenes.hpp"
 #include "engine/core/stage.hpp"
+#include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/renderer.hpp"
@@ -21,6 +22,7 @@ private:
     Renderer renderer_;
     Tweens tweens_;
     Application application_;
+    Input input_;
     Physics physics_;
     Scenes scenes_;
     Stage stage_;  // last, so that components can still reach every system as they are destroyed

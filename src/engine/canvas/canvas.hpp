@@ -40,6 +40,14 @@ public:
     void Apply(DrawState& state) const override;
 };
 
+// Multiplies the colour of everything on and below its node.
+class Tint : public DrawScope {
+public:
+    Color color;
+
+    void Apply(DrawState& state) const override { state.tint = state.tint * color; }
+};
+
 // Nothing on or below its node shows, or can be touched, outside the upright box around the node's rectangle.
 class Clip : public DrawScope {
 public:

@@ -103,6 +103,7 @@ public:
     Placement placement;
     Vec2 scale{1, 1};
     float rotation = 0;
+    float pulse = 1;  // multiplies the scale, so that a button's squash and a tween never fight over it
 
     void SetScale(float uniform) { scale = {uniform, uniform}; }
     Vec2 Size() const { return LocalRect().Size(); }
@@ -119,7 +120,7 @@ public:
     Affine LocalToWorld() const;
     // For walks from the top, which know the parent's rectangle already.
     Affine LocalToParent(const Rect& parentRect) const {
-        return Affine::From(placement.AnchorIn(parentRect) + placement.position, rotation, scale);
+        return Affine::From(placement.AnchorIn(parentRect) + placement.position, rotation, scale * pulse);
     }
 
     // Makes this the root of a screen canvas: it covers the view in canvas units, wherever its parent is.

@@ -13,6 +13,9 @@ namespace wk {
 
 class Input : public Ambient<Input> {
 public:
+    Input();
+    ~Input();
+
     // Feeding. Everything is queued, and dispatched in order by the next frame.
 
     static void FeedTouch(Touch touch) { Current().queue_.emplace_back(touch); }
@@ -22,7 +25,7 @@ public:
     static void FeedPinch(Vec2 point, float factor) { Current().queue_.emplace_back(Pinch{point, factor}); }
     static void FeedKey(Key key) { Current().queue_.emplace_back(key); }
     static void FeedText(std::string utf8) { Current().queue_.emplace_back(std::move(utf8)); }
-    // For a loss of focus: ends every touch at once, without a click, and forgets what is queued.
+    // Ends every touch at once, without a click, and forgets what is queued. A loss of focus does this.
     static void CancelTouches();
 
     // This frame
@@ -72,6 +75,7 @@ private:
     std::vector<Key> keysDown_;
     TouchRouter router_;
     Event<> onBack_;
+    ListenerId focusListener_;
     Ref<InputHandler> textFocus_;
 };
 

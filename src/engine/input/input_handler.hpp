@@ -16,12 +16,16 @@ public:
     virtual bool Takes(Gesture gesture) const = 0;
     // False for one that takes presses only to swallow them.
     virtual bool AnswersPress() const { return Takes(Gesture::Press); }
+    // Takes a press even from the handlers below it.
+    virtual bool InterceptsPress() const { return false; }
     // Of nested drag handlers, the nearest that favours the drag's direction wins; failing that, the nearest.
     virtual bool FavoursDrag(Vec2 /*direction*/) const { return true; }
     // Whether the camera may pan along with a drag that this takes in the world.
     virtual bool SharesDrag() const { return false; }
 
     virtual void OnPointer(PointerEvent event, const Pointer& pointer) = 0;
+    // The finger that pressed it has begun to drag, whoever takes that. Its up is still to come.
+    virtual void OnPressSlipped(const Pointer&) {}
     virtual void OnWheel(float /*notches*/) {}
 
     // Only while it has the text focus.

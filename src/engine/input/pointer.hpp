@@ -27,7 +27,7 @@ struct Pointer {
     Vec2 velocity;  // per real second, smoothed
     Ref<Node> hit;  // the topmost node where it came down, if any
     bool hasDragged = false;
-    bool isCancelled = false;  // taken away by the system rather than lifted
+    bool isCancelled = false;  // taken away by the system, or covered by the interface while it was held
 
     bool IsTap() const { return !hasDragged && !isCancelled; }
     Vec2 WorldPosition() const { return Screen::ToWorld(position); }

@@ -11,9 +11,9 @@ class TouchCamera : public Component {
 public:
     static constexpr float kNormalFollow = 15;
 
-    // Holds for every touch camera, and outlives the scene.
-    static void SetIgnoreInput(bool isIgnored);
-    static bool IsIgnoringInput();
+    // Holds for every touch camera. A new one clears it, since a move cut short by a scene change never would.
+    static void SetIgnoreInput(bool isIgnored) { isIgnoringInput_ = isIgnored; }
+    static bool IsIgnoringInput() { return isIgnoringInput_; }
 
     // Limits of `Camera::size`.
     float zoomMin = 10;
@@ -27,15 +27,19 @@ public:
     void ApplyBounds();
 
 protected:
-    void OnCreate() override;
+    void OnBuild() override { camera_ = node().GetOrAdd<Camera>(); }
+    void OnCreate() override { isIgnoringInput_ = false; }
     void OnUpdate() override;
 
 private:
     void Zoom(float factor, Vec2 screenCentre);
     void Pan(const WorldGesture& gesture);
+    Vec2 HalfView() const;
     Vec2 Confined(Vec2 position) const;
     void MoveTo(Vec2 position);
     void Halt() { lag_ = glide_ = {}; }
+
+    static inline bool isIgnoringInput_ = false;
 
     Ref<Camera> camera_;
     Vec2 lag_;    // the way still to go to where the finger has put the view

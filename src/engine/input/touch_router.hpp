@@ -39,7 +39,7 @@ private:
     using FingerPtr = std::shared_ptr<Finger>;
 
     FingerPtr Find(int id) const;
-    Finger* PinchPartner(const Finger& finger) const;
+    FingerPtr PinchPartner(const Finger& finger) const;
     void Press(const Touch& touch);
     void Move(Finger& finger, Vec2 position);
     void BeginDrag(Finger& finger);

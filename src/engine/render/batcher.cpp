@@ -72,7 +72,7 @@ void Batcher::Begin(const Affine& screenToPixels, const Affine& worldToScreen) {
 void Batcher::Prepare(const Drawable& drawable, const DrawState& state) {
     toPixels_ = screenToPixels_ * state.toScreen;
     clip_ = screenToPixels_.Bounds(state.clip);
-    tint_ = drawable.color.WithAlpha(drawable.color.a * state.alpha);
+    tint_ = drawable.color * state.tint.WithAlpha(state.tint.a * state.alpha);
     blend_ = drawable.blend;
 }
 

@@ -29,6 +29,7 @@ struct DrawState {
     Rect rect;  // the node's own, in its own space
     Rect clip;  // in screen points
     Sorting canvasSorting;
+    Color tint;
     float alpha = 1;
     bool isInCanvas = false;
     bool blocksRaycasts = true;

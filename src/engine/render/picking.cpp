@@ -30,6 +30,10 @@ std::vector<T> BackToFront(const Sorted<T>& sorted) {
     return values;
 }
 
+Rect Widened(const Rect& rect, float margin) {
+    return {rect.min - Vec2{margin, margin}, rect.max + Vec2{margin, margin}};
+}
+
 VisibleItem Describe(Sortable& sortable, const DrawState& state) {
     if (sortable.Role() == DrawRole::HitArea)
         return {&sortable, SeenPart(static_cast<HitArea&>(sortable).Bounds(), state), state.alpha};
@@ -48,14 +52,18 @@ HitArea::HitArea(std::vector<Vec2> polygon, Sorting place) : Sortable(DrawRole::
 void HitArea::SetBox(const Rect& box) { polygon = {box.min, box.At({1, 0}), box.max, box.At({0, 1})}; }
 
 Rect HitArea::Bounds() const {
-    if (polygon.empty()) return {};
+    if (polygon.empty()) return Widened(node().LocalRect(), margin);
     const auto [left, right] = std::ranges::minmax(polygon, {}, &Vec2::x);
     const auto [bottom, top] = std::ranges::minmax(polygon, {}, &Vec2::y);
     return {{left.x, bottom.y}, {right.x, top.y}};
 }
 
 // A ray to the right crosses the outline an odd number of times from inside.
-bool HitArea::IsHit(Vec2 point, const DrawState&) const {
+bool HitArea::IsHit(Vec2 point, const DrawState& state) const {
+    if (polygon.empty()) {
+        const Rect box = Widened(state.rect, margin);
+        return !box.IsEmpty() && box.Contains(point);
+    }
     bool isInside = false;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Vec2 a = polygon[i];

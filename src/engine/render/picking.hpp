@@ -10,10 +10,13 @@ namespace wk {
 // Makes a world object touchable. It is sorted like a sprite, and its shape is in the node's space.
 class HitArea : public Sortable {
 public:
+    // Without a polygon it is the node's rectangle, widened on every side by `margin`.
+    HitArea() : Sortable(DrawRole::HitArea) {}
     explicit HitArea(const Rect& box, Sorting place = {});
     explicit HitArea(std::vector<Vec2> polygon, Sorting place = {});
 
     std::vector<Vec2> polygon;
+    float margin = 0;
 
     void SetBox(const Rect& box);
     Rect Bounds() const;

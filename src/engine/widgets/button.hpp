@@ -1,6 +1,8 @@
 // Something to tap. It squashes under the finger and springs back, leaving the node's own scale to tweens.
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/widget.hpp"
 
 namespace wk {
@@ -13,17 +15,19 @@ public:
 
     // Does what a tap does, even while hidden or not interactable.
     virtual void Click() { onClick(); }
-    bool IsHeld() const { return fingers_ > 0; }
+    bool IsHeld() const { return finger_.has_value(); }
 
     void OnPointer(PointerEvent event, const Pointer& pointer) override;
+    void OnPressSlipped(const Pointer& pointer) override { LetGo(pointer); }
 
 protected:
     void OnDisable() override;
 
 private:
+    void LetGo(const Pointer& pointer);
     Task Squash();
 
-    int fingers_ = 0;
+    std::optional<int> finger_;
     TaskHandle squash_;
 };
 

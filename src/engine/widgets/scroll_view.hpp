@@ -36,6 +36,8 @@ public:
 
     bool Takes(Gesture gesture) const override;
     bool AnswersPress() const override { return false; }
+    // A press on a list in full flight only catches it.
+    bool InterceptsPress() const override;
     bool FavoursDrag(Vec2 direction) const override;
     void OnPointer(PointerEvent event, const Pointer& pointer) override;
     void OnWheel(float notches) override;
@@ -49,6 +51,7 @@ private:
     float Along(Vec2 direction) const;
     float FromScreen(Vec2 direction) const;
     float ViewLength() const;
+    float Confined(float offset) const;
     void ApplyLayouts() const;
     void Coast(float seconds);
     void MoveTo(float offset);

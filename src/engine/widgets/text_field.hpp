@@ -45,19 +45,20 @@ protected:
     void OnDisable() override { Unfocus(); }
 
 private:
+    std::size_t Limit() const;
     void Edit(std::u32string characters, std::size_t caretIndex);
     void MoveCaret(std::size_t index);
     std::size_t IndexAt(const Pointer& pointer) const;
     std::string Shown(std::size_t from, std::size_t to) const;
-    float Width(std::size_t from, std::size_t to) const;
+    bool Fits(std::size_t from, std::size_t to) const;
     void Show();
+    void ShowAroundCaret();
     void ShowCaret() const;
 
     std::u32string characters_;
     std::string value_;
     std::size_t caretIndex_ = 0;
     std::size_t firstShown_ = 0;
-    float caretX_ = 0;
     double blinkStart_ = 0;
 };
 

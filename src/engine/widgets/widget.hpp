@@ -5,6 +5,9 @@
 
 namespace wk {
 
+class HitArea;
+class Tint;
+
 class Widget : public InputHandler {
 public:
     // Multiplies every graphic of the subtree while the widget is not interactable. White turns that off.
@@ -26,6 +29,8 @@ protected:
 private:
     void ShowTint();
 
+    Ref<HitArea> hitArea_;
+    Ref<Tint> tint_;
     Color disabledTint_{0.62f, 0.62f, 0.66f, 1};
     bool isInteractable_ = true;
 };
