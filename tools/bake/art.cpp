@@ -152,7 +152,11 @@ std::shared_ptr<const ArtFile> ArtFile::Read(const fs::path& path) {
 
 ArtLibrary::ArtLibrary(const fs::path& content)
     : folder_(content / "art"), palette_(WithoutComments(ReadFile(folder_ / "palette.css"))) {
-    for (const fs::path& path : FilesIn(folder_ / "lib", ".svg")) {
+    Share(folder_ / "lib");
+}
+
+void ArtLibrary::Share(const fs::path& folder) {
+    for (const fs::path& path : FilesIn(folder, ".svg")) {
         const auto file = ArtFile::Read(path);
         for (const auto& [id, element] : file->ids)
             if (const auto [owner, isNew] = owners_.emplace(id, file); !isNew)

@@ -25,6 +25,8 @@ struct ArtFile {
 class ArtLibrary {
 public:
     explicit ArtLibrary(const std::filesystem::path& content);
+    // Makes every id in a folder's files a shared part, as those in art/lib are.
+    void Share(const std::filesystem::path& folder);
 
     // A self-contained SVG document that shows `body` through `view` (y down), with the palette and only those
     // definitions that it needs, taken from `file` first and then from the library. `style` is CSS that comes last.

@@ -7,6 +7,7 @@
 #include "bake/files.hpp"
 #include "bake/music.hpp"
 #include "bake/pack_writer.hpp"
+#include "bake/rig/rigs.hpp"
 #include "bake/support.hpp"
 #include "bake/words.hpp"
 #include "engine/assets/pack_format.hpp"
@@ -45,6 +46,7 @@ Output Gather(const fs::path& content, const Cache& cache) {
     BakeData(content, output);
     BakeWords(content, output);
     BakeArt(content, library, output);
+    BakeRigs(content, library, output);
     BakeSounds(content, cache, output);
     BakeFonts(output);
     return output;

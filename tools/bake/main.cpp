@@ -11,6 +11,7 @@
 #include "bake/contact_sheet.hpp"
 #include "bake/error.hpp"
 #include "bake/pack_writer.hpp"
+#include "bake/rig/rigs.hpp"
 #include "bake/support.hpp"
 #include "engine/assets/pack_format.hpp"
 
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kUsage = R"(usage: wallkeep-bake COMMAND [--content DIR]
   packs DIR                     bake everything into DIR
   sheet OUT.png SVG|FOLDER...   a contact sheet of art [--only TEXT] [--zoom FACTOR]
+  rig OUT.png RIG [CLIP...]     a contact sheet of a rig's animations, or of a family ("roamer-*") [--zoom FACTOR]
   list                          every pack with its pages and resources [--only TEXT]
 )";
 
@@ -30,12 +32,15 @@ struct Arguments {
     std::map<std::string, std::string> options{{"--content", "content"}, {"--only", ""}, {"--zoom", "0"}};
 
     fs::path Content() const { return options.at("--content"); }
+    float Zoom() const {
+        const auto zoom = ParseNumber(options.at("--zoom"));
+        if (!zoom) throw Error("--zoom", "needs a number");
+        return *zoom;
+    }
     bool Wants(const std::string& path) const { return path.find(options.at("--only")) != path.npos; }
 };
 
 void Sheet(const Arguments& arguments) {
-    const auto zoom = ParseNumber(arguments.options.at("--zoom"));
-    if (!zoom) throw Error("--zoom", "needs a number");
     const ArtLibrary library(arguments.Content());
     std::vector<Picture> pictures;
     for (const std::string& place : std::span(arguments.words).subspan(2)) {
@@ -43,7 +48,14 @@ void Sheet(const Arguments& arguments) {
         for (Picture& picture : PicturesIn(place, library))
             if (arguments.Wants(picture.path)) pictures.push_back(std::move(picture));
     }
-    WriteContactSheet(pictures, arguments.words[1], *zoom);
+    WriteContactSheet(pictures, arguments.words[1], arguments.Zoom());
+}
+
+void RigSheet(const Arguments& arguments) {
+    const std::span words = arguments.words;
+    const ArtLibrary library(arguments.Content());
+    WriteContactSheet(PreviewRigs(arguments.Content(), library, words[2], words.subspan(3)), words[1],
+                      arguments.Zoom());
 }
 
 void List(const Arguments& arguments) {
@@ -74,6 +86,8 @@ bool Run(const Arguments& arguments) {
         BakePacks(arguments.Content(), words[1], Cache::ForUser());
     else if (words.size() > 2 && words[0] == "sheet" && words[1].ends_with(".png"))
         Sheet(arguments);
+    else if (words.size() > 2 && words[0] == "rig" && words[1].ends_with(".png"))
+        RigSheet(arguments);
     else if (words.size() == 1 && words[0] == "list")
         List(arguments);
     else
