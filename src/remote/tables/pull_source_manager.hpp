@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/event.hpp"
 #include "remote/data/firebase_common_data.hpp"
 
 namespace wk {
@@ -11,6 +12,11 @@ namespace wk {
 class PullSourceManager {
 public:
     static constexpr std::string_view localJsonPath = "Data/FirebaseData/FirebaseData";
+
+    // The player's record is in its managers, and signing in is done.
+    static inline Event<> AfterUserDataReady;
+    // Works on the development copies of the pages and records.
+    static inline bool isDev = false;
 
     // The live tables. They are replaced once in a run, at sign-in, and only read from then on.
     static FirebaseCommonData commonData;

@@ -1,0 +1,71 @@
+#include "foundation/analytics/ga_manager.hpp"
+
+#include <fmt/format.h>
+
+#include "companions/data/beauty_gift_card.hpp"
+#include "foundation/app/debug_manager.hpp"
+#include "missions/data/daily_mission_data.hpp"
+#include "services/services.hpp"
+
+namespace wk {
+namespace {
+
+constexpr std::string_view kLevelUp = Analytics::kLevelUpEvent;
+constexpr std::string_view kUnlock = Analytics::kUnlockAchievementEvent;
+
+}  // namespace
+
+void GAManager::InitializeFirebaseAnalytics() { Services::Get().analytics.EnableCollection(); }
+
+void GAManager::LogEvent(std::string_view name, const std::vector<Analytics::Parameter>& parameters) {
+    DebugManager::Log(fmt::format("<color=yellow>GA log:</color> {}", name));
+    Services::Get().analytics.LogEvent(name, parameters);
+}
+
+void GAManager::LevelUp(int level) { LogEvent(kLevelUp, {{"user_level", level + 1}}); }
+
+void GAManager::TrackDailyMissionComplete(DailyMissionName missionType) {
+    LogEvent("Daily_Mission", {{"mission_type", std::string(EnumName(missionType))}});
+}
+
+void GAManager::TrackDoneMainMission(int chapter) { LogEvent(fmt::format("Main_mission_{}", chapter + 1)); }
+
+void GAManager::TrackDoneWeeklyMission(int order) { LogEvent(fmt::format("Weekly_mission_{}", order + 1)); }
+
+void GAManager::TrackBuyFactory(int numberFactory) { LogEvent(kUnlock, {{"buy_factory", numberFactory + 1}}); }
+
+void GAManager::TrackGetVideoPackageReward(std::string_view packageName) {
+    LogEvent(fmt::format("Reward_Package_{}", packageName));
+}
+
+void GAManager::TrackSpinSlotMachine(int predictedLevel) {
+    LogEvent("Slot_machine", {{"predicted_level", predictedLevel + 1}});
+}
+
+void GAManager::TrackGetHeavyTank(int id) { LogEvent(kUnlock, {{"heavy_tank", id}}); }
+
+void GAManager::TrackUpLevelHeavyTank(int id, int level) {
+    LogEvent(kLevelUp, {{"heavy_tank_level", level + 1}, {"heavy_tank_level_id", id}});
+}
+
+void GAManager::TrackUpgradeHeavyTankTier(int id, int tier) {
+    LogEvent(kLevelUp, {{"heavy_tank_tier", tier + 1}, {"heavy_tank_tier_id", id}});
+}
+
+void GAManager::TrackUpgradeSolider(int id, int level) {
+    LogEvent(kLevelUp, {{"soldier_level", level + 1}, {"soldier_level_id", id}});
+}
+
+void GAManager::TrackBattleZombieLevel(int levelZombie) { LogEvent("Battle", {{"zombie_level", levelZombie + 1}}); }
+
+void GAManager::TrackGetBeauty(int id) { LogEvent(kUnlock, {{"beauty", id}}); }
+
+void GAManager::TrackDateBeauty(int id) { LogEvent("Date_Beauty", {{"date_beauty", id}}); }
+
+void GAManager::TrackGiftBeauty(CardBeautyGiftType giftType, int beautyId) {
+    LogEvent("Gift_Beauty", {{"gift_type_beauty", std::string(EnumName(giftType))}, {"gift_for_beauty", beautyId}});
+}
+
+void GAManager::TrackLoseRescue(int map) { LogEvent("Rescue_Hero_Lose", {{"Map", map + 1}}); }
+
+}  // namespace wk
