@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "city/data/tech_card.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/preferences.hpp"
 
 namespace wk {
@@ -52,6 +53,10 @@ void WriteDefaults(bool overwrite) {
 void PlayerPrefsManager::OnCreate() {
     WriteDefaults(/*overwrite=*/false);
     if (BattleSpeed() > kMaxBattleSpeed) SetBattleSpeed(kMaxBattleSpeed);
+}
+
+void PlayerPrefsManager::OnUpdate() {
+    if (Input::IsKeyDown(Key::R) && !Input::HasTextFocus()) ResetPlayerPrefs();
 }
 
 void PlayerPrefsManager::ResetPlayerPrefs() { WriteDefaults(/*overwrite=*/true); }

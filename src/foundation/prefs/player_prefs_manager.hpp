@@ -7,7 +7,7 @@
 
 namespace wk {
 
-// As a component it writes the defaults of missing keys.
+// As a component it writes the defaults of missing keys, and resets them all when R is pressed.
 class PlayerPrefsManager : public Component {
 public:
     static constexpr int kNoRescueRound = -1;
@@ -39,6 +39,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
 };
 
 }  // namespace wk
