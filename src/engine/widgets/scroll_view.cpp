@@ -24,6 +24,11 @@ float Resist(float pull, float view) {
     return view > 0 ? pull * kElasticity / (1 + std::abs(pull) * kElasticity / view) : 0;
 }
 
+// The pull that `Resist` turns into this overrun.
+float PullFor(float overrun, float view) {
+    return std::abs(overrun) < view ? overrun / kElasticity / (1 - std::abs(overrun) / view) : overrun;
+}
+
 float Approach(float from, float to, float seconds) {
     const float next = Lerp(to, from, std::exp(-kReturnRate * seconds));
     return std::abs(next - to) < kRestDistance ? to : next;
@@ -83,7 +88,7 @@ void ScrollView::OnPointer(PointerEvent event, const Pointer& pointer) {
     if (event == PointerEvent::BeginDrag) {
         StopMovement();
         finger_ = pointer.id;
-        pulledTo_ = offset_;
+        pulledTo_ = Confined(offset_) + PullFor(offset_ - Confined(offset_), ViewLength());
     }
     if (finger_ != pointer.id) return;
     if (event == PointerEvent::Drag) {
