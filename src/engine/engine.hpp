@@ -1,6 +1,7 @@
 // Owns the engine's systems and runs a frame through them. It has no window, clock or loop of its own.
 #pragma once
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/stage.hpp"
 #include "engine/input/input.hpp"
@@ -20,6 +21,7 @@ public:
 
 private:
     Renderer renderer_;
+    AudioMixer audio_;
     Tweens tweens_;
     Application application_;
     Input input_;

@@ -101,9 +101,10 @@ void Image::SetNativeSize() {
 
 void Image::Draw(Batcher& batcher, const DrawState& state) const {
     const float amount = fill == Fill::None ? 1 : fillAmount;
-    if (!(amount > 0) || state.rect.IsEmpty()) return;
+    if (!(amount > 0) || state.rect.IsEmpty() || (!sprite && isBlankWithoutSprite)) return;
     const Rect whole{{}, sprite ? sprite.Size() : Vec2{1, 1}};
-    const Rect box = sprite && preserveAspect ? FitInside(state.rect, whole.Size()) : state.rect;
+    const Rect box =
+        sprite && preserveAspect && sprite.Border().IsEmpty() ? FitInside(state.rect, whole.Size()) : state.rect;
     const Rect filled = BarPart(box, fill, amount);
 
     if (IsRadial(fill) && amount < 1) {

@@ -13,6 +13,7 @@ public:
     explicit Image(Sprite sprite = {}, Color tint = kWhite) : sprite(std::move(sprite)) { color = tint; }
 
     Sprite sprite;  // none is a solid colour
+    bool isBlankWithoutSprite = false;
     bool preserveAspect = false;
     bool tiled = false;    // repeats the picture from the bottom left
     float sliceScale = 1;  // of borders and tiles

@@ -1,0 +1,66 @@
+#include "foundation/text/change_text_language_control.hpp"
+
+#include "engine/core/node.hpp"
+#include "foundation/text/language_manager.hpp"
+#include "foundation/util/master.hpp"
+
+namespace wk {
+namespace {
+
+// A word without placeholders ignores the inserts; one with the wrong number of them shows unfilled.
+std::optional<std::string> InsertText(const std::string& category, const std::string& key,
+                                      std::span<const std::string> listSt) {
+    const auto word = LanguageManager::GetWord(category, key);
+    if (!word || word->find('_') == std::string::npos) return word;
+    return LanguageManager::GetWord(category, key, listSt).value_or(*word);
+}
+
+}  // namespace
+
+ChangeTextLanguageControl::ChangeTextLanguageControl(TextData preset)
+    : category(std::move(preset.category)), key(std::move(preset.key)), listInsertedString(std::move(preset.listSt)) {}
+
+void ChangeTextLanguageControl::OnBuild() { text = node().GetOrAdd<Text>(); }
+
+void ChangeTextLanguageControl::OnCreate() {
+    LanguageManager::OnChangeLanguage.Add(this, [this] { OnChangeLanguage(); });
+}
+
+void ChangeTextLanguageControl::OnStart() {
+    if (!isShown) OnChangeLanguage();
+}
+
+void ChangeTextLanguageControl::SetText() {
+    text->SetText(InsertText(category, key, listInsertedString).value_or("can not find this text"));
+    isShown = LanguageManager::isLanguageReady;
+}
+
+void ChangeTextLanguageControl::SetText(std::string newCategory, std::string newKey, std::vector<std::string> listSt) {
+    category = std::move(newCategory);
+    key = std::move(newKey);
+    listAdd.clear();
+    SetInserts(std::move(listSt));
+}
+
+void ChangeTextLanguageControl::SetInserts(std::vector<std::string> listSt) {
+    listInsertedString = std::move(listSt);
+    SetText();
+}
+
+void ChangeTextLanguageControl::AddText(const TextData& textData) {
+    std::erase_if(listAdd,
+                  [&](const TextData& part) { return part.category == textData.category && part.key == textData.key; });
+    listAdd.push_back(textData);
+    const auto word = InsertText(textData.category, textData.key, textData.listSt);
+    if (!word) return;
+    text->SetText(text->GetText() + textData.linking +
+                  (textData.color.empty() ? *word : Master::ColorRichText(*word, textData.color)));
+}
+
+void ChangeTextLanguageControl::OnChangeLanguage() {
+    if (!LanguageManager::isLanguageReady || key.empty()) return;
+    SetText();
+    for (const TextData& part : std::exchange(listAdd, {})) AddText(part);
+}
+
+}  // namespace wk

@@ -1,0 +1,42 @@
+// Shows a localised text in the Text on its node, and shows it anew when the language changes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas/text.hpp"
+#include "foundation/text/text_data.hpp"
+
+namespace wk {
+
+class ChangeTextLanguageControl : public Component {
+public:
+    // A preset word shows when the control starts. Without one, the control is blank until it is given a word.
+    explicit ChangeTextLanguageControl(TextData preset = {});
+
+    std::string category;
+    std::string key;
+    // Inserts are rich text: pass names and other outside text through Text::Escape.
+    std::vector<std::string> listInsertedString;
+    Ref<Text> text;
+
+    void SetText();
+    // These begin a new text, so they forget the parts appended to the last one.
+    void SetText(std::string newCategory, std::string newKey, std::vector<std::string> listSt = {});
+    void SetText(const TextData& textData) { SetText(textData.category, textData.key, textData.listSt); }
+    // The same word with other inserts.
+    void SetInserts(std::vector<std::string> listSt);
+    // Appends a part, with its linking and colour.
+    void AddText(const TextData& textData);
+
+private:
+    void OnBuild() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnChangeLanguage();
+
+    std::vector<TextData> listAdd;
+    bool isShown = false;
+};
+
+}  // namespace wk

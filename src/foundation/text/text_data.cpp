@@ -1,1 +1,0 @@
-#include "foundation/text/text_data.hpp"
