@@ -9,6 +9,7 @@
 #include "bake/pack_writer.hpp"
 #include "bake/rig/rigs.hpp"
 #include "bake/support.hpp"
+#include "bake/tables/tables.hpp"
 #include "bake/words.hpp"
 #include "engine/assets/pack_format.hpp"
 
@@ -44,6 +45,7 @@ Output Gather(const fs::path& content, const Cache& cache) {
     Output output;
     const ArtLibrary library(content);
     BakeData(content, output);
+    BakeTables(content, output);
     BakeWords(content, output);
     BakeArt(content, library, output);
     BakeRigs(content, library, output);

@@ -1,4 +1,4 @@
-// The resources that are packed as they are: tables, placements and fonts.
+// The resources that are packed as they are: placements and fonts.
 #pragma once
 
 #include <filesystem>

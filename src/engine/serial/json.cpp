@@ -15,8 +15,17 @@ namespace {
 constexpr std::size_t kMaxDepth = 128;
 const Json kNull;
 
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
+    text = Trimmed(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     T value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -187,8 +196,8 @@ void Json::Rename(std::string_view key, std::string_view newKey) {
 std::optional<bool> Json::AsBool() const {
     if (const auto* flag = std::get_if<bool>(&value_)) return *flag;
     if (const auto* text = std::get_if<std::string>(&value_)) {
-        if (EqualsIgnoringCase(*text, "true")) return true;
-        if (EqualsIgnoringCase(*text, "false")) return false;
+        if (EqualsIgnoringCase(Trimmed(*text), "true")) return true;
+        if (EqualsIgnoringCase(Trimmed(*text), "false")) return false;
     }
     return std::nullopt;
 }

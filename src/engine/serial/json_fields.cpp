@@ -45,6 +45,8 @@ ReadResult ReadRecord(const Json& json, const TypeInfo& type, void* record, IfMi
 }
 
 ReadResult ReadSequence(const Json& json, const TypeInfo& type, void* sequence, IfMissing ifMissing) {
+    const bool isScalar = !json.IsNull() && !json.IsArray() && !json.IsObject();
+    if (isScalar) return {": wrong kind of value"};
     if (type.resize) {
         type.resize(sequence, 0);
         type.resize(sequence, json.Size());

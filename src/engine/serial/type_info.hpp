@@ -38,6 +38,7 @@ struct TypeInfo {
     std::size_t (*size)(const void* sequence) = nullptr;     // Array, List
     void* (*at)(void* sequence, std::size_t i) = nullptr;    // Array, List
     void (*resize)(void* list, std::size_t size) = nullptr;  // List
+    std::size_t length = 0;                                  // Array
 
     void* (*target)(const void* pointer) = nullptr;             // Shared; null when it is empty
     void* (*create)(void* pointer) = nullptr;                   // Shared; returns the new target
@@ -98,6 +99,8 @@ consteval TypeInfo DescribeSequence() {
     if constexpr (requires(T& list) { list.resize(0); }) {
         info.kind = TypeInfo::Kind::List;
         info.resize = [](void* list, std::size_t size) { static_cast<T*>(list)->resize(size); };
+    } else {
+        info.length = std::tuple_size_v<T>;
     }
     return info;
 }

@@ -3,33 +3,14 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include "engine/serial/json.hpp"
 
 namespace wk {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-template <class T>
-std::optional<T> ParseNumber(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    std::string_view digits = Trimmed(*text);
-    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-    T value{};
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
-    return std::ranges::equal(text, lowerCase, {}, [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-}
+Json TextValue(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
 }  // namespace
 
@@ -84,19 +65,11 @@ std::optional<std::string> Snapshot::Text() const {
     return node_->dump();
 }
 
-std::optional<int> Snapshot::Int() const { return ParseNumber<int>(Text()); }
+std::optional<int> Snapshot::Int() const { return TextValue(Text()).AsInt(); }
 
-std::optional<float> Snapshot::Float() const {
-    const auto value = ParseNumber<float>(Text());
-    return value && std::isfinite(*value) ? value : std::nullopt;
-}
+std::optional<float> Snapshot::Float() const { return TextValue(Text()).AsFloat(); }
 
-std::optional<bool> Snapshot::Bool() const {
-    const std::string text = Text().value_or("");
-    if (EqualsIgnoringCase(Trimmed(text), "true")) return true;
-    if (EqualsIgnoringCase(Trimmed(text), "false")) return false;
-    return std::nullopt;
-}
+std::optional<bool> Snapshot::Bool() const { return TextValue(Text()).AsBool(); }
 
 std::string Snapshot::Json() const { return node_ ? node_->dump() : "null"; }
 
