@@ -121,6 +121,7 @@ AudioSource::~AudioSource() { Stop(); }
 
 void AudioSource::Play() {
     Stop();
+    startTime_ = Time::Real();
     endTime_ = loop ? std::numeric_limits<double>::infinity() : Time::Real() + static_cast<double>(seconds_);
     if (const auto& output = AudioMixer::Current().output_)
         bus_ == AudioBus::Music ? output->PlayMusic(*this) : output->PlaySound(*this);

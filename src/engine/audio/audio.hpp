@@ -25,6 +25,7 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const;
+    double StartTime() const { return startTime_; }  // of the last Play, on Time::Real
 
     bool loop = false;  // read by Play
     float volume = 1;   // linear, under the bus's level; read by Play
@@ -33,6 +34,7 @@ private:
     std::string name_;
     AudioBus bus_;
     float seconds_;
+    double startTime_ = 0;
     double endTime_ = 0;
 };
 

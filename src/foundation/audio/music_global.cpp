@@ -1,0 +1,28 @@
+#include "foundation/audio/music_global.hpp"
+
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "foundation/util/master.hpp"
+
+namespace wk {
+
+void MusicGlobal::OnCreate() {
+    // Otherwise a scene left in the pause between two pieces would hand its music on to the next.
+    LoadSceneManager::BeforeExitScene.Add(this, [this] { StopAllTasks(); });
+}
+
+void MusicGlobal::PlayBgMusic() {
+    const auto afterIntro = [this] { PlayNext(randomMusicBg, [this] { PlayBgMusic(); }); };
+    PlaySound("vedio_bg_1", {.onDone = afterIntro, .ignoreIfPlaying = true});
+}
+
+void MusicGlobal::PlayBattleBgMusic() {
+    constexpr float kPauseSeconds = 1;
+    Start(
+        Master::WaitAndDoIE(kPauseSeconds, [this] { PlayNext(randomBattleMusicBg, [this] { PlayBattleBgMusic(); }); }));
+}
+
+void MusicGlobal::PlayNext(RandomNoRepeat<std::string_view>& pieces, Action onDone) {
+    PlayMusic(pieces.Random(), {.stopOther = true, .onDone = std::move(onDone)});
+}
+
+}  // namespace wk
