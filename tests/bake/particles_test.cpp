@@ -62,8 +62,8 @@ TEST_F(Particles, FlyAlikeInTheWorldAndInACanvasAndMayStayBehind) {
     canvas.Add<Canvas>();
     for (Node* parent : {&Stage::Scene(), &canvas}) {
         for (const bool stays : {false, true}) {
-            ParticleSystem& system =
-                Add({.lifetime = 9, .speed = 100, .direction = 0, .gravity = {0, -200}, .staysInWorld = stays}, *parent);
+            ParticleSystem& system = Add(
+                {.lifetime = 9, .speed = 100, .direction = 0, .gravity = {0, -200}, .staysInWorld = stays}, *parent);
             system.Emit(1);
             system.node().SetWorldPosition({3, 0});
             RunSeconds(1);
