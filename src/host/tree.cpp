@@ -18,7 +18,8 @@ bool IsCollection(std::string_view root) {
 std::string_view DocumentKey(const Path& path) { return IsCollection(path[0]) ? path[1] : std::string_view(); }
 Keys KeysInDocument(const Path& path) { return Keys(path).subspan(IsCollection(path[0]) ? 2 : 1); }
 
-Json* Find(Json& node, const std::string& key) {
+template <class Node>
+Node* Find(Node& node, const std::string& key) {
     if (node.is_object()) return node.contains(key) ? &node[key] : nullptr;
     const auto index = ArrayIndex(key);
     return node.is_array() && index && *index < node.size() ? &node[*index] : nullptr;
@@ -65,10 +66,15 @@ std::optional<std::size_t> ArrayIndex(std::string_view key) {
     return std::to_string(index) == key ? std::optional(index) : std::nullopt;
 }
 
-Json Tree::Load(const Path& path) const {
-    const auto text =
-        store_.Value("SELECT json FROM documents WHERE root = ? AND key = ?", {path[0], DocumentKey(path)});
-    return text ? Json::parse(*text) : Json();
+const Json& Tree::Load(const Path& path) const {
+    std::string text =
+        store_.Value("SELECT json FROM documents WHERE root = ? AND key = ?", {path[0], DocumentKey(path)})
+            .value_or("null");
+    if (text != lastText_) {
+        lastDocument_ = std::make_shared<const Json>(Json::parse(text));
+        lastText_ = std::move(text);
+    }
+    return *lastDocument_;
 }
 
 Json Tree::GetCollection(const std::string& root) const {
@@ -86,11 +92,10 @@ Json Tree::Get(const Path& path) const {
     }
     if (path.size() == 1 && IsCollection(path[0])) return GetCollection(path[0]);
 
-    Json document = Load(path);
-    Json* node = &document;
+    const Json* node = &Load(path);
     for (const std::string& key : KeysInDocument(path))
         if (!(node = Find(*node, key))) return nullptr;
-    return std::move(*node);
+    return *node;
 }
 
 void Tree::PutCollection(const std::string& root, Json value) {
@@ -110,10 +115,12 @@ void Tree::Put(const Path& path, Json value, std::size_t maxDocumentBytes) {
         store_.Run("DELETE FROM documents WHERE root = ? AND key = ?", {path[0], DocumentKey(path)});
         return;
     }
-    const std::string text = document.dump();
+    std::string text = document.dump();
     if (text.size() > maxDocumentBytes) throw Refusal{Status::TooLarge, "the record would be too large"};
     store_.Run("INSERT INTO documents VALUES(?1, ?2, ?3) ON CONFLICT DO UPDATE SET json = ?3",
                {path[0], DocumentKey(path), text});
+    lastDocument_ = std::make_shared<const Json>(std::move(document));
+    lastText_ = std::move(text);
 }
 
 }  // namespace wk::host

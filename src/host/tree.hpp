@@ -25,9 +25,12 @@ public:
 private:
     Json GetCollection(const std::string& root) const;
     void PutCollection(const std::string& root, Json value);
-    Json Load(const Path& path) const;
+    const Json& Load(const Path& path) const;
 
     Store& store_;
+    // One save looks at its record three times. Keyed by the text, this cannot go stale.
+    mutable std::string lastText_;
+    mutable std::shared_ptr<const Json> lastDocument_;
 };
 
 }  // namespace wk::host

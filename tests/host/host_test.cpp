@@ -1,0 +1,70 @@
+#include "host/host.hpp"
+
+#include "engine/platform/files.hpp"
+#include "services/database/snapshot.hpp"
+
+namespace wk::host {
+namespace {
+
+using namespace std::chrono;
+
+Snapshot Read(Host& host, std::string_view path) { return Snapshot::Parse(host.OperatorGet(path).body).value(); }
+
+TEST(HostTest, BothTimePagesFollowTheClock) {
+    Host host({.clock = [] { return sys_days(2020y / December / 25) + 7h + 5min + 9s; }});
+    for (const char* page : {"/current-time-server.php", "/current-time-server-dev.php"}) {
+        std::string body;
+        host.Handle({.target = page}, [&](const Response& response) { body = response.body; });
+        EXPECT_EQ(body, "12-25-2020/7:05:09");
+    }
+}
+
+TEST(HostTest, ANewStoreIsPlayable) {
+    Host host({.clock = [] { return sys_days(2026y / December / 30); }});
+    EXPECT_EQ(Read(host, "Maintain/isActive").Bool(), false);
+    EXPECT_EQ(Read(host, "Version/ver android").Text(), BuiltInVersions().app);
+    EXPECT_EQ(Read(host, "Version").ChildrenCount(), 3 + 11);
+    EXPECT_EQ(Read(host, "Recent users").ChildrenCount(), 300);
+    for (const char* event : {"Diamond events/Multiple all packs", "Potion events/Noel events",
+                              "Potion events/Sale events", "Game events/XmasWheel"})
+        EXPECT_EQ(Read(host, "Events").Child(event).Child("endTime/year").Int(), 2027) << event;
+}
+
+TEST(HostTest, OnlyTheEmbeddedHostFollowsAnUpdate) {
+    const TemporaryFolder data;
+    Host({data.Path(), {"1.0.0", {{"armies", "1"}}}}).OperatorPut("Maintain/url", R"("kept")");
+    const Versions update{"1.1.0", {{"armies", "2"}}};
+
+    Host standalone({data.Path(), update});
+    EXPECT_EQ(Read(standalone, "Version/ver android").Text(), "1.0.0");
+    Host embedded({.dataFolder = data.Path(), .versions = update, .keepVersionsInStep = true});
+    EXPECT_EQ(Read(embedded, "Version/ver android").Text(), "1.1.0");
+    EXPECT_EQ(Read(embedded, "Version/armies").Text(), "2");
+    EXPECT_EQ(Read(embedded, "Maintain/url").Text(), "kept");
+}
+
+TEST(HostTest, WritesReshapeTheTree) {
+    const std::array<const char*, 3> steps[] = {
+        {"T/list", "[1,2]", R"({"list":[1,2]})"},
+        {"T/list/2", "3", R"({"list":[1,2,3]})"},
+        {"T/list/1", "null", R"({"list":[1,null,3]})"},
+        {"T/list/2", "null", R"({"list":[1]})"},
+        {"T/list/4000000000", "4", R"({"list":{"0":1,"4000000000":4}})"},
+        {"T/list", "5", R"({"list":5})"},
+        {"T/list/x", "null", R"({"list":5})"},
+        {"T/list/x/y", "6", R"({"list":{"x":{"y":6}}})"},
+        {"T/list/x/y", "null", "null"},
+    };
+    Host host({});
+    for (const auto& [path, json, after] : steps) {
+        EXPECT_EQ(host.OperatorPut(path, json).status, Status::Ok);
+        EXPECT_EQ(host.OperatorGet("T").body, after) << path << " = " << json;
+    }
+
+    host.OperatorPut("Users/old", "1");
+    host.OperatorPut("Users", R"({"a":{"b":2}})");
+    EXPECT_EQ(Read(host, "").Child("Users").Json(), R"({"a":{"b":2}})");
+}
+
+}  // namespace
+}  // namespace wk::host

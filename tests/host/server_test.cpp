@@ -1,0 +1,215 @@
+#include "host/server.hpp"
+
+#include <atomic>
+#include <thread>
+
+#include "host/message.hpp"
+#include "host_probe/host_process.hpp"
+#include "host_probe/raw_client.hpp"
+
+namespace wk {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Account {
+    explicit Account(std::uint16_t port) {
+        const RawAnswer session = RawClient(port).Ask("POST", "/auth/guest");
+        id = session.Member("id");
+        token = session.Member("token");
+    }
+
+    std::string id, token;
+};
+
+class ServerTest : public testing::Test {
+protected:
+    RawAnswer Ask(std::string_view method, const std::string& path, std::string_view token,
+                  std::string_view body = {}) {
+        return RawClient(port).Ask(method, "/db/" + path + ".json", token, body);
+    }
+    void OperatorPut(const std::string& path, const std::string& json) {
+        ASSERT_TRUE(RunHostCommand({"put", path, json, "--data", data.Path()}));
+    }
+
+    TemporaryFolder data;
+    std::unique_ptr<host::Server> server = host::Server::Start({.dataFolder = data.Path(), .cheapHashing = true});
+    std::uint16_t port = server->Port();
+    Account owner{port}, other{port};
+    std::string record = "Users/" + owner.id;
+};
+
+TEST_F(ServerTest, WhoMayDoWhat) {
+    const Account developer(port);
+    OperatorPut("Developers/" + developer.id, "true");
+    const std::string ownerId = '"' + owner.id + '"';
+
+    struct Right {
+        std::string method, path, body;
+        std::string allowed;  // of "nobody", "player", "developer" and "owner"
+    };
+    const std::string signedIn = "player developer owner";
+    std::vector<Right> rights = {
+        {"GET", "Maintain", "", "nobody " + signedIn},
+        {"GET", "Version/ver%20android", "", "nobody " + signedIn},
+        {"GET", "Module/Armies", "", signedIn},
+        {"GET", "Events", "", signedIn},
+        {"GET", "GiftCodes", "", signedIn},
+        {"GET", "Recent%20users", "", signedIn},
+        {"GET", "User%20names/Ann", "", signedIn},
+        {"PUT", "Recent%20users/299/id", ownerId, "owner"},
+        {"PUT", "Recent%20users/300/id", ownerId, ""},
+        {"PUT", "Recent%20users/7", R"({"id":)" + ownerId + "}", ""},
+        {"DELETE", "Recent%20users/299/id", "", ""},
+        {"PUT", "User%20names/Ann", ownerId, "owner"},
+        {"PUT", "User%20names/Ann", ownerId, "owner"},
+        {"PUT", "User%20names/Ann", '"' + other.id + '"', ""},
+        {"PUT", "User%20names/Ann/x", ownerId, ""},
+        {"DELETE", "User%20names/Ann", "", "owner"},
+        {"PUT", "User%20names/Ann", '"' + other.id + '"', "player"},
+        {"PUT", "Developers/" + owner.id, "true", ""},
+    };
+    for (const char* path : {"", "Users", "Dev%20users", "User%20names", "Developers", "Other"})
+        rights.push_back({"GET", path, "", ""});
+    for (const char* path : {"Maintain/isActive", "Version", "Module", "Events", "GiftCodes", "Users", "User%20names"})
+        rights.insert(rights.end(), {{"PUT", path, "true", ""}, {"DELETE", path, "", ""}});
+    for (const std::string& at : {record, "Dev%20users/" + owner.id}) {
+        rights.push_back({"PUT", at, R"({"userName":"Ann"})", "owner"});
+        for (const char* part : {"/userName", "/userAssetData/avaId", "/userAssetData/level", "/userAssetData/vip",
+                                 "/recordsData/recordRanks", "/goldMineData/listGoldFactory/0/tier",
+                                 "/buildingData/upgradeNumber", "/resourcesData"})
+            rights.insert(rights.end(), {{"GET", at + part, "", signedIn}, {"PUT", at + part, "1", "owner"}});
+        for (const char* part : {"/lastDeviceID", "/userAssetData", "/userAssetData/listCurrency", "/chatData", ""})
+            rights.insert(rights.end(),
+                          {{"GET", at + part, "", "developer owner"}, {"DELETE", at + part, "", "owner"}});
+    }
+
+    const std::pair<std::string, std::string> callers[] = {
+        {"nobody", ""}, {"player", other.token}, {"developer", developer.token}, {"owner", owner.token}};
+    for (const Right& right : rights) {
+        for (const auto& [who, token] : callers) {
+            SCOPED_TRACE(who + " " + right.method + " " + right.path);
+            const int expected = right.allowed.find(who) != std::string::npos ? 200 : token.empty() ? 401 : 403;
+            EXPECT_EQ(Ask(right.method, right.path, token, right.body).status, expected);
+            if (right.method == "GET")
+                EXPECT_EQ(RawClient(port).OpenStream("/db/" + right.path + ".json", token), expected);
+        }
+    }
+}
+
+TEST_F(ServerTest, OnlyTheDeviceThatHoldsTheAccountReplacesItsRecord) {
+    EXPECT_EQ(Ask("PUT", record, owner.token, R"({"lastDeviceID":"A","gold":1})").status, 200);
+    EXPECT_EQ(Ask("PUT", record, owner.token, R"({"lastDeviceID":"B","gold":2})").status, 403);
+    EXPECT_EQ(Ask("PUT", record, owner.token, R"({"gold":3})").status, 403);
+    EXPECT_EQ(Ask("PUT", record + "/lastDeviceID", owner.token, R"("B")").status, 200);
+    EXPECT_EQ(Ask("PUT", record, owner.token, R"({"lastDeviceID":"A","gold":4})").status, 403);
+    EXPECT_EQ(Ask("GET", record, owner.token).body, R"({"gold":1,"lastDeviceID":"B"})");
+}
+
+TEST_F(ServerTest, BadInputIsRefusedAndNothingIsStored) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string badBodies[] = {"", "{", R"({"a":1}x)", "\"\xff\"", "1e999", std::string("1\0x", 3), deep};
+    for (const std::string& body : badBodies)
+        EXPECT_EQ(Ask("PUT", record, owner.token, body).status, 400) << body.substr(0, 10);
+    for (const std::string tail : {"/../x", "/%2E%2E/x", "//x", "/", "/a%2Fb", "/%", "/%0g", "/%00", "/%FF"})
+        EXPECT_EQ(Ask("PUT", record + tail, owner.token, "1").status, 400) << tail;
+    EXPECT_THAT(Ask("PUT", record, owner.token, '"' + std::string(host::kMaxBodyBytes, 'x') + '"').status,
+                testing::AnyOf(413, 0));
+    EXPECT_EQ(Ask("PUT", record, owner.token + "x", "1").status, 401);
+    EXPECT_EQ(Ask("PATCH", record, owner.token, "1").status, 405);
+    RawClient babbler(port);
+    babbler.Send("\x16\x03\x01 not HTTP\r\n\r\n");
+    EXPECT_TRUE(babbler.IsClosedByHost());
+
+    EXPECT_EQ(Ask("GET", record, owner.token).body, "null");
+
+    // Nor can a record be grown past the limit piece by piece.
+    const std::string half = '"' + std::string(host::kMaxBodyBytes / 2, 'x') + '"';
+    EXPECT_EQ(Ask("PUT", record + "/a", owner.token, half).status, 200);
+    EXPECT_EQ(Ask("PUT", record + "/b", owner.token, half).status, 413);
+}
+
+TEST_F(ServerTest, AClientThatStallsIsDroppedAndHoldsNobodyUp) {
+    const auto impatient = host::Server::Start({}, {.patience = 1s});
+    RawClient writer(impatient->Port());
+    writer.Send("POST /auth/guest HTTP/1.1\r\nContent-Length: 10\r\n\r\n{");
+    EXPECT_EQ(RawClient(impatient->Port()).Ask("GET", "/current-time-server.php").status, 200);
+    EXPECT_TRUE(writer.IsClosedByHost());
+
+    RawClient reader(port);
+    ASSERT_EQ(reader.OpenStream("/db/" + record + ".json", owner.token), 200);
+    for (char c = 'a'; c <= 'z'; ++c)
+        ASSERT_EQ(Ask("PUT", record, owner.token, '"' + std::string(900'000, c) + '"').status, 200);
+    EXPECT_TRUE(reader.IsClosedByHost());
+}
+
+TEST_F(ServerTest, TheOperatorsCommandReachesRunningWatches) {
+    RawClient watch(port);
+    ASSERT_EQ(watch.OpenStream("/db/Maintain/isActive.json"), 200);
+    EXPECT_EQ(watch.NextEvent().Member("data"), "False");
+    OperatorPut("Maintain", R"({"isActive":true})");
+    EXPECT_EQ(watch.NextEvent().Member("data"), "True");
+    EXPECT_EQ(RunHostCommand({"get", "Maintain", "--data", data.Path()}), R"({"isActive":true})");
+    EXPECT_FALSE(RunHostCommand({"put", "Maintain", "{", "--data", data.Path()}));
+}
+
+TEST_F(ServerTest, AChatConnectionServesOnlyItsOwnSession) {
+    EXPECT_EQ(RawClient(port).OpenStream("/chat/connect?sender=" + owner.id + "-Ann", other.token), 403);
+    EXPECT_EQ(RawClient(port).OpenStream("/chat/connect?sender=" + other.id + "x-Ann", other.token), 403);
+    RawClient chat(port);
+    ASSERT_EQ(chat.OpenStream("/chat/connect?sender=" + owner.id + "-Ann", owner.token), 200);
+    const std::string connection = chat.NextEvent().Member("connection");
+    const auto publish = [&](const Account& account, const std::string& text) {
+        const std::string body = fmt::format(R"({{"connection":{},"room":"R","text":"{}"}})", connection, text);
+        return RawClient(port).Ask("POST", "/chat/publish", account.token, body).status;
+    };
+    EXPECT_EQ(publish(other, "forged"), 403);
+    EXPECT_EQ(publish(owner, std::string(3000, 'x')), 413);
+    EXPECT_EQ(publish(owner, "hello"), 200);
+
+    EXPECT_EQ(RawClient(port).Ask("POST", "/auth/sign-out", owner.token).status, 200);
+    EXPECT_TRUE(chat.IsClosedByHost());
+    EXPECT_EQ(publish(owner, "hello"), 401);
+}
+
+TEST_F(ServerTest, TheStoreHoldsNoSecretInTheClear) {
+    const char* identity = R"({"provider":"p","name":"ann","passphrase":"open sesame"})";
+    ASSERT_EQ(RawClient(port).Ask("POST", "/auth/link", owner.token, identity).status, 200);
+    server.reset();
+    EXPECT_THAT(
+        ReadFile(data.Path() / "host.sqlite").value(),
+        testing::AllOf(testing::HasSubstr(owner.id), testing::HasSubstr("$argon2"),
+                       testing::Not(testing::HasSubstr(owner.token)), testing::Not(testing::HasSubstr("sesame"))));
+}
+
+TEST(HostProcessTest, LosesNoAcknowledgedWriteWhenKilled) {
+    constexpr int kKills = 20;
+    constexpr int kWriters = 3;
+    const TemporaryFolder data;
+    std::optional<HostProcess> host(data.Path());
+    const Account account(host->Port());
+    const auto slot = [&](int writer) { return fmt::format("/db/Users/{}/w{}.json", account.id, writer); };
+    std::array<std::atomic<int>, kWriters> acknowledged{};
+
+    for (int kill = 0; kill < kKills; ++kill) {
+        std::vector<std::jthread> writers;
+        for (int i = 0; i < kWriters; ++i) {
+            const int before = acknowledged[i];
+            writers.emplace_back([&, i, client = RawClient(host->Port())]() mutable {
+                while (client.Ask("PUT", slot(i), account.token, std::to_string(acknowledged[i] + 1)).status == 200)
+                    ++acknowledged[i];
+            });
+            while (acknowledged[i] == before) std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(kill * 700us);
+        host.reset();
+        writers.clear();
+
+        host.emplace(data.Path());
+        for (int i = 0; i < kWriters; ++i)
+            ASSERT_GE(std::stoi(RawClient(host->Port()).Ask("GET", slot(i), account.token).body), acknowledged[i]);
+    }
+}
+
+}  // namespace
+}  // namespace wk

@@ -1,0 +1,69 @@
+#include "host_probe/host_process.hpp"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+
+#include "engine/core/fault.hpp"
+#include "engine/platform/files.hpp"
+
+namespace wk {
+namespace {
+
+struct Started {
+    pid_t process = 0;
+    std::string firstLine;
+};
+
+Started Start(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), ExecutablePath().replace_filename("wallkeep-host"));
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    int ends[2];
+    Require(pipe2(ends, O_CLOEXEC) == 0, "no pipe");
+    const FileHandle output(ends[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    Started started;
+    Require(posix_spawn(&started.process, pointers[0], &actions, nullptr, pointers.data(), environ) == 0,
+            "wallkeep-host cannot be started");
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    for (char c = 0; read(output.Get(), &c, 1) == 1 && c != '\n';) started.firstLine += c;
+    return started;
+}
+
+}  // namespace
+
+std::optional<std::string> RunHostCommand(std::vector<std::string> arguments) {
+    const Started started = Start(std::move(arguments));
+    int status = 0;
+    waitpid(started.process, &status, 0);
+    return status == 0 ? std::optional(started.firstLine) : std::nullopt;
+}
+
+HostProcess::HostProcess(const std::filesystem::path& dataFolder) {
+    const auto [process, line] = Start({"--data", dataFolder, "--port", "0"});
+    Require(line.starts_with("listening on "), "wallkeep-host did not come up");
+    process_ = process;
+    port_ = static_cast<std::uint16_t>(std::stoi(line.substr(line.rfind(':') + 1)));
+}
+
+HostProcess::~HostProcess() {
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+}
+
+double HostProcess::PeakMegabytes() const {
+    constexpr std::string_view kPeakKilobytes = "VmHWM:";
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", process_)).value();
+    return std::stod(status.substr(status.find(kPeakKilobytes) + kPeakKilobytes.size())) / 1024;
+}
+
+}  // namespace wk

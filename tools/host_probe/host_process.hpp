@@ -1,0 +1,31 @@
+// Runs the wallkeep-host program that was built beside this one.
+#pragma once
+
+#include <sys/types.h>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wk {
+
+// What a command such as {"get", PATH, "--data", DIR} prints; nothing when it fails.
+std::optional<std::string> RunHostCommand(std::vector<std::string> arguments);
+
+// A host on a free loopback port, listening once constructed and ended with SIGKILL.
+class HostProcess {
+public:
+    explicit HostProcess(const std::filesystem::path& dataFolder);
+    HostProcess(const HostProcess&) = delete;
+    ~HostProcess();
+
+    std::uint16_t Port() const { return port_; }
+    double PeakMegabytes() const;
+
+private:
+    pid_t process_ = 0;
+    std::uint16_t port_ = 0;
+};
+
+}  // namespace wk
