@@ -2,6 +2,8 @@
 
 namespace wk {
 
+Engine::Engine() { Application::OnPause.Add(&Stage::Root(), AudioMixer::SetPaused); }
+
 void Engine::Frame(float seconds, const Action& draw) {
     if (Application::IsPaused()) return;
     stage_.BeginFrame(seconds);

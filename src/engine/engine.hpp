@@ -16,6 +16,8 @@ class Engine {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
+    Engine();
+
     // `draw` runs when the frame's state is final; without it the frame is only simulated.
     void Frame(float seconds = kFrameSeconds, const Action& draw = {});
 

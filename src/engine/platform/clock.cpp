@@ -15,7 +15,7 @@ public:
         return seconds(now.tv_sec) + floor<Duration>(nanoseconds(now.tv_nsec));
     }
 
-    sys_seconds Utc() const override { return floor<seconds>(system_clock::now()); }
+    sys_time<Duration> Utc() const override { return floor<Duration>(system_clock::now()); }
 
     local_seconds Local() const override {
         const std::time_t now = system_clock::to_time_t(Utc());

@@ -13,7 +13,7 @@ public:
 
     // Never goes back, ignores changes to the date, and keeps counting while the device sleeps.
     virtual Duration Uptime() const = 0;
-    virtual std::chrono::sys_seconds Utc() const = 0;
+    virtual std::chrono::sys_time<Duration> Utc() const = 0;
     virtual std::chrono::local_seconds Local() const = 0;
 
     static const DeviceClock& System();
@@ -27,8 +27,10 @@ public:
     void Advance(Duration duration) { uptime_ += duration; }
 
     Duration Uptime() const override { return uptime_; }
-    std::chrono::sys_seconds Utc() const override { return start_ + std::chrono::floor<std::chrono::seconds>(uptime_); }
-    std::chrono::local_seconds Local() const override { return std::chrono::local_seconds(Utc().time_since_epoch()); }
+    std::chrono::sys_time<Duration> Utc() const override { return start_ + uptime_; }
+    std::chrono::local_seconds Local() const override {
+        return std::chrono::local_seconds(std::chrono::floor<std::chrono::seconds>(Utc().time_since_epoch()));
+    }
 
 private:
     std::chrono::sys_seconds start_;

@@ -1,0 +1,49 @@
+#include "app/roster.hpp"
+
+#include "battle/army/battle_data_manager.hpp"
+#include "chat/rooms/chat_data_manager.hpp"
+#include "city/assets/user_asset_manager.hpp"
+#include "city/buildings/building_data_manager.hpp"
+#include "city/mine/gold_factory_data_manager.hpp"
+#include "city/resources/resources_data_manager.hpp"
+#include "city/tech/tech_data_manager.hpp"
+#include "companions/collection/beauty_data_manager.hpp"
+#include "foundation/prefs/player_prefs_manager.hpp"
+#include "foundation/save/local_data_manager.hpp"
+#include "foundation/time/world_clock_manager.hpp"
+#include "missions/events/event_data_manager.hpp"
+#include "missions/government/government_data_manager.hpp"
+#include "missions/progress/mission_data_manager.hpp"
+#include "missions/rewards/daily_reward_data_manager.hpp"
+#include "rescue/progress/hero_rescue_data_manager.hpp"
+#include "story/tutorial/tutorial_data_manager.hpp"
+
+namespace wk {
+
+std::vector<SceneDefinition> AllScenes() {
+    std::vector<SceneDefinition> scenes;
+    return scenes;
+}
+
+// Every singleton is claimed before the first creation hook runs; the hooks then run in this order.
+void AddManagers(Node& kept) {
+    kept.AddChild("PlayerPrefsManager").Add<PlayerPrefsManager>();
+    kept.AddChild("LocalDataManager").Add<LocalDataManager>();
+    kept.AddChild("BattleDataManager").Add<BattleDataManager>();
+    kept.AddChild("BuildingDataManager").Add<BuildingDataManager>();
+    kept.AddChild("UserAssetManager").Add<UserAssetManager>();
+    kept.AddChild("DailyRewardDataManager").Add<DailyRewardDataManager>();
+    kept.AddChild("GoldFactoryDataManager").Add<GoldFactoryDataManager>();
+    kept.AddChild("MissionDataManager").Add<MissionDataManager>();
+    kept.AddChild("ResourcesDataManager").Add<ResourcesDataManager>();
+    kept.AddChild("TechDataManager").Add<TechDataManager>();
+    kept.AddChild("TutorialDataManager").Add<TutorialDataManager>();
+    kept.AddChild("WorldClockManager").Add<WorldClockManager>();
+    kept.AddChild("ChatDataManager").Add<ChatDataManager>();
+    kept.AddChild("EventDataManager").Add<EventDataManager>();
+    kept.AddChild("BeautyDataManager").Add<BeautyDataManager>();
+    kept.AddChild("HeroRescueDataManager").Add<HeroRescueDataManager>();
+    kept.AddChild("GovernmentDataManager").Add<GovernmentDataManager>();
+}
+
+}  // namespace wk

@@ -1,0 +1,16 @@
+#include "app/settings.hpp"
+
+namespace wk {
+
+CommandLine Settings::Options() {
+    return {.program = kProgram,
+            .options = {
+                {"--data", "DIR", "keep the save here (default: ~/.local/share/wallkeep)", ReadText(dataFolder)},
+                {"--host", "URL", "play on this service host instead of the built-in one", ReadUrl(hostUrl)},
+                {"--size", "WxH", "the window's size (default: fitted to the display)", ReadSize(windowSize)},
+                {"--translator", "URL", "the endpoint that translates chat messages", ReadUrl(translationUrl)},
+                {"--notification", "CHANNEL", "open the game as from a notification", ReadText(notificationChannel)},
+            }};
+}
+
+}  // namespace wk

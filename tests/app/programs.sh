@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Tests of the built programs from outside.  usage: programs.sh BUILD_FOLDER CASE
+set -euo pipefail
+build=$1
+game=$build/wallkeep
+pilot=$build/wallkeep-pilot
+scratch=$(mktemp -d)
+trap 'for job in $(jobs -p); do kill "$job" 2>/dev/null || true; done; wait; rm -rf "$scratch"' EXIT
+cd "$scratch"
+mkdir tmp
+export TMPDIR=$scratch/tmp SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=0  # the desktop's libraries keep memory to the end
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "FAILED: $*"
+    tail -n 40 ./*.log 2>/dev/null
+    exit 1
+}
+
+# fails PATTERN COMMAND...: ends by itself with a status other than 0, and says why.
+fails() {
+    local pattern=$1 status=0
+    shift
+    timeout 60 "$@" >out.log 2>error.log || status=$?
+    ((status == 1 || status == 2)) || fail "$* ended with status $status"
+    grep -qE -- "$pattern" error.log || fail "$* did not say '$pattern'"
+}
+
+# The same, in one line.
+refuses() {
+    fails "$@"
+    (($(wc -l <error.log) == 1)) || fail "${*:2} said more than one line"
+}
+
+eventually() {
+    for _ in {1..600}; do
+        "$@" >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    fail "never true: $*"
+}
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 3>display 2>/dev/null &
+    eventually test -s display
+    DISPLAY=:$(<display)
+    export DISPLAY
+}
+
+find_window() {
+    eventually xdotool search --onlyvisible --name Wallkeep
+    window=$(xdotool search --onlyvisible --name Wallkeep)
+}
+
+bad_input() {
+    refuses 'unknown option --fly' "$game" --fly
+    refuses '--size needs WxH' "$game" --size 0x900
+    refuses '--host needs URL' "$game" --host
+    refuses 'no display' "$game" --data data
+    DISPLAY=:64999 refuses 'no display' "$game" --data data
+    echo mine >file
+    refuses 'cannot write to the data folder' "$game" --data file
+    [[ $(<file) == mine ]] || fail "a file was overwritten"
+
+    cp "$game" copy
+    refuses 'pack' ./copy --data untouched
+    cp -r "$build/packs" packs
+    truncate -s -9 "$(find packs -name '*.pack' | sort | head -n 1)"
+    refuses 'pack' ./copy --data untouched
+    [[ ! -e untouched ]] || fail "the data folder was touched"
+
+    refuses 'stdin:2: jump: unknown command' "$pilot" - <<<$'wait 1\njump'
+    refuses 'cannot read the script' "$pilot" none.pilot
+    refuses '--time needs' "$pilot" - --time 2026-02-30T10:00:00
+    echo '{"userAssetData": {"levle": 3}}' >typo.json
+    refuses 'no /userAssetData/levle' "$pilot" - --record typo.json </dev/null
+}
+
+pilot_failures() {
+    fails 'stdin:3: see "taps: 2"' "$pilot" - --gallery probe --out shots <<<$'tap countBtn\nrestart\nsee "taps: 2"'
+    grep -q 'Probe/countBtn' error.log && [[ -s shots/failure.png ]] || fail "no tree or no screenshot"
+    fails 'stdin:3: tap faultBtn: content fault' "$pilot" - --gallery probe <<<$'tap field\ntype "content\\n"\ntap faultBtn'
+    fails 'stdin:3: tap faultBtn: the game stopped' "$pilot" - --gallery probe <<<$'tap field\ntype "handle\\n"\ntap faultBtn'
+    [[ -z $(ls tmp) ]] || fail "a temporary folder was left behind"
+}
+
+same_seed() {
+    local run
+    for run in first:5 again:5 other:6; do
+        printf 'monkey 10\nrestart 60\nmonkey 5\nshot %s.png\n' "${run%:*}" |
+            "$pilot" - --gallery probe --seed "${run#*:}" >run.log
+    done
+    cmp first.png again.png || fail "one seed gave two pictures"
+    ! cmp -s first.png other.png || fail "two seeds gave one picture"
+}
+
+second_instance() {
+    start_display
+    "$game" --data data --size 300x500 &>first.log &
+    local first=$!
+    eventually test -d data/host
+    refuses 'already running' "$game" --data data
+    kill -TERM $first
+    wait $first || fail "the game did not end cleanly"
+}
+
+real_window() {
+    start_display
+    "$pilot" --gallery probe --window --size 414x736 --data data &>window.log &
+    local player=$!
+    said() { eventually grep -qx "$1" window.log; }
+    find_window
+    said 'taps: 0'
+
+    xdotool windowfocus "$window" mousemove --window "$window" 207 301 click 1
+    said 'taps: 1'
+    xdotool mousemove --window "$window" 100 600 mousedown 1 mousemove --window "$window" 300 600 mouseup 1
+    said 'input: drag right'
+    xdotool mousemove --window "$window" 207 368 click 4
+    said 'input: zoom in'
+    xdotool key Escape
+    said 'input: back'
+    xdotool mousemove --window "$window" 207 500 click 1 sleep 1 type $'Ada\r'
+    said 'input: Ada'
+
+    # Wider than the canvas: it gets bars at its sides, and the button stays in the middle.
+    xdotool windowsize --sync "$window" 900 500 sleep 0.5 mousemove --window "$window" 450 205 click 1
+    said 'taps: 2'
+
+    kill -TERM $player
+    wait $player || fail "the game did not end cleanly"
+    grep -q '"probe taps":2' data/preferences.json || fail "it did not lose focus before it ended"
+}
+
+"$2"

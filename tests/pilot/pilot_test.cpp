@@ -1,0 +1,65 @@
+#include "pilot/record_query.hpp"
+#include "pilot/sight.hpp"
+#include "support/game_test.hpp"
+
+namespace wk::pilot {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+using PilotTest = GameTest;
+
+TEST_F(PilotTest, SaysWhyALineDoesNotHold) {
+    options.galleryPage = "probe";
+    Boot();
+    Tap("coverBtn");
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap countBtn", "covered by /Gallery/Probe/cover"},
+        {"tap \"Count\"", "covered"},
+        {"tap offScreenBtn", "off screen"},
+        {"tap ountBtn", "not there"},
+        {"tap 5000 5", "off screen"},
+        {"see \"Coun\"", "not on screen"},
+        {"not-see cover", "is on screen"},
+        {"until nothing 1", "within 1 s"},
+        {"type x", "no text field"},
+        {"expect /userAssetData/level < 0", "it is"},
+        {"expect /userAssetData/lvl != 0", "has no"},
+        {"host put a//b 1", "refused"},
+    };
+    Pilot pilot(*session);
+    for (const auto& [line, why] : cases) {
+        std::string error;
+        EXPECT_THAT(pilot.Run(ParseScript(line, "", error).value().front().command).value_or(""), HasSubstr(why))
+            << line;
+    }
+    EXPECT_TRUE(Sees("\"taps: 0\""));
+}
+
+TEST_F(PilotTest, TheTreeMarksTextThatDoesNotFit) {
+    options.galleryPage = "probe";
+    Boot();
+    const std::string tree = Sight().Tree();
+    EXPECT_THAT(tree, HasSubstr("press /Gallery/Probe/countBtn [371 1224 871 1384]\n"));
+    EXPECT_THAT(tree, HasSubstr("\"Too long for its box\" OVERFLOWS"));
+    EXPECT_THAT(tree, HasSubstr("\"Count\"\n"));
+    EXPECT_THAT(tree, Not(HasSubstr("offScreenBtn")));
+}
+
+TEST_F(PilotTest, ARecordWaitsOnTheHostForADeviceThatIsSignedIn) {
+    options.record = Json::Parse(R"({"userAssetData": {"level": 7, "listCurrency": {"1": 2500}}})");
+    Launch();
+    const std::string& userId = Services::Get().signIn.UserId();
+    const Json stored = Json::Parse(Host().Get("Users/" + userId)).value();
+
+    EXPECT_EQ(stored["lastDeviceID"].AsString(), Device::Id());
+    EXPECT_EQ(stored["userName"].AsString(), userId.substr(0, 8));
+    EXPECT_EQ(stored["userAssetData"]["level"].AsInt(), 7);
+    EXPECT_THAT(Show(stored["userAssetData"]["listCurrency"]), ContainsRegex(R"(^\[10000,2500,)"));
+    EXPECT_EQ(stored["clockData"]["firstTimeOfFirstDay"]["year"].AsInt(), 2026);
+}
+
+}  // namespace
+}  // namespace wk::pilot

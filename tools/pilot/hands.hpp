@@ -1,0 +1,29 @@
+// A player's gestures, fed to the real input system over as many frames as a hand would take.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/math/geometry.hpp"
+
+namespace wk::pilot {
+
+class Hands {
+public:
+    explicit Hands(std::function<void()> runFrame) : runFrame_(std::move(runFrame)) {}
+
+    void Tap(Vec2 point) const;
+    // Rests before it lets go, so nothing glides on.
+    void Drag(Vec2 from, Vec2 to) const;
+    void Pinch(float factor) const;
+    // A line break is the enter key.
+    void Type(std::string_view text) const;
+    void Back() const;
+
+private:
+    void RunFrames(int count) const;
+
+    std::function<void()> runFrame_;
+};
+
+}  // namespace wk::pilot

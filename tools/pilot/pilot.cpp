@@ -1,0 +1,139 @@
+#include "pilot/pilot.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/input/input.hpp"
+#include "pilot/player_record.hpp"
+#include "pilot/record_query.hpp"
+#include "pilot/sight.hpp"
+
+namespace wk::pilot {
+namespace {
+
+constexpr std::string_view kUserPlaceholder = "{user}";
+constexpr const char* kNotOwnHost = "a host given with --host is not the pilot's to control";
+// Looking costs far more than a frame does.
+constexpr int kFramesBetweenLooks = 3;
+
+Failure Unless(bool holds, std::string why) { return holds ? Failure() : std::move(why); }
+
+bool IsOnScreen(Vec2 point) { return Rect{{}, Screen::CanvasSize()}.Contains(point); }
+
+}  // namespace
+
+Failure Pilot::Run(const Command& command) {
+    const Failure failure = std::visit([this](const auto& which) { return Do(which); }, command);
+    if (!session_.HasContentFaults()) return failure;
+    return fmt::format("content fault: {}", fmt::join(session_.TakeContentFaults(), "; "));
+}
+
+Failure Pilot::Do(const command::Wait& wait) {
+    session_.RunFor(wait.seconds, [this] { return session_.HasContentFaults(); });
+    return {};
+}
+
+Failure Pilot::Do(const command::Until& until) {
+    int frame = 0;
+    const auto isShown = [&] { return Sight().Shows(until.target); };
+    const bool came = session_.RunFor(until.seconds, [&] { return frame++ % kFramesBetweenLooks == 0 && isShown(); });
+    return Unless(came || isShown(),
+                  fmt::format("{} did not show within {} s", until.target.Describe(), until.seconds));
+}
+
+Failure Pilot::Do(const command::See& see) {
+    return Unless(Sight().Shows(see.target) == see.isVisible,
+                  see.target.Describe() + (see.isVisible ? " is not on screen" : " is on screen"));
+}
+
+Failure Pilot::Do(const command::TapTarget& tap) {
+    std::string whyNot;
+    const auto point = Sight().Aim(tap.target, whyNot);
+    if (point) hands_.Tap(*point);
+    return Unless(point.has_value(), whyNot);
+}
+
+Failure Pilot::Do(const command::TapPoint& tap) {
+    if (!IsOnScreen(tap.point)) return "the point is off screen";
+    hands_.Tap(tap.point);
+    return {};
+}
+
+Failure Pilot::Do(const command::Drag& drag) {
+    if (!IsOnScreen(drag.from)) return "the drag starts off screen";
+    hands_.Drag(drag.from, drag.to);
+    return {};
+}
+
+Failure Pilot::Do(const command::Pinch& pinch) {
+    hands_.Pinch(pinch.factor);
+    return {};
+}
+
+Failure Pilot::Do(const command::Type& type) {
+    if (!Input::HasTextFocus()) return "no text field has the focus";
+    hands_.Type(type.text);
+    return {};
+}
+
+Failure Pilot::Do(const command::Back&) {
+    hands_.Back();
+    return {};
+}
+
+Failure Pilot::Do(const command::Expect& expect) {
+    const Json record = LiveRecord();
+    const Json* actual = Resolve(record, expect.pointer);
+    if (!actual) return "the record has no " + expect.pointer;
+    const auto holds = Compare(*actual, expect.comparison, expect.value);
+    if (!holds) return fmt::format("only numbers have an order, and it is {}", Show(*actual));
+    return Unless(*holds, "it is " + Show(*actual));
+}
+
+Failure Pilot::Do(const command::Print& print) {
+    const Json record = LiveRecord();
+    const Json* value = Resolve(record, print.pointer);
+    if (value) fmt::print("{} = {}\n", print.pointer, Show(*value));
+    return Unless(value, "the record has no " + print.pointer);
+}
+
+Failure Pilot::Do(const command::Away& away) {
+    session_.Away(away.seconds);
+    return {};
+}
+
+// The program relaunches before the command gets here.
+Failure Pilot::Do(const command::Relaunch&) { return "a relaunch takes a new process: make this test a journey"; }
+
+Failure Pilot::Do(const command::SetHost& host) {
+    if (!session_.OwnHost()) return kNotOwnHost;
+    session_.SetHostUp(host.isUp);
+    return {};
+}
+
+Failure Pilot::Do(const command::HostPut& put) {
+    if (!session_.OwnHost()) return kNotOwnHost;
+    std::string path = put.path;
+    if (const std::size_t at = path.find(kUserPlaceholder); at != std::string::npos) {
+        const SignIn& signIn = Services::Get().signIn;
+        if (!signIn.IsSignedIn()) return "nobody is signed in";
+        path.replace(at, kUserPlaceholder.size(), signIn.UserId());
+    }
+    return Unless(session_.OwnHost()->Put(path, put.json), "the host refused it");
+}
+
+Failure Pilot::Do(const command::Monkey& monkey) {
+    monkey_.Play(monkey.seconds);
+    return {};
+}
+
+Failure Pilot::Do(const command::Shot& shot) {
+    const std::filesystem::path file = session_.Setup().outFolder / shot.file;
+    return Unless(session_.SaveScreenshot(file), "cannot write " + file.string());
+}
+
+Failure Pilot::Do(const command::Tree&) {
+    fmt::print("{}", Sight().Tree());
+    return {};
+}
+
+}  // namespace wk::pilot

@@ -1,0 +1,162 @@
+#include "pilot/session.hpp"
+
+#include <fmt/format.h>
+
+#include <thread>
+
+#include "app/roster.hpp"
+#include "engine/core/camera.hpp"
+#include "engine/core/random.hpp"
+#include "engine/render/bitmap.hpp"
+#include "engine/render/viewport.hpp"
+#include "pilot/gallery.hpp"
+#include "pilot/player_record.hpp"
+
+namespace wk::pilot {
+namespace {
+
+constexpr double kFramesPerSecond = 60;
+constexpr int kPollsToOpenPack = 2;
+constexpr double kStartUpPatienceSeconds = 60;
+constexpr double kLoadingPanelSeconds = 2;
+constexpr std::uint64_t kSeedStride = 0x9E3779B97F4A7C15;
+// A host elsewhere answers in real time, so simulated time must not outrun it by too much.
+constexpr std::chrono::milliseconds kPauseForRemoteHost{1};
+
+DeviceClock::Duration ToDuration(double seconds) {
+    return std::chrono::round<DeviceClock::Duration>(std::chrono::duration<double>(seconds));
+}
+
+// Counted in the data folder: a host that drew the same chance twice would hand out the same account twice.
+std::uint64_t CountLaunch() {
+    const auto file = Device::DataFolder() / "pilot-launches";
+    const auto earlier = ParseNumber<std::uint64_t>(ReadFile(file).value_or("")).value_or(0);
+    Require(WriteFileAtomically(file, std::to_string(earlier + 1)), "cannot count the launch");
+    return earlier;
+}
+
+}  // namespace
+
+Session::Session(Options options, const Carry& carry)
+    : options_(std::move(options)), clock_(options_.time), isHostUp_(carry.isHostUp) {
+    clock_.Advance(carry.elapsed);
+    if (options_.size.IsEmpty()) options_.size = kDefaultSize;
+    Screen::SetCanvasSize(Viewport::For(options_.size.width, options_.size.height).canvasSize);
+    SetContentFaultHandler([this](std::string_view fault) {
+        if (std::ranges::count(contentFaults_, fault) == 0) contentFaults_.emplace_back(fault);
+    });
+}
+
+Session::~Session() {
+    game_.reset();
+    SetContentFaultHandler({});
+}
+
+std::unique_ptr<Session> Session::Launch(Options options, const Carry& carry, std::string& error) {
+    auto packs = Game::OpenPacks(error, {.pollsToOpenPack = kPollsToOpenPack});
+    if (!packs) return nullptr;
+    std::unique_ptr<Session> self(new Session(std::move(options), carry));
+    if (!self->OpenDevice(error) || !self->Connect(error)) return nullptr;
+
+    const Options& setup = self->options_;
+    if (setup.record && !carry.isRelaunch && !PlantRecord(*setup.record, *self->transport_, self->Addresses(), error))
+        return nullptr;
+    Random::Seed(self->seed_);
+    self->game_ = std::make_unique<Game>(std::move(packs), *self->transport_, self->Addresses());
+
+    if (!setup.galleryPage.empty()) {
+        if (!self->FinishStartUp()) {
+            error = "start-up did not finish, so the gallery cannot open";
+            return nullptr;
+        }
+        GalleryPage::Open(setup.galleryPage);
+    }
+    self->Frame();
+    return self;
+}
+
+bool Session::OpenDevice(std::string& error) {
+    const auto browser = [this](const std::string& url) {
+        openedLinks_.push_back(url);
+        fmt::print("opened {}\n", url);
+        return true;
+    };
+    device_ = Device::Open({.dataFolder = options_.dataFolder,
+                            .newId = fmt::format("pilot-{}", options_.seed),
+                            .language = options_.language,
+                            .clock = &clock_,
+                            .browser = browser},
+                           error);
+    if (device_) seed_ = options_.seed + kSeedStride * CountLaunch();
+    return device_ != nullptr;
+}
+
+bool Session::Connect(std::string& error) {
+    if (!options_.hostUrl.empty()) {
+        transport_ = MakeCurlTransport();
+        return true;
+    }
+    const auto now = [this] { return std::chrono::floor<std::chrono::seconds>(clock_.Utc()); };
+    try {
+        auto direct =
+            std::make_unique<DirectTransport>(host::Options{.dataFolder = Game::OwnHostFolder(), .clock = now}, seed_);
+        ownHost_ = direct.get();
+        transport_ = std::move(direct);
+    } catch (const std::exception& failure) {
+        error = fmt::format("the host cannot start: {}", failure.what());
+        return false;
+    }
+    ownHost_->SetHostUp(isHostUp_);
+    return true;
+}
+
+ServiceSettings Session::Addresses() const {
+    return {.hostUrl = ownHost_ ? DirectTransport::kUrl : options_.hostUrl, .isOwnHost = ownHost_ != nullptr};
+}
+
+void Session::Frame(float seconds, const Action& draw) {
+    if (!ownHost_) std::this_thread::sleep_for(kPauseForRemoteHost);
+    clock_.Advance(ToDuration(static_cast<double>(seconds)));
+    game_->Frame(seconds, draw);
+}
+
+bool Session::RunFor(double seconds, const std::function<bool()>& isDone) {
+    for (auto frames = std::llround(seconds * kFramesPerSecond);; --frames) {
+        if (isDone && isDone()) return true;
+        if (frames <= 0) return false;
+        Frame();
+    }
+}
+
+bool Session::FinishStartUp() {
+    int last = kHomeScene;
+    while (last >= kFirstScene && !Scenes::Has(last)) --last;
+    if (!RunFor(kStartUpPatienceSeconds, [last] { return Scenes::Active() >= last; })) return false;
+    RunFor(kLoadingPanelSeconds);
+    return true;
+}
+
+void Session::Away(double seconds) {
+    Application::SetPaused(true);
+    clock_.Advance(ToDuration(seconds));
+    Application::SetPaused(false);
+    Application::SetFocus(true);
+    Frame();
+}
+
+Carry Session::CarryAfter(double seconds) const {
+    return {.elapsed = clock_.Uptime() + ToDuration(seconds), .isHostUp = isHostUp_, .isRelaunch = true};
+}
+
+void Session::SetHostUp(bool isUp) {
+    isHostUp_ = isUp;
+    ownHost_->SetHostUp(isUp);
+}
+
+bool Session::SaveScreenshot(const std::filesystem::path& file) const {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    return TakeScreenshot(options_.size.width, options_.size.height).SavePng(file);
+}
+
+}  // namespace wk::pilot

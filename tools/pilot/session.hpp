@@ -1,0 +1,69 @@
+// One launch of the real game on a simulated device, with its host in the same process.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game.hpp"
+#include "direct/direct_transport.hpp"
+#include "engine/platform/device.hpp"
+#include "pilot/options.hpp"
+
+namespace wk::pilot {
+
+// What the world remembers from one launch to the next, apart from the data folder.
+struct Carry {
+    DeviceClock::Duration elapsed{};
+    bool isHostUp = true;
+    bool isRelaunch = false;
+};
+
+class Session {
+public:
+    static constexpr PixelSize kDefaultSize{828, 1472};
+
+    // The options must name a data folder. On failure, gives nothing and one line in `error`.
+    static std::unique_ptr<Session> Launch(Options options, const Carry& carry, std::string& error);
+    ~Session();
+
+    void Frame(float seconds = Engine::kFrameSeconds, const Action& draw = {});
+    // Stops early, and says true, as soon as `isDone` does.
+    bool RunFor(double seconds, const std::function<bool()>& isDone = {});
+    // False if the home scene is not reached in good time.
+    bool FinishStartUp();
+    void Away(double seconds);
+    // What a launch after this long would start from.
+    Carry CarryAfter(double seconds) const;
+
+    // Null when playing on a host elsewhere.
+    DirectTransport* OwnHost() const { return ownHost_; }
+    void SetHostUp(bool isUp);
+
+    const Options& Setup() const { return options_; }
+    std::uint64_t Seed() const { return seed_; }
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+    const std::vector<std::string>& OpenedLinks() const { return openedLinks_; }
+    bool HasContentFaults() const { return !contentFaults_.empty(); }
+    std::vector<std::string> TakeContentFaults() { return std::exchange(contentFaults_, {}); }
+
+private:
+    Session(Options options, const Carry& carry);
+
+    bool OpenDevice(std::string& error);
+    bool Connect(std::string& error);
+    ServiceSettings Addresses() const;
+
+    Options options_;
+    SimulatedClock clock_;
+    bool isHostUp_;
+    std::uint64_t seed_ = 0;
+    std::vector<std::string> openedLinks_;
+    std::vector<std::string> contentFaults_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<HttpTransport> transport_;
+    DirectTransport* ownHost_ = nullptr;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace wk::pilot

@@ -1,0 +1,47 @@
+// What a player would see on the screen now, and where a finger could reach it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/node.hpp"
+#include "engine/render/picking.hpp"
+#include "pilot/script.hpp"
+
+namespace wk::pilot {
+
+// Holds until the next frame.
+class Sight {
+public:
+    Sight();
+
+    bool Shows(const Target& target) const { return !Matches(target).empty(); }
+    // The frontmost match that a tap can reach. Failing that, nothing and the reason.
+    std::optional<Vec2> Aim(const Target& target, std::string& whyNot) const;
+    // A point on each node that would answer a tap.
+    std::vector<Vec2> PressablePoints() const;
+    // A line for each text and each pressable node, back to front.
+    std::string Tree() const;
+
+private:
+    // A node with something visible in its subtree.
+    struct Seen {
+        Node* node;
+        Rect rect;  // of its own items if it has any, else of its subtree's
+        bool hasOwnItem = false;
+        std::size_t depth = 0;  // its subtree's frontmost place in the drawing order
+    };
+
+    void Note(Node& node, const VisibleItem& item, std::size_t depth);
+    const Seen* Find(const Node* node) const;
+    std::vector<const Seen*> Matches(const Target& target) const;
+    bool Reaches(Vec2 point, const Seen& seen) const;
+    std::optional<Vec2> PointOn(const Seen& seen) const;
+
+    std::vector<Seen> seen_;
+    std::unordered_map<const Node*, std::size_t> indexOf_;
+};
+
+}  // namespace wk::pilot
