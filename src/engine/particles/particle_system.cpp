@@ -15,6 +15,8 @@ constexpr float kPrewarmStep = 1.0f / 30;
 
 Vec2 Towards(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
 
+float TexelsPerUnit(const Sprite& sprite) { return ToFloat(sprite.Pixels().width) / sprite.Quad().Size().x; }
+
 template <class T>
 T Along(const std::vector<T>& stops, float t) {
     const int last = static_cast<int>(stops.size()) - 1;
@@ -39,7 +41,10 @@ ParticleSystem::ParticleSystem(ParticleStyle style, Sorting place) : style_(std:
             "a curve over a particle's life needs a value");
     sorting = place;
     blend = style_.isAdditive ? Blend::Additive : Blend::Normal;
-    for (const std::string& path : style_.sprites) sprites_.push_back(Resources::LoadSprite(path));
+    const float largest = style_.size.max * std::ranges::max(style_.sizeOverLife);
+    for (const std::string& path : style_.sprites)
+        if (const Sprite& sprite = sprites_.emplace_back(Resources::LoadSprite(path)))
+            largestTexel_ = std::max(largestTexel_, largest / (sprite.Size().x * TexelsPerUnit(sprite)));
 }
 
 void ParticleSystem::Play() {
@@ -57,11 +62,15 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Draw(Batcher& batcher, const DrawState& state) const {
+    if (particles_.empty()) return;
     if (style_.staysInWorld) batcher.UseWorldSpace();
     const float unit = state.SpriteUnit();
+    // One level of detail for all, fit for the largest, or every change of size would cost a draw call.
+    const float texelLength = largestTexel_ * unit * particles_.back().emitter.xAxis.Length();
     for (const Particle& particle : particles_) {
         const Sprite& sprite = sprites_[particle.sprite];
-        if (!sprite) continue;
+        if (!sprite || sprite.Quad().IsEmpty()) continue;
+        const Brush brush = batcher.BrushFor(sprite, texelLength * TexelsPerUnit(sprite));
         const float life = particle.age / particle.lifetime;
         const float scale = particle.size * Along(style_.sizeOverLife, life) / sprite.Size().x * unit;
         const float heading = style_.followsMotion ? Degrees(std::atan2(particle.velocity.y, particle.velocity.x)) : 0;
@@ -70,7 +79,7 @@ void ParticleSystem::Draw(Batcher& batcher, const DrawState& state) const {
                          {scale, scale * std::cos(Radians(particle.tumble * particle.age))});
         Color tint = particle.color * Along(style_.colorOverLife, life);
         tint.a *= Along(style_.alphaOverLife, life);
-        batcher.AddSprite(sprite, particle.emitter * place, tint);
+        batcher.AddSprite(sprite, brush, particle.emitter * place, tint);
     }
 }
 

@@ -60,6 +60,7 @@ private:
     std::vector<Sprite> sprites_;
     std::vector<Particle> particles_;  // oldest first
     Rng rng_;
+    float largestTexel_ = 0;  // in canvas units, on the largest particle there can be
     bool isEmitting_ = false;
     float roundTime_ = 0;
     float owed_ = 0;  // the fraction of a particle that the rate has left over

@@ -78,10 +78,12 @@ void Batcher::Prepare(const Drawable& drawable, const DrawState& state) {
 
 void Batcher::AddSprite(const Sprite& sprite, const Affine& place, Color tint) {
     if (!sprite || sprite.Quad().IsEmpty()) return;
-    const Affine toPixels = toPixels_ * place;
-    const Brush brush = MakeBrush(sprite, ScaleOf(toPixels));
+    AddSprite(sprite, MakeBrush(sprite, ScaleOf(toPixels_ * place)), place, tint);
+}
+
+void Batcher::AddSprite(const Sprite& sprite, const Brush& brush, const Affine& place, Color tint) {
     const Vec2 pivot = sprite.Size() * sprite.Pivot();
-    AddInPixels(brush.texture, toPixels, {brush.quad.min - pivot, brush.quad.max - pivot}, brush.uv, tint);
+    AddInPixels(brush.texture, toPixels_ * place, {brush.quad.min - pivot, brush.quad.max - pivot}, brush.uv, tint);
 }
 
 Brush Batcher::BrushFor(const Sprite& sprite, float stretch) const {

@@ -48,6 +48,7 @@ public:
 
     // For many parts of one picture, drawn about `stretch` times their own size: they then share a draw call.
     Brush BrushFor(const Sprite& sprite, float stretch) const;
+    void AddSprite(const Sprite& sprite, const Brush& brush, const Affine& place, Color tint);
     void AddPart(const Brush& brush, const Rect& part, const Rect& target, Color tint = kWhite);
     // The share of the picture between two directions from the middle of `target`, counter-clockwise and at most
     // half a turn apart.
