@@ -1,0 +1,74 @@
+// The host of every modal dialog: a stack whose top alone can be touched, and one opener for each kind.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/node.hpp"
+
+namespace wk {
+
+class DialogBase;
+class EventTrigger;
+class Number;
+
+// The kinds, in alphabetical order here and in the two lists below.
+class NormalSmallDialog;
+class SelectQuantityDialog;
+
+class Dialog : public Singleton<Dialog> {
+public:
+    // The host outlives scenes: callbacks that use something of a scene want WhileAlive.
+    struct DialogData {
+        Ref<DialogBase> dialog;
+        Action onSetupDialog = {};  // on opening, and again whenever the dialog above it has closed
+        Action onCloseDialog = {};  // once, however it was closed
+    };
+
+    static inline Event<> OnTheFirstDialogOpen;
+    static inline Event<> OnAllDialogsClose;
+
+    static inline Ref<NormalSmallDialog> NormalSmallDialogI;
+    static inline Ref<SelectQuantityDialog> SelectQuantityDialogI;
+
+    // Each opener is defined in its kind's source file.
+    void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenSelectQuantity(const Number& maxValue, Action onSetupDialog = {}, Action onCloseDialog = {});
+
+    // Builds the one instance of a kind.
+    template <class Kind>
+    void AddKind(Ref<Kind>& instance) {
+        instance = node().Add<Kind>();
+    }
+
+    void OpenDialog(DialogData dialogData);
+    // Closes the top dialog. The callback follows the closing effect and the entry's own `onCloseDialog`.
+    void OnClickCloseDialog(Action onScaleOffDialog = {});
+    // At once and in silence.
+    void CloseAllCurrentDialogs();
+    static bool CheckOpeningDialog(const DialogBase& dialog);
+    // False keeps the blur from closing the top dialog, until the next opening. It swallows touches either way.
+    void InteractBlurBg(bool isInteractive);
+
+    bool isOpenDialog = false;  // until the last closing effect has ended
+
+private:
+    friend class DialogBase;
+
+    // For openers: the usual sound, and a kind's own work followed by its caller's. Either may be empty.
+    static void PlayClick();
+    static Action Both(Action first, Action second);
+
+    void OnBuild() override;
+    void OnCreate() override;
+    void SetupOpenDialog();
+    void SetDisplayDialog(const DialogData& dialogData);
+    Node& Shield(const Node& panel);
+    void AfterScaleOff(Node& panel);
+    void DeactiveAllDialog();
+
+    std::vector<DialogData> listDialogs;  // bottom first
+    Ref<Node> bgDialog;
+    Ref<EventTrigger> blurBg;
+};
+
+}  // namespace wk
