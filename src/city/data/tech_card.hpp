@@ -16,6 +16,10 @@ public:
     TechCard(LevelCard level, float coefficientValue, int time, CardTechType techType)
         : ItemCardBase(level, coefficientValue), time(time), techType(techType) {}
 
+    CardKind Kind() const override { return CardKind::tech; }
+    TextData GetInformationDescription() const override;
+    void AchiveCard(int coeff, Vec2 position) const override;
+
     int DiamondForSellCard() const { return Index(level) + 1; }
     std::shared_ptr<TechCard> ShallowCopy() const { return std::make_shared<TechCard>(*this); }
 
@@ -23,6 +27,9 @@ public:
     CardTechType techType = CardTechType::multipleGold;
 
     WK_DERIVED_FIELDS(TechCard, ItemCardBase, time, techType)
+
+private:
+    int SubType() const override { return Index(techType); }
 };
 
 }  // namespace wk

@@ -13,6 +13,12 @@ public:
     BeautyGiftCard(LevelCard level, float coefficientValue, CardBeautyGiftType giftType)
         : ItemCardBase(level, coefficientValue), giftType(giftType) {}
 
+    CardKind Kind() const override { return CardKind::beautyGift; }
+    void InCreaseCardValue(float increaseValue) override { AddWholeShare(increaseValue); }
+    TextData GetInformationDescription() const override;
+    void AchiveCard(int coeff, Vec2 position) const override;
+    std::shared_ptr<BeautyGiftCard> ShallowCopy() const { return std::make_shared<BeautyGiftCard>(*this); }
+
     CardBeautyGiftType giftType = CardBeautyGiftType::redHeart;
 
     WK_DERIVED_FIELDS(BeautyGiftCard, ItemCardBase, giftType)

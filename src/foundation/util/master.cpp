@@ -182,6 +182,11 @@ std::string Master::ConvertMinute(int minute) {
     return minute < kMinutesPerDay ? rest : fmt::format("{:02}d {}", minute / kMinutesPerDay, rest);
 }
 
+std::string Master::FloatText(float value) {
+    constexpr float kFirstExponent = 1e7f;
+    return std::abs(value) < kFirstExponent ? fmt::format("{:.7g}", value) : fmt::format("{:.0f}", value);
+}
+
 std::string Master::ColorRichText(std::string_view st, std::string_view hexaColor) {
     return fmt::format("<color=#{}>{}</color>", hexaColor, st);
 }

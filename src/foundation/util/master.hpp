@@ -85,6 +85,7 @@ public:
     static std::string ConvertSecond2(int second);         // "05:07", whatever the hours
     static std::string ConvertSecondWithPara(int second);  // "7s", "05m 07s", "01h 05m 07s"
     static std::string ConvertMinute(int minute);          // "5m", "01h 05m", "01d 01h 05m"
+    static std::string FloatText(float value);             // "3", "1.5": seven digits at most
     static std::string ColorRichText(std::string_view st, std::string_view hexaColor);
     // Negative when the first is the older. A malformed version equals any other, so that nothing follows from it.
     static int CheckVer(std::string_view firstVer, std::string_view secondVer);

@@ -1,6 +1,7 @@
 // A bundle of cards that are always given together: the unit of most rewards.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "city/data/tech_card.hpp"
@@ -53,6 +54,12 @@ struct CardPackage {
     std::vector<CardRow> listBeautyCard;
     std::vector<BeautyGiftCardRow> listBeautyGiftCard;
     std::vector<CardRow> listHeavyTankCard;
+
+    // New cards each time, so a caller may change them.
+    CardList GetTotalCardsInPackage() const;
+    // By position in the game tables. One that they lack has no cards.
+    static CardList GetTotalCardsInPackage(int id);
+    static CardList GetTotalCardsInPackages(std::span<const int> ids);
 
     std::size_t CardCount() const {
         return listTechCards.size() + listCurrencyCards.size() + listNormalCards.size() + listBeautyCard.size() +

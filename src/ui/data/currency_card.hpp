@@ -12,9 +12,21 @@ public:
     CurrencyCard(LevelCard level, float coefficientValue, CurrencyType currencyType)
         : ItemCardBase(level, coefficientValue), currencyType(currencyType) {}
 
+    CardKind Kind() const override { return CardKind::currency; }
+    void InCreaseCardValue(float increaseValue) override { AddWholeShare(increaseValue); }
+    TextData GetInformationDescription() const override;
+    void AchiveCard(int coeff, Vec2 position) const override;
+    std::shared_ptr<CurrencyCard> ShallowCopy() const { return std::make_shared<CurrencyCard>(*this); }
+
+    // What it is worth just now.
+    Number Amount(int coeff = 1) const;
+
     CurrencyType currencyType = CurrencyType::gold;
 
     WK_DERIVED_FIELDS(CurrencyCard, ItemCardBase, currencyType)
+
+private:
+    int SubType() const override { return Index(currencyType); }
 };
 
 }  // namespace wk

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/serial/describe.hpp"
+#include "ui/data/item_card_base.hpp"
 
 namespace wk {
 
@@ -12,6 +12,8 @@ struct CurrencyCardStats {
     std::array<int, 2> coeffCommonValue{};
     std::array<int, 2> coeffRareValue{};
     std::array<int, 2> coeffVeryRareValue{};
+
+    int GetRandomStats(LevelCard level) const;
 
     WK_FIELDS(CurrencyCardStats, coeffCommonValue, coeffRareValue, coeffVeryRareValue)
 };

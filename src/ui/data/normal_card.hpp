@@ -13,9 +13,20 @@ public:
     NormalCard(LevelCard level, float coefficientValue, CardNormalType normalType)
         : ItemCardBase(level, coefficientValue), normalType(normalType) {}
 
+    CardKind Kind() const override { return CardKind::normal; }
+    void InCreaseCardValue(float increaseValue) override;
+    TextData GetInformationDescription() const override;
+    void AchiveCard(int coeff, Vec2 position) const override;
+    std::shared_ptr<NormalCard> ShallowCopy() const { return std::make_shared<NormalCard>(*this); }
+
+    std::string AmountText() const;
+
     CardNormalType normalType = CardNormalType::freeSpinTurn;
 
     WK_DERIVED_FIELDS(NormalCard, ItemCardBase, normalType)
+
+private:
+    int SubType() const override { return Index(normalType); }
 };
 
 }  // namespace wk

@@ -1,0 +1,14 @@
+#include "companions/data/beauty_gift_card.hpp"
+
+#include "foundation/util/master.hpp"
+
+namespace wk {
+
+TextData BeautyGiftCard::GetInformationDescription() const {
+    return {
+        "item card", fmt::format("des beauty gift card {}", Index(giftType)), {Master::FloatText(coefficientValue)}};
+}
+
+void BeautyGiftCard::AchiveCard(int, Vec2) const {}
+
+}  // namespace wk

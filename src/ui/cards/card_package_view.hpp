@@ -1,0 +1,37 @@
+// Cards in rows of three. A tap on one tells what it is.
+#pragma once
+
+#include <array>
+
+#include "ui/cards/card_obj.hpp"
+
+namespace wk {
+
+class GridControlSize;
+
+// Add it to a node about 1000 wide: the rows hang from its top edge, and scroll if they outgrow it.
+class CardPackageView : public Component {
+public:
+    static constexpr int kCardsInRow = 3;
+    static constexpr float kCardScale = 0.88f;
+    static constexpr float kGap = 24;  // between the rows, and above and below them
+
+    void SetupListCards(const CardList& listCardBase);
+
+    Ref<GridControlSize> gridControl;
+
+private:
+    using ViewsByKind = std::array<std::vector<Ref<CardObj>>, kCardKindCount>;
+
+    void OnBuild() override;
+
+    void ResetListCurrentCards();
+    CardObj& GetCardObject(CardKind kind);
+    static void SetViewCard(CardObj& view, const CardPtr& data);
+
+    Ref<Node> listCardAvailableTrans;
+    ViewsByKind listAvailableCardObj;
+    ViewsByKind listCurrentCardObj;
+};
+
+}  // namespace wk

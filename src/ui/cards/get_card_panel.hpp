@@ -1,0 +1,61 @@
+// The full-screen reveal that shows cards one by one, and grants each as the player taps it away.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <optional>
+
+#include "foundation/number/number.hpp"
+#include "ui/cards/card_obj.hpp"
+
+namespace wk {
+
+class ParticleSystem;
+
+class GetCardPanel : public Singleton<GetCardPanel> {
+public:
+    // Runs once, when the last card is dismissed. Assign it before or right after ShowCard.
+    static inline Action OnGetDone;
+    // Each card shown sets both again. Clearing the second right after ShowCard makes that card a preview.
+    static inline bool blurBgClickAble = true;
+    static inline bool clickToGetCard = true;
+
+    // The first of them shows at once. A card that it interrupts comes back after them, unless it was only a preview
+    // or a choice.
+    void ShowCard(const CardList& cardDatas);
+    void ShowCard(CardPtr cardData) { ShowCard(CardList{std::move(cardData)}); }
+    void GetAndShowNext(bool getCardOnTurnOff);
+    bool IsShowing() const { return currentCardData != nullptr; }
+
+    // Forms for the card just shown. Those with buttons ignore the background and leave the listeners to the caller.
+
+    // A tank at this level and tier, which is not granted.
+    void SetupViewUpTierTank(int level, int tier);
+    // reRollBtn and okRollBtn.
+    void SetupRollCard(const TextData& topDesData);
+    // collectBtn takes the card and declineBtn puts it back.
+    void SetupTakeOrPutBack();
+    // collectBtn and declineBtn, for a companion. The second form also tells how her counter stands and, when she is
+    // owned already, the intimacy that another copy brings.
+    void SetupCollectBeauty();
+    void SetupCollectBeauty(int conditionId, const Number& value, const Number& threshold,
+                            const std::optional<Number>& sameBeautyExp);
+
+    Ref<KitButton> reRollBtn;
+    Ref<KitButton> okRollBtn;
+    Ref<KitButton> collectBtn;
+    Ref<KitButton> declineBtn;
+
+private:
+    void OnBuild() override;
+    void OnCreate() override;
+
+    void ShowNext();
+    void ShowSingleCard();
+    void OffShowCard(bool isGetCard);
+
+    std::deque<CardPtr> listCard;
+    CardPtr currentCardData;
+};
+
+}  // namespace wk

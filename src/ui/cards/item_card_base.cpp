@@ -1,0 +1,9 @@
+#include "ui/data/item_card_base.hpp"
+
+#include "ui/cards/card_obj.hpp"
+
+namespace wk {
+
+void ItemCardBase::SetupCard(CardObj& card) const { card.SetupCard(*this); }
+
+}  // namespace wk

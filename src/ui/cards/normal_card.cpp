@@ -1,0 +1,26 @@
+#include "ui/data/normal_card.hpp"
+
+#include "foundation/util/master.hpp"
+
+namespace wk {
+
+std::string NormalCard::AmountText() const {
+    switch (normalType) {
+        case CardNormalType::freeSpinTurn: return Master::FloatText(coefficientValue);
+        case CardNormalType::exp:
+        case CardNormalType::vipPoint: return Number(ToInt(coefficientValue)).DisplayNumber();
+    }
+    return {};
+}
+
+void NormalCard::InCreaseCardValue(float increaseValue) {
+    if (normalType == CardNormalType::exp) AddWholeShare(increaseValue);
+}
+
+TextData NormalCard::GetInformationDescription() const {
+    return {"item card", fmt::format("des normal card {}", Index(normalType)), {AmountText()}};
+}
+
+void NormalCard::AchiveCard(int, Vec2) const {}
+
+}  // namespace wk
