@@ -97,7 +97,7 @@ struct Text::Cache {
     CachedLayout unwrapped;
     CachedLayout wrapped;
     float drawnScale = 0;
-    std::int64_t drawnFrame = -1;
+    std::optional<std::int64_t> drawnFrame;
 };
 
 std::string Text::Escape(std::string_view outside) {
