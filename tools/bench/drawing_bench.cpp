@@ -22,6 +22,8 @@ namespace {
 constexpr int kWidth = 621;
 constexpr int kHeight = 1104;
 constexpr int kBallSide = 96;
+constexpr int kGutter = AtlasPage::kAlignment;
+constexpr int kPageSide = kBallSide + 4 * kGutter;
 
 // A shaded ball: unlike flat colour, it gives the rasteriser no short cut.
 struct Ball {
@@ -31,18 +33,18 @@ struct Ball {
             for (int x = 0; x < kBallSide; ++x) {
                 const Vec2 at{ToFloat(x), ToFloat(y)};
                 const float alpha = kRadius - Distance(at, {kRadius, kRadius});
-                bitmap.Row(y)[x] = ToPixel({at.x / kBallSide, at.y / kBallSide, 1, alpha});
+                bitmap.Row(kGutter + y)[kGutter + x] = ToPixel({at.x / kBallSide, at.y / kBallSide, 1, alpha});
             }
         const std::size_t size = bitmap.Pitch() * bitmap.height;
         compressed.resize(ZSTD_compressBound(size));
         compressed.resize(ZSTD_compress(compressed.data(), compressed.size(), bitmap.pixels.data(), size, 1));
-        page.emplace(kBallSide, kBallSide, compressed, nullptr);
+        page.emplace(kPageSide, kPageSide, compressed, nullptr);
         const Vec2 units{kBallSide, kBallSide};
-        const SpriteShape shape{.pixels = {0, 0, kBallSide, kBallSide}, .quad = {{}, units}, .size = units};
+        const SpriteShape shape{.pixels = {kGutter, kGutter, kBallSide, kBallSide}, .quad = {{}, units}, .size = units};
         sprite = Sprite(std::make_shared<Sprite::Data>(&*page, "ball", shape));
     }
 
-    Bitmap bitmap{kBallSide, kBallSide};
+    Bitmap bitmap{kPageSide, kPageSide};
     std::string compressed;
     std::optional<AtlasPage> page;
     Sprite sprite;
@@ -53,7 +55,9 @@ void AddSprites(const Sprite& sprite, int count) {
     const Rect view = Screen::WorldView();
     for (int i = 0; i < count; ++i) {
         const Vec2 at = view.At({ToFloat(i * 37 % 101) / 101, ToFloat(i * 53 % 997) / 997});
-        Stage::Scene().AddChild("figure", at::Centre(at.x, at.y)).Add<SpriteRenderer>(sprite, Sorting{0, ToInt(-at.y * 100)});
+        Stage::Scene()
+            .AddChild("figure", at::Centre(at.x, at.y))
+            .Add<SpriteRenderer>(sprite, Sorting{0, ToInt(-at.y * 100)});
     }
 }
 
@@ -62,7 +66,8 @@ void AddLabels(const Sprite& sprite, int count) {
     Node& canvas = Stage::Scene().AddChild("canvas");
     canvas.Add<Canvas>(Canvas::Kind::Screen, Sorting{1, 0});
     for (int i = 0; i < count; ++i) {
-        Node& plate = canvas.AddChild("plate", at::TopLeft(ToFloat(150 + i % 5 * 230), ToFloat(-60 - i / 5 * 100), 220, 90));
+        Node& plate =
+            canvas.AddChild("plate", at::TopLeft(ToFloat(150 + i % 5 * 230), ToFloat(-60 - i / 5 * 100), 220, 90));
         plate.Add<Image>(sprite);
         plate.AddChild("label", at::Fill()).Add<Text>(fmt::format("Level {}", i)).outlineWidth = 4;
     }
@@ -112,8 +117,9 @@ void CompareWithBareSdl(benchmark::State& state, SDL_Renderer* renderer) {
     WindowPainter painter(renderer);
 
     const SdlHandle<SDL_Texture> texture(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kBallSide, kBallSide), SDL_DestroyTexture);
-    SDL_UpdateTexture(texture.get(), nullptr, ball.bitmap.pixels.data(), ball.bitmap.Pitch());
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kBallSide, kBallSide),
+        SDL_DestroyTexture);
+    SDL_UpdateTexture(texture.get(), nullptr, ball.bitmap.Row(kGutter) + kGutter, ball.bitmap.Pitch());
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     std::vector<SDL_FRect> rects;
@@ -143,15 +149,18 @@ void CompareWithBareSdl(benchmark::State& state, SDL_Renderer* renderer) {
 }
 
 void PaintFiveHundredSpritesInSoftware(benchmark::State& state) {
-    const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888), SDL_FreeSurface);
+    const SdlHandle<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888), SDL_FreeSurface);
     const SdlHandle<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
     CompareWithBareSdl(state, renderer.get());
 }
 BENCHMARK(PaintFiveHundredSpritesInSoftware)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void PaintFiveHundredSpritesAccelerated(benchmark::State& state) {
-    const SdlHandle<SDL_Window> window(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
-    const SdlHandle<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer);
+    const SdlHandle<SDL_Window> window(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN),
+                                       SDL_DestroyWindow);
+    const SdlHandle<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED),
+                                           SDL_DestroyRenderer);
     if (!renderer) return state.SkipWithError("there is no accelerated renderer here");
     CompareWithBareSdl(state, renderer.get());
 }

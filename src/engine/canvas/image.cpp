@@ -112,7 +112,7 @@ void Image::Draw(Batcher& batcher, const DrawState& state) const {
         DrawRadial(batcher, sprite, whole, box, StartAngle(fill) - (fillClockwise ? sweep : 0), sweep);
     } else if (sprite && tiled) {
         DrawTiled(batcher, sprite, box, filled, sliceScale);
-    } else if (sprite && !preserveAspect && !sprite.Border().IsEmpty()) {
+    } else if (sprite && !sprite.Border().IsEmpty()) {
         DrawSliced(batcher, sprite, box, filled, sliceScale);
     } else {
         batcher.AddPart(sprite, BarPart(whole, fill, amount), filled);

@@ -14,9 +14,9 @@ public:
 
     Sprite sprite;  // none is a solid colour
     bool isBlankWithoutSprite = false;
-    bool preserveAspect = false;
-    bool tiled = false;    // repeats the picture from the bottom left
-    float sliceScale = 1;  // of borders and tiles
+    bool preserveAspect = false;  // a nine-slice picture always fills its box
+    bool tiled = false;           // repeats the picture from the bottom left
+    float sliceScale = 1;         // of borders and tiles
     Fill fill = Fill::None;
     float fillAmount = 1;  // a nine-slice bar shortens and keeps its caps; any other picture is cut
     bool fillClockwise = true;

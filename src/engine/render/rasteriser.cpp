@@ -1,95 +1,155 @@
 #include "engine/render/rasteriser.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/pixel.hpp"
 #include "engine/render/texture.hpp"
 
 // The sanitizers would make every screenshot take seconds. Rows and texels are clamped before they are touched.
-#define WK_PIXEL_LOOP __attribute__((no_sanitize("address", "undefined")))
+#define WK_UNCHECKED __attribute__((no_sanitize("address", "undefined")))
+#define WK_PIXEL_LOOP WK_UNCHECKED __attribute__((always_inline))
 
 namespace wk {
 namespace {
 
-// A pixel spread over four 16-bit lanes, so that one multiplication scales every channel.
-using Lanes = std::uint64_t;
-constexpr Lanes kLaneMask = 0x00FF00FF00FF00FF;
-constexpr Lanes kLaneHalf = 0x0080008000800080;
-constexpr Lanes kLaneCarry = 0x0001000100010001;
+// Four pixels at a time, in the compiler's portable vectors. For arithmetic they are split into red with blue and
+// green with alpha, which leaves each channel 16 bits of room.
+constexpr int kBlock = 4;
+using Pixels = std::uint32_t __attribute__((vector_size(16)));
+using Coordinates = std::int32_t __attribute__((vector_size(16)));
+using Channels = std::uint16_t __attribute__((vector_size(16)));
+using TexelPairs = std::uint64_t __attribute__((vector_size(16)));
+
 constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr std::uint32_t kFullWeight = 256;
-
 // Texel coordinates are fixed point.
 constexpr int kFractionBits = 16;
 constexpr float kFixedOne = 1 << kFractionBits;
 
-WK_PIXEL_LOOP constexpr Lanes Spread(std::uint32_t pixel) { return (pixel | Lanes{pixel} << 24) & kLaneMask; }
-WK_PIXEL_LOOP constexpr std::uint32_t Gather(Lanes lanes) { return static_cast<std::uint32_t>(lanes | lanes >> 24); }
-WK_PIXEL_LOOP constexpr std::uint32_t WeightOf(std::uint32_t byte) { return byte + (byte >> 7); }
+WK_PIXEL_LOOP Channels RedBlue(Pixels pixels) { return Channels(pixels) & 0xFF; }
+WK_PIXEL_LOOP Channels GreenAlpha(Pixels pixels) { return Channels(pixels) >> 8; }
+WK_PIXEL_LOOP Pixels Join(Channels redBlue, Channels greenAlpha) { return Pixels(redBlue | greenAlpha << 8); }
+WK_PIXEL_LOOP Channels PerChannel(Pixels weights) { return Channels(weights | weights << 16); }
 
-WK_PIXEL_LOOP constexpr Lanes Mix(Lanes from, Lanes to, std::uint32_t weight) {
-    return (from * (kFullWeight - weight) + to * weight + kLaneHalf) >> 8 & kLaneMask;
+WK_PIXEL_LOOP Channels Mix(Channels from, Channels to, Channels weight) {
+    return ((from << 8) + (to - from) * weight + 0x80) >> 8;
 }
 
-WK_PIXEL_LOOP inline std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t tint) {
-    const auto channel = [&](int i) WK_PIXEL_LOOP { return ChannelOf(pixel, i) * (ChannelOf(tint, i) + 1) >> 8; };
-    return PackPixel(channel(0), channel(1), channel(2), channel(3));
+WK_PIXEL_LOOP Pixels Tinted(Pixels pixels, Pixels tint) {
+    return Join(RedBlue(pixels) * (RedBlue(tint) + 1) >> 8, GreenAlpha(pixels) * (GreenAlpha(tint) + 1) >> 8);
 }
 
 template <Blend kBlend>
-WK_PIXEL_LOOP inline std::uint32_t Blended(std::uint32_t under, std::uint32_t over) {
-    const std::uint32_t weight = WeightOf(AlphaOf(over));
-    if constexpr (kBlend == Blend::Normal) {
-        return weight == kFullWeight ? over : Gather(Mix(Spread(under), Spread(over), weight)) | kOpaque;
-    } else {
-        const Lanes sum = Spread(under) + Mix(0, Spread(over), weight);
-        return Gather((sum | (sum >> 8 & kLaneCarry) * 0xFF) & kLaneMask) | kOpaque;
-    }
+WK_PIXEL_LOOP Pixels Blended(Pixels under, Pixels over) {
+    const Channels weight = PerChannel((over >> 24) + (over >> 31));
+    const auto blend = [&](Channels below, Channels above) WK_PIXEL_LOOP {
+        if constexpr (kBlend == Blend::Normal) return Mix(below, above, weight);
+        return __builtin_elementwise_min(below + Mix(Channels{}, above, weight), Channels{} + 0xFF);
+    };
+    return Join(blend(RedBlue(under), RedBlue(over)), blend(GreenAlpha(under), GreenAlpha(over))) | kOpaque;
 }
 
 struct Sampler {
     const std::uint32_t* texels;
-    std::int64_t width;
-    std::int64_t height;
+    int width;
+    int height;
 
-    WK_PIXEL_LOOP std::uint32_t Bilinear(std::int64_t u, std::int64_t v) const {
-        std::int64_t x = u >> kFractionBits;
-        std::int64_t y = v >> kFractionBits;
-        std::int64_t right = 1;
-        std::int64_t down = width;
-        if (x < 0 || x >= width - 1) [[unlikely]] {
-            x = x < 0 ? 0 : width - 1;
-            right = 0;
-        }
-        if (y < 0 || y >= height - 1) [[unlikely]] {
-            y = y < 0 ? 0 : height - 1;
-            down = 0;
-        }
-        const std::uint32_t* at = texels + y * width + x;
-        const std::uint32_t a = at[0], b = at[right], c = at[down], d = at[down + right];
-        // Most of our art is flat colour or empty.
-        if (((a ^ b) | (a ^ c) | (a ^ d)) == 0) return a;
-        const std::uint32_t across = u >> (kFractionBits - 8) & 0xFF;
-        const std::uint32_t along = v >> (kFractionBits - 8) & 0xFF;
-        return Gather(Mix(Mix(Spread(a), Spread(b), across), Mix(Spread(c), Spread(d), across), along));
+    // Whether a coordinate has a texel on either side of it.
+    WK_PIXEL_LOOP bool Covers(std::int64_t u, std::int64_t v) const {
+        return u >= 0 && v >= 0 && u >> kFractionBits < width - 1 && v >> kFractionBits < height - 1;
+    }
+
+    WK_PIXEL_LOOP static Coordinates Clamped(Coordinates at, int size) {
+        const Coordinates last = Coordinates{} + (((size - 1) << kFractionBits) - 1);
+        return __builtin_elementwise_min(__builtin_elementwise_max(at, Coordinates{}), last);
+    }
+
+    // The texels at `index`, and those to their right.
+    WK_PIXEL_LOOP static std::pair<Pixels, Pixels> Fetch(const std::uint32_t* from, const auto& index) {
+        const auto pair = [&](int i) WK_PIXEL_LOOP {
+            std::uint64_t both;
+            std::memcpy(&both, from + index[i], sizeof both);
+            return both;
+        };
+        const auto low = Pixels(TexelPairs{pair(0), pair(1)});
+        const auto high = Pixels(TexelPairs{pair(2), pair(3)});
+        return {__builtin_shufflevector(low, high, 0, 2, 4, 6), __builtin_shufflevector(low, high, 1, 3, 5, 7)};
+    }
+
+    WK_PIXEL_LOOP static Channels Fraction(Coordinates at) {
+        return PerChannel(Pixels(at) >> (kFractionBits - 8) & 0xFF);
+    }
+
+    WK_PIXEL_LOOP Pixels Bilinear(Coordinates u, Coordinates v) const {
+        return Interpolate(texels, (v >> kFractionBits) * width + (u >> kFractionBits), Fraction(u), Fraction(v));
+    }
+
+    WK_PIXEL_LOOP Pixels Interpolate(const std::uint32_t* from, const auto& index, Channels across,
+                                     Channels down) const {
+        const auto [a, b] = Fetch(from, index);
+        const auto [c, d] = Fetch(from + width, index);
+        return Join(Mix(Mix(RedBlue(a), RedBlue(b), across), Mix(RedBlue(c), RedBlue(d), across), down),
+                    Mix(Mix(GreenAlpha(a), GreenAlpha(b), across), Mix(GreenAlpha(c), GreenAlpha(d), across), down));
     }
 };
 
 struct TexelWalk {
-    std::int64_t u, v, stepU, stepV;
+    int u, v, stepU, stepV;
 };
 
-template <Blend kBlend>
-WK_PIXEL_LOOP void FillSpan(std::uint32_t* out, int count, std::uint32_t color) {
-    for (int i = 0; i < count; ++i) out[i] = Blended<kBlend>(out[i], color);
+// Blends the blocks that `next()` gives over a run of pixels.
+template <Blend kBlend, class Next>
+WK_PIXEL_LOOP void BlendSpan(std::uint32_t* out, int count, const Next& next) {
+    Pixels block{};
+    for (; count >= kBlock; count -= kBlock, out += kBlock) {
+        std::memcpy(&block, out, sizeof block);
+        block = Blended<kBlend>(block, next());
+        std::memcpy(out, &block, sizeof block);
+    }
+    if (count == 0) return;
+    block = Blended<kBlend>(Pixels{out[0], out[count / 2], out[count - 1], 0}, next());
+    for (int i = 0; i < count; ++i) out[i] = block[i];
 }
 
 template <Blend kBlend>
-WK_PIXEL_LOOP void TextureSpan(std::uint32_t* out, int count, Sampler sampler, TexelWalk walk, std::uint32_t tint) {
-    for (int i = 0; i < count; ++i, walk.u += walk.stepU, walk.v += walk.stepV) {
-        const std::uint32_t texel = sampler.Bilinear(walk.u, walk.v);
-        if (AlphaOf(texel) > 0) out[i] = Blended<kBlend>(out[i], tint == kWhitePixel ? texel : Tinted(texel, tint));
-    }
+WK_UNCHECKED void FillSpan(std::uint32_t* out, int count, std::uint32_t color) {
+    BlendSpan<kBlend>(out, count, [color]() WK_PIXEL_LOOP { return Pixels{} + color; });
+}
+
+// Nearly every span: it runs along one pair of texel rows and needs no clamping.
+template <Blend kBlend>
+WK_PIXEL_LOOP void UprightSpan(std::uint32_t* out, int count, Sampler sampler, TexelWalk walk, std::uint32_t tint) {
+    const std::uint32_t* row = sampler.texels + (walk.v >> kFractionBits) * sampler.width;
+    const Channels down = Sampler::Fraction(Coordinates{} + walk.v);
+    const std::int64_t step = walk.stepU;
+    std::int64_t u = walk.u;
+    // Only the fractions, which wrap round by themselves.
+    Channels across = PerChannel(Pixels(walk.u + Coordinates{0, 1, 2, 3} * walk.stepU) & 0xFFFF);
+    BlendSpan<kBlend>(out, count, [&]() WK_PIXEL_LOOP {
+        const std::int64_t index[] = {u >> kFractionBits, (u + step) >> kFractionBits, (u + 2 * step) >> kFractionBits,
+                                      (u + 3 * step) >> kFractionBits};
+        const Pixels texels = sampler.Interpolate(row, index, across >> 8, down);
+        u += kBlock * step;
+        across += static_cast<std::uint16_t>(kBlock * step);
+        return tint == kWhitePixel ? texels : Tinted(texels, Pixels{} + tint);
+    });
+}
+
+template <Blend kBlend>
+WK_UNCHECKED void TextureSpan(std::uint32_t* out, int count, Sampler sampler, TexelWalk walk, std::uint32_t tint) {
+    const std::int64_t reach = count + kBlock - 2;
+    const bool isInside =
+        sampler.Covers(walk.u, walk.v) && sampler.Covers(walk.u + reach * walk.stepU, walk.v + reach * walk.stepV);
+    if (isInside && walk.stepV == 0) return UprightSpan<kBlend>(out, count, sampler, walk, tint);
+    Coordinates u = walk.u + Coordinates{0, 1, 2, 3} * walk.stepU;
+    Coordinates v = walk.v + Coordinates{0, 1, 2, 3} * walk.stepV;
+    BlendSpan<kBlend>(out, count, [&]() WK_PIXEL_LOOP {
+        const Pixels texels = sampler.Bilinear(Sampler::Clamped(u, sampler.width), Sampler::Clamped(v, sampler.height));
+        u += (Coordinates{} + walk.stepU) * kBlock;
+        v += (Coordinates{} + walk.stepV) * kBlock;
+        return tint == kWhitePixel ? texels : Tinted(texels, Pixels{} + tint);
+    });
 }
 
 // The first pixel whose centre is at or past a coordinate. Quads that share an edge thus share no pixel and miss none.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <bit>
+
 #include "engine/render/pixel.hpp"
 #include "engine/render/rasteriser.hpp"
 #include "engine/render/renderer.hpp"
@@ -50,7 +52,7 @@ void WindowPainter::Paint() {
     const PixelRect area = Viewport::For(width, height).pixels;
     SDL_RenderSetViewport(renderer_, nullptr);
     SetDrawColor(renderer_, kBlack);
-    SDL_RenderClear(renderer_);
+    if (method_ == Method::Geometry || area.width < width) SDL_RenderClear(renderer_);
 
     const SDL_Rect viewport{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(renderer_, &viewport);
@@ -97,10 +99,19 @@ void WindowPainter::PaintGeometry(const Batcher& batcher) {
 void WindowPainter::PaintRasterised(const Batcher& batcher, int width, int height) {
     if (!frameTexture_ || frame_.width != width || frame_.height != height) {
         frame_ = Bitmap(width, height);
-        frameTexture_ = NewTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, frame_);
+        frameTexture_ = NewTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, frame_);
     }
     Rasterise(batcher, Renderer::Background(), frame_);
-    SDL_UpdateTexture(frameTexture_.get(), nullptr, frame_.pixels.data(), frame_.Pitch());
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(frameTexture_.get(), nullptr, &locked, &pitch) != 0) return;
+    // Windows keep blue in the low byte, and SDL's own conversion is slow.
+    const auto swapRedAndBlue = [](std::uint32_t pixel) { return (pixel & 0xFF00) | std::rotl(pixel & 0xFF00FF, 16); };
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(locked) + y * pitch);
+        std::transform(frame_.Row(y), frame_.Row(y) + width, row, swapRedAndBlue);
+    }
+    SDL_UnlockTexture(frameTexture_.get());
     SDL_RenderCopy(renderer_, frameTexture_.get(), nullptr, nullptr);
 }
 

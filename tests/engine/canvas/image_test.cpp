@@ -62,10 +62,11 @@ TEST_F(ImageTest, FillsCoverTheirShareFromTheirOrigin) {
 }
 
 TEST_F(ImageTest, APictureKeepsItsShapeOrRepeats) {
-    Image& image = AddImage(canvas, at::Centre(0, 0, 72, 32), kWhite, Frame());
+    Image& image = AddImage(canvas, at::Centre(0, 0, 72, 32), kWhite, MakeSprite(32, [](int, int) { return kRed; }));
     image.preserveAspect = true;
-    EXPECT_EQ(Count(kRed) + Count(kGreen), 32 * 32);
-    image.preserveAspect = false;
+    EXPECT_EQ(Count(kRed), 32 * 32);
+    image.sprite = Frame();
+    EXPECT_EQ(Count(kRed), 4 * 8 * 8);
     image.tiled = true;
     EXPECT_EQ(Count(kRed), 10 * 8 * 8);
 }

@@ -29,9 +29,11 @@ inline Sprite MakeSprite(int side, const std::function<Color(int, int)>& paint, 
     const auto bytes = std::make_shared<std::string>(ZSTD_compressBound(size), '\0');
     bytes->resize(ZSTD_compress(bytes->data(), bytes->size(), pixels.data(), size, 1));
 
-    const auto owner = std::make_shared<std::pair<AtlasPage, Sprite::Data>>(AtlasPage(side, side, *bytes, bytes), Sprite::Data{});
+    const auto owner =
+        std::make_shared<std::pair<AtlasPage, Sprite::Data>>(AtlasPage(side, side, *bytes, bytes), Sprite::Data{});
     const Vec2 units{ToFloat(side), ToFloat(side)};
-    owner->second = {&owner->first, "test", {.pixels = {0, 0, side, side}, .quad = {{}, units}, .size = units, .border = border}};
+    owner->second = {
+        &owner->first, "test", {.pixels = {0, 0, side, side}, .quad = {{}, units}, .size = units, .border = border}};
     return Sprite({owner, &owner->second});
 }
 
