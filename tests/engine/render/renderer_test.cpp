@@ -101,6 +101,19 @@ TEST_F(RendererTest, AddedLightSaturatesAndShrunkDetailAverages) {
     EXPECT_NEAR(ChannelOf(Shoot(kSide / 4).At(20, 20), 0), 64, 1);
 }
 
+TEST_F(RendererTest, AnEnlargedPictureIsSmoothUprightMirroredAndTurned) {
+    const Sprite ramp = MakeSprite(16, [](int x, int) { return Color{ToFloat(x) / 15, 0, 0}; });
+    Node& node = AddImage(canvas, at::Centre(0, 0, 320, 320), kWhite, ramp).node();
+    for (const float angle : {0.0f, 180.0f, 20.0f}) {
+        node.rotation = angle;
+        const Bitmap shot = Shoot();
+        for (int x = 0; x < kSide; ++x) {
+            const float texel = Dot({ToFloat(x) - 99.5f, -0.5f}, Affine::From({}, angle, {1, 1}).xAxis) / 20 + 7.5f;
+            ASSERT_NEAR(ChannelOf(shot.At(x, kSide / 2), 0), ToInt(std::round(texel * 17)), 1) << angle << ' ' << x;
+        }
+    }
+}
+
 TEST(ViewportTest, TallWindowsGainCanvasAndWideOnesGetBars) {
     EXPECT_EQ(Viewport::For(621, 1400).canvasSize, (Vec2{1242, 2800}));
     const Viewport wide = Viewport::For(2621, 1104);
