@@ -8,9 +8,12 @@
 #include "city/resources/resources_data_manager.hpp"
 #include "city/tech/tech_data_manager.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
+#include "foundation/audio/music_global.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
 #include "foundation/save/local_data_manager.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
+#include "foundation/tween/dotween_manager.hpp"
 #include "missions/events/event_data_manager.hpp"
 #include "missions/government/government_data_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
@@ -28,6 +31,10 @@ std::vector<SceneDefinition> AllScenes() {
 // Every singleton is claimed before the first creation hook runs; the hooks then run in this order.
 void AddManagers(Node& kept) {
     kept.AddChild("PlayerPrefsManager").Add<PlayerPrefsManager>();
+    kept.AddChild("General").Add<LanguageManager>();
+    kept.AddChild("DOTweenManager").Add<DOTweenManager>();
+    kept.AddChild("AudioPlayer").Add<AudioPlayer>();
+    kept.AddChild("MusicGlobal").Add<MusicGlobal>();
     kept.AddChild("LocalDataManager").Add<LocalDataManager>();
     kept.AddChild("BattleDataManager").Add<BattleDataManager>();
     kept.AddChild("BuildingDataManager").Add<BuildingDataManager>();

@@ -133,4 +133,19 @@ real_window() {
     grep -q '"probe taps":2' data/preferences.json || fail "it did not lose focus before it ended"
 }
 
+kit_in_a_window() {
+    start_display
+    "$pilot" --gallery kit --window --size 414x736 --data data &>window.log &
+    local player=$!
+    find_window
+    # Until start-up has reached the page, a click finds nothing.
+    clicked() { xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.3 && grep -qx "$3" window.log; }
+    eventually clicked 207 84 'tab 1'
+    eventually clicked 330 277 'claimed'
+    xdotool mousemove --window "$window" 202 456 mousedown 1 mousemove --window "$window" 330 456 mouseup 1
+    eventually grep -qx 'slider 10' window.log
+    kill -TERM $player
+    wait $player || fail "the game did not end cleanly"
+}
+
 "$2"
