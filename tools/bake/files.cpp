@@ -1,5 +1,6 @@
 #include "bake/files.hpp"
 
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 
 #include <nlohmann/json.hpp>
@@ -30,16 +31,25 @@ fs::path FindFont(const std::string& postScriptName) {
 
 }  // namespace
 
+static std::string ReadJson(const fs::path& file) {
+    std::string text = ReadFile(file);
+    try {
+        std::ignore = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& problem) {
+        throw Error(file, problem.what());
+    }
+    return text;
+}
+
 void BakeData(const fs::path& content, Output& output) {
     for (const fs::path& file : FilesIn(content / "data", ".json")) {
-        std::string text = ReadFile(file);
-        try {
-            std::ignore = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::exception& problem) {
-            throw Error(file, problem.what());
-        }
         const fs::path path = "Data" / file.lexically_relative(content / "data").replace_extension();
-        output.blobs.push_back({path.generic_string(), file, std::move(text)});
+        output.blobs.push_back({path.generic_string(), file, ReadJson(file)});
+    }
+    for (const fs::path& file : FilesIn(content / "video", ".json")) {
+        std::string name = file.stem().string();
+        std::ranges::replace(name, '_', ' ');
+        output.blobs.push_back({"mp4/" + name, file, ReadJson(file)});
     }
 }
 

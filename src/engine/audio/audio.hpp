@@ -1,4 +1,4 @@
-// Sound output: sources that play a named clip on one of two buses.
+// Sound output: sources that play a named clip on one of three buses.
 #pragma once
 
 #include <array>
@@ -9,7 +9,7 @@
 
 namespace wk {
 
-enum class AudioBus { Sound, Music };
+enum class AudioBus { Sound, Music, Video };
 
 // Whether it is playing follows the frame clock, not the device, so a silent run behaves like an audible one.
 class AudioSource {
@@ -19,6 +19,7 @@ public:
     ~AudioSource();
 
     const std::string& Name() const { return name_; }
+    AudioBus Bus() const { return bus_; }
     float Length() const { return seconds_; }
 
     // From the beginning. Music is streamed, one piece at a time: a new one silences the last.
@@ -57,7 +58,7 @@ private:
     friend class AudioSource;
     class Output;
 
-    std::array<float, 2> decibels_{};
+    std::array<float, 3> decibels_{};
     std::unique_ptr<Output> output_;
 };
 

@@ -1,7 +1,7 @@
 // Opens the packs of heavy art that a scene needs while it loads, and closes the others afterwards.
 #pragma once
 
-#include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,16 +40,16 @@ public:
     static bool GetAssetBundleImmediately(std::string_view path);
 
 private:
-    enum class State { UnAvailable, Available, Loading };
+    enum class State { Available, Loading };
     struct AssetBundleInScene {
         std::string_view path;
-        State state = State::UnAvailable;
+        State state;
     };
 
     void OnCreate() override;
     Task Load(std::string_view path);
     void RemoveAllUnUseBundle();
-    std::vector<std::string_view> PacksOf(SceneName scene) const;
+    std::span<const std::string_view> PacksOf(SceneName scene) const;
     AssetBundleInScene* Find(std::string_view path);
 
     std::vector<BundleScenePaths> assetPaths;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/analytics/ga_manager.hpp"
+
 namespace wk {
 namespace {
 
@@ -25,6 +27,7 @@ void TutorialDataManager::AddDoneTut(const std::string& tutName) {
     if (CheckTut(tutName)) return;
     data.listDoneTut.push_back(tutName);
     AfterDoneTut(tutName);
+    GAManager::LogEvent(tutName);
 }
 
 std::string_view TutorialDataManager::LastStoryNotDoneYet() const {

@@ -1,0 +1,77 @@
+#include "foundation/app/game_controller.hpp"
+
+#include "engine/platform/application.hpp"
+#include "engine/platform/preferences.hpp"
+#include "foundation/save/local_data.hpp"
+#include "foundation/save/local_data_manager.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "foundation/time/world_clock_manager.hpp"
+#include "services/services.hpp"
+#include "story/video/video_player_manager.hpp"
+
+namespace wk {
+namespace {
+
+constexpr int kFrameRate = 60;
+
+LocalData NewGame() {
+    LocalData data;
+    data.SetupDefault();
+    return data;
+}
+
+void StartOver(LocalData data) {
+    LocalDataManager::Instance->SetAllLocalDatas(std::move(data));
+    LocalDataManager::Instance->SaveLocalData();
+    GameController::ResetGameStage();
+    GameController::OnResetLocalGame();
+}
+
+}  // namespace
+
+void GameController::DeleteLocalDataAndState() { StartOver(NewGame()); }
+
+void GameController::ResetLocalDataAndState() {
+    LocalData data = NewGame();
+    data.userID = LocalDataManager::localUserId;
+    StartOver(std::move(data));
+}
+
+void GameController::OnCreate() {
+    timesAtLoginScene = timesAtMainMenuScene = 0;
+    isTestGame = false;
+    Application::OnFocus.Add(this, [this](bool hasFocus) { OnFocus(hasFocus); });
+    Application::OnPause.Add(this, [this](bool isPaused) {
+        if (!isPaused) OnResume();
+    });
+}
+
+void GameController::OnStart() {
+    Application::SetTargetFrameRate(kFrameRate);
+    VideoPlayerManager::Instance->ActiveLoadPanel();
+    VideoPlayerManager::Instance->SetInforText("Checking server");
+    WorldClockManager::Instance->InitStartTime([this] { OnServerTimeKnown(); });
+}
+
+void GameController::OnServerTimeKnown() {
+    LocalDataManager::Instance->InitLocalData();
+    isLocalDataRead = true;
+}
+
+void GameController::OnFocus(bool hasFocus) {
+    // The last run's sign-in is there from the start, but until the file is read a save would write empty records.
+    if (hasFocus || !isLocalDataRead || !Services::Get().signIn.IsSignedIn()) return;
+    LocalDataManager::OnBeforeSaveLocalData();
+    LocalDataManager::Instance->SaveLocalData();
+    Preferences::Flush();
+}
+
+void GameController::OnResume() {
+    if (!WorldClockManager::isInitTime) return LoadSceneManager::SetoffBg();
+    WorldClockManager::Instance->InitStartTime([] {
+        WorldClockManager::Instance->SetupBackToGame();
+        LoadSceneManager::SetoffBg();
+    });
+}
+
+}  // namespace wk
