@@ -9,11 +9,19 @@
 #include "city/tech/tech_data_manager.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/app/first_scene_manager.hpp"
+#include "foundation/app/game_controller.hpp"
+#include "foundation/app/internet_checker.hpp"
+#include "foundation/assets/load_asset_bundle_source.hpp"
+#include "foundation/audio/audio_player.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "foundation/scenes/title_art.hpp"
+#include "foundation/text/language_manager.hpp"
+#include "foundation/tween/dotween_manager.hpp"
+#include "story/video/video_player_manager.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
 #include "foundation/save/local_data_manager.hpp"
-#include "foundation/text/language_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
-#include "foundation/tween/dotween_manager.hpp"
 #include "missions/events/event_data_manager.hpp"
 #include "missions/government/government_data_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
@@ -22,9 +30,18 @@
 #include "story/tutorial/tutorial_data_manager.hpp"
 
 namespace wk {
+namespace {
+
+SceneDefinition Scene(SceneName name, std::vector<std::function<void(Node&)>> steps) {
+    return {Index(name), std::string(EnumName(name)), std::move(steps)};
+}
+
+}  // namespace
 
 std::vector<SceneDefinition> AllScenes() {
     std::vector<SceneDefinition> scenes;
+    scenes.push_back(Scene(SceneName::FirstScene, {[](Node& root) { root.Add<FirstSceneManager>(); }}));
+    scenes.push_back(Scene(SceneName::LoadScene, {AddTitleBackdrop}));
     return scenes;
 }
 
@@ -35,6 +52,11 @@ void AddManagers(Node& kept) {
     kept.AddChild("DOTweenManager").Add<DOTweenManager>();
     kept.AddChild("AudioPlayer").Add<AudioPlayer>();
     kept.AddChild("MusicGlobal").Add<MusicGlobal>();
+    kept.AddChild("GameController").Add<GameController>();
+    kept.AddChild("LoadSceneManager").Add<LoadSceneManager>();
+    kept.AddChild("LoadAssetBundleSource").Add<LoadAssetBundleSource>();
+    kept.AddChild("VideoPlayerManager").Add<VideoPlayerManager>();
+    kept.AddChild("InternetChecker").Add<InternetChecker>();
     kept.AddChild("LocalDataManager").Add<LocalDataManager>();
     kept.AddChild("BattleDataManager").Add<BattleDataManager>();
     kept.AddChild("BuildingDataManager").Add<BuildingDataManager>();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/stage.hpp"
+#include "story/video/video_player_manager.hpp"
 
 namespace wk::pilot {
 namespace {
@@ -25,6 +26,7 @@ std::vector<std::string> GalleryPage::Names() {
 }
 
 void GalleryPage::Open(const std::string& name) {
+    VideoPlayerManager::Instance->DeactiveLoadPanel();
     auto root = std::make_unique<Node>("Gallery");
     Pages().at(name)(*root);
     Stage::Current().ReplaceScene(std::move(root));

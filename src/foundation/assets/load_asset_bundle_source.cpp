@@ -34,11 +34,11 @@ void LoadAssetBundleSource::LoadBundle(SceneName scene) {
     for (const std::string_view path : self.PacksOf(scene)) {
         if (self.Find(path)) continue;
         self.currentBundle.push_back({path, State::Loading});
-        self.Start(self.Load(path));
+        self.Start(self.LoadIE(path));
     }
 }
 
-Task LoadAssetBundleSource::Load(std::string_view path) {
+Task LoadAssetBundleSource::LoadIE(std::string_view path) {
     PackState state = PackState::Closed;
     for (int tries = 0; tries < kOpenTries && state != PackState::Ready; ++tries) {
         Resources::ClosePack(path);

@@ -47,7 +47,7 @@ private:
     };
 
     void OnCreate() override;
-    Task Load(std::string_view path);
+    Task LoadIE(std::string_view path);
     void RemoveAllUnUseBundle();
     std::span<const std::string_view> PacksOf(SceneName scene) const;
     AssetBundleInScene* Find(std::string_view path);

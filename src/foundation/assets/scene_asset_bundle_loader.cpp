@@ -59,7 +59,7 @@ std::vector<Sprite> SceneAssetBundleLoader::GetTankAnimBattle(int order) {
     return GetSpriteSheet(packs::kArmyAnim, fmt::format("Assets/Textures/Battle/Tank/tank{}.png", order));
 }
 
-Task SpriteAssetBundleAttach::Attach() {
+Task SpriteAssetBundleAttach::AttachIE() {
     co_await Until([this] { return LoadAssetBundleSource::CheckBundleReady(packPath); });
     const Sprite sprite = SceneAssetBundleLoader::GetSingleAsset(packPath, assetPath);
     if (auto* image = node().Get<Image>())

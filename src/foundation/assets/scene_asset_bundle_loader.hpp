@@ -35,8 +35,8 @@ public:
         : packPath(packPath), assetPath(assetPath) {}
 
 private:
-    void OnStart() override { Start(Attach()); }
-    Task Attach();
+    void OnStart() override { Start(AttachIE()); }
+    Task AttachIE();
 
     std::string packPath;
     std::string assetPath;

@@ -57,21 +57,21 @@ void LoadSceneManager::LoadScene(SceneName scene, bool isFade, Action onDone, st
     self.effectCorou.Stop();
     self.effectCorou =
         Master::PlayAnimationFPS(*self.loadingEffect, LoadSource::LoadingEffectSprite(), kEffectFps, true, self);
-    self.Start(self.ChangeScene(scene, isFade, std::move(onDone)));
+    self.Start(self.ChangeSceneIE(scene, isFade, std::move(onDone)));
 }
 
-Task LoadSceneManager::ChangeScene(SceneName scene, bool isFade, Action onDone) {
-    if (isFade) co_await FadeIn();
-    co_await Load(scene);
+Task LoadSceneManager::ChangeSceneIE(SceneName scene, bool isFade, Action onDone) {
+    if (isFade) co_await FadeInIE();
+    co_await LoadIE(scene);
     isScenePending = false;
     OnLoadSceneDone();
     Call(onDone);
     // Either of those may have begun the next change, which keeps the panel.
-    if (!isScenePending) Restart(fadeOut, FadeOut());
+    if (!isScenePending) Restart(fadeOut, FadeOutIE());
     FreeRAM();
 }
 
-Task LoadSceneManager::Load(SceneName scene) {
+Task LoadSceneManager::LoadIE(SceneName scene) {
     const SceneName left = CurrentScene();
     BeforeExitScene();
     FreeRAM();
@@ -89,7 +89,7 @@ Task LoadSceneManager::Load(SceneName scene) {
     LastScene = left;
 }
 
-Task LoadSceneManager::FadeIn() {
+Task LoadSceneManager::FadeInIE() {
     Tween last;
     for (const auto& graphic : faded) {
         graphic->color = kBlack;
@@ -98,7 +98,7 @@ Task LoadSceneManager::FadeIn() {
     co_await last;
 }
 
-Task LoadSceneManager::FadeOut() {
+Task LoadSceneManager::FadeOutIE() {
     Tween last;
     for (const auto& graphic : faded) last = tween::Field(*graphic, graphic->color.a, 0.0f, kFadeOutSeconds);
     co_await last;

@@ -42,10 +42,10 @@ private:
     void OnBuild() override;
     void OnCreate() override;
     void OnStart() override;
-    Task ChangeScene(SceneName scene, bool isFade, Action onDone);
-    Task Load(SceneName scene);
-    Task FadeIn();
-    Task FadeOut();
+    Task ChangeSceneIE(SceneName scene, bool isFade, Action onDone);
+    Task LoadIE(SceneName scene);
+    Task FadeInIE();
+    Task FadeOutIE();
     void CancelFadeOut();
 
     Ref<Node> loadScenePanel;

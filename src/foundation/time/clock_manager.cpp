@@ -14,7 +14,7 @@ void ClockManager::StartClockDown(int time, bool isUsingUnScaleTime, Tick action
     const Ref<ClockManager> self = this;
     const int stopsAtStart = stops;
     const TaskHandle started =
-        owner->Start(CountDown(time, isUsingUnScaleTime, std::move(actionOnTime), std::move(onDone)));
+        owner->Start(CountDownIE(time, isUsingUnScaleTime, std::move(actionOnTime), std::move(onDone)));
     if (self && stops == stopsAtStart) task = started;
 }
 
@@ -25,7 +25,7 @@ void ClockManager::StopClock() {
     task.Stop();
 }
 
-Task ClockManager::CountDown(int time, bool isRealTime, Tick actionOnTime, Action onDone) {
+Task ClockManager::CountDownIE(int time, bool isRealTime, Tick actionOnTime, Action onDone) {
     const Ref<ClockManager> self = this;
     const int stopsAtStart = stops;
     // Each tick is due a second after the last was due, not after the frame that served it: nothing drifts.

@@ -26,7 +26,7 @@ public:
     int CurrentTime() const { return currentTime; }
 
 private:
-    Task CountDown(int time, bool isRealTime, Tick actionOnTime, Action onDone);
+    Task CountDownIE(int time, bool isRealTime, Tick actionOnTime, Action onDone);
 
     Ref<Component> owner;
     TaskHandle task;

@@ -22,6 +22,23 @@ public:
         ReportContentFault(std::string(path) + ": " + result.error);
         return {};
     }
+
+    // For authoring. The files go to "Resources/<path>.json" in the data folder; false when one cannot be written.
+
+    static std::string FormatJson(std::string_view json);
+    template <class T>
+    static std::string SerializeObject(const T& object) {
+        return FormatJson(ToJson(object).Dump());
+    }
+    static bool SaveJson(std::string_view path, std::string_view jsonString);
+    // A default T, unless the file is there already.
+    template <class T>
+    static bool CreateJsonFile(std::string_view path) {
+        return std::filesystem::exists(FileOf(path)) || SaveJson(path, SerializeObject(T{}));
+    }
+
+private:
+    static std::filesystem::path FileOf(std::string_view path);
 };
 
 }  // namespace wk

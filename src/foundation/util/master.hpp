@@ -90,6 +90,10 @@ public:
     // Negative when the first is the older. A malformed version equals any other, so that nothing follows from it.
     static int CheckVer(std::string_view firstVer, std::string_view secondVer);
 
+    // Asks the translation endpoint. A failure gives the empty text.
+    static Task TranslateString(std::string fromLang, std::string toLang, std::string fromSt,
+                                std::function<void(bool isSuccess, std::string result)> onDone);
+
     // Scene objects
 
     static void ChangeAlpha(Drawable& target, float a);

@@ -59,27 +59,27 @@ void VideoPlayerManager::Play(std::string_view url, bool isLoop, Action onDone, 
     StopPlayVideo();
     canvas->sorting.order = orderLayer;
     videoRenderer->SetActive(true);
-    AudioPlayer::Instance->MuteMusic();
-    AudioPlayer::Instance->MuteSound();
+    AudioPlayer::MuteMusic();
+    AudioPlayer::MuteSound();
     videoPlayer->isLooping = isLoop;
     videoPlayer->Play(VideoClip::Load(url));
     onVideoDone = std::move(onDone);
-    if (!isLoop) endTask = Start(WaitForEnd());
+    if (!isLoop) endTask = Start(WaitForEndIE());
 }
 
 void VideoPlayerManager::StopPlayVideo() {
     videoRenderer->SetActive(false);
     skipBtn->SetActive(false);
     subtitle->SetActive(false);
-    AudioPlayer::Instance->UnMuteMusic();
-    AudioPlayer::Instance->UnMuteSound();
+    AudioPlayer::UnMuteMusic();
+    AudioPlayer::UnMuteSound();
     videoPlayer->Stop();
     subtitleTask.Stop();
     endTask.Stop();
     onVideoDone = {};
 }
 
-Task VideoPlayerManager::WaitForEnd() {
+Task VideoPlayerManager::WaitForEndIE() {
     co_await RealSeconds(videoPlayer->Length());
     EndVideo();
 }

@@ -44,7 +44,7 @@ private:
     void Play(std::string_view url, bool isLoop, Action onDone, int orderLayer);
     void ShowSub(const TextData& textData);
     Task ShowListSub(std::vector<SubSentence> listSub);
-    Task WaitForEnd();
+    Task WaitForEndIE();
     void EndVideo();
 
     Ref<Canvas> canvas;

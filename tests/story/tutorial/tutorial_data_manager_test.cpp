@@ -1,14 +1,15 @@
 #include "story/tutorial/tutorial_data_manager.hpp"
 
-#include "engine/engine_test.hpp"
+#include "support/game_test.hpp"
 
 namespace wk {
 namespace {
 
-using TutorialProgress = EngineTest;
+using TutorialProgress = GameTest;
 
 TEST_F(TutorialProgress, AStepIsRecordedAndAnnouncedOnce) {
-    auto& tutorials = NewNode().Add<TutorialDataManager>();
+    Launch();
+    auto& tutorials = *TutorialDataManager::Instance;
     std::vector<std::string> announced;
     TutorialDataManager::AfterDoneTut.Add(&tutorials, [&](const std::string& name) { announced.push_back(name); });
 
@@ -21,7 +22,7 @@ TEST_F(TutorialProgress, AStepIsRecordedAndAnnouncedOnce) {
 }
 
 TEST_F(TutorialProgress, TheStoryGoesOnFromTheLastStepDone) {
-    auto& tutorials = NewNode().Add<TutorialDataManager>();
+    TutorialDataManager tutorials;
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"Intro_House"}, "Build_Main_Building"},
         {{"First_Battle", "Build_Main_Building"}, "First_Steal"},

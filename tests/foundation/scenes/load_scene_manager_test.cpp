@@ -1,0 +1,86 @@
+#include "foundation/scenes/load_scene_manager.hpp"
+
+#include "foundation/assets/load_asset_bundle_source.hpp"
+#include "foundation/assets/scene_asset_bundle_loader.hpp"
+#include "support/game_test.hpp"
+
+namespace wk {
+namespace {
+
+using Loader = LoadSceneManager;
+using Packs = LoadAssetBundleSource;
+
+constexpr SceneName kLeft{100};
+constexpr SceneName kRight{101};
+
+struct Greeter : Component {
+    explicit Greeter(std::vector<std::string>& log) : log(log) {}
+    void OnCreate() override { log.push_back("created"); }
+
+    std::vector<std::string>& log;
+};
+
+class SceneChange : public GameTest {
+protected:
+    SceneChange() {
+        Boot();
+        for (const SceneName scene : {kLeft, kRight})
+            Scenes::Register({Index(scene), "Room", {[this](Node& root) { root.Add<Greeter>(log); }}});
+    }
+
+    std::vector<std::string> log;
+    Object listener;
+};
+
+TEST_F(SceneChange, RaisesItsEventsInOrderAndIgnoresASecondCall) {
+    const SceneName before = Loader::CurrentScene();
+    Loader::BeforeExitScene.Add(&listener, [this] { log.push_back("exit"); });
+    Loader::OnMiddleLoadScene.Add(&listener, [this] { log.push_back("middle"); });
+    Loader::OnLoadSceneDone.Add(&listener, [this] { log.push_back("done"); });
+
+    Loader::LoadScene(kLeft, true, [this] { log.push_back("caller"); }, "focus pvp");
+    Loader::LoadScene(kRight, false);
+    RunSeconds(0.9);
+    EXPECT_TRUE(log.empty() && Sees("\"LOADING\""));
+    RunSeconds(1);
+
+    EXPECT_THAT(log, testing::ElementsAre("exit", "middle", "created", "done", "caller"));
+    EXPECT_EQ(Loader::CurrentScene(), kLeft);
+    EXPECT_EQ(Loader::LastScene, before);
+    EXPECT_EQ(Loader::ReasonLoadScene, "focus pvp");
+    EXPECT_FALSE(Loader::isLoading || Sees("loadScenePanel/bg"));
+}
+
+TEST_F(SceneChange, AnEarlierFadeOutNeverHidesTheNextPanel) {
+    Loader::LoadScene(kLeft, false);
+    RunSeconds(0.3);
+    Loader::LoadScene(kRight, true, [] { Loader::LoadScene(kLeft, true); });
+    for (int i = 0; i < 20; ++i) {
+        RunSeconds(0.1);
+        ASSERT_TRUE(Loader::isLoading && Sees("\"LOADING\"")) << i;
+    }
+    RunSeconds(1);
+    EXPECT_EQ(Loader::CurrentScene(), kLeft);
+    EXPECT_FALSE(Loader::isLoading);
+}
+
+TEST_F(SceneChange, PacksFollowTheSceneAndABrokenOneHoldsNobodyUp) {
+    Packs::Instance->node().Destroy();
+    Stage::Kept().AddChild("packs").Add<Packs>(std::vector<Packs::BundleScenePaths>{
+        {kLeft, {packs::kZombieMap, "no such pack"}}, {kRight, {packs::kZombieMap, packs::kTankPosters}}});
+
+    Loader::LoadScene(kLeft, false);
+    EXPECT_FALSE(Packs::CheckReady(kLeft));
+    RunSeconds(1);
+    EXPECT_TRUE(Packs::CheckReady(kLeft));
+    EXPECT_FALSE(SceneAssetBundleLoader::GetTankPoster(0));
+
+    Loader::LoadScene(kRight, false);
+    EXPECT_TRUE(Packs::CheckBundleReady(packs::kZombieMap)) << "a shared pack stays open";
+    RunSeconds(1);
+    EXPECT_TRUE(Packs::CheckReady(kRight));
+    EXPECT_FALSE(Packs::CheckBundleReady("no such pack"));
+}
+
+}  // namespace
+}  // namespace wk
