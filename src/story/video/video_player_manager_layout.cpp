@@ -25,10 +25,10 @@ void VideoPlayerManager::BuildVideo() {
 // Above the panel of a scene change, which start-up shows at the same time.
 void VideoPlayerManager::BuildLoadPanel() {
     loadPanel = kit::ScreenCanvas(node(), "loadPanel", Layer::Loading, 1);
-    kit::Shade(*loadPanel, "shade", palette::kShade.WithAlpha(0.18f));
-    Node& plate = kit::Panel(*loadPanel, "plate", at::Bottom(0, 210, 860, 270), kit::Surface::Dialog).node();
-    loadingEffectImage = kit::Picture(plate, "loadingEffectImage", at::Left(150, 4, 170, 170));
-    inforLoadingText = kit::Label(plate, "inforLoadingText", at::Fill(260, 40, 50, 46), kit::Outlined(60).Wrapped());
+    kit::Shade(*loadPanel, "blocker", kClear);
+    Node& plate = kit::Panel(*loadPanel, "plate", at::Bottom(0, 170, 780, 210), kit::Surface::Dialog).node();
+    loadingEffectImage = kit::Picture(plate, "loadingEffectImage", at::Left(128, 6, 146, 146));
+    inforLoadingText = kit::Label(plate, "inforLoadingText", at::Fill(220, 26, 44, 36), kit::Outlined(58).Wrapped());
 }
 
 }  // namespace wk

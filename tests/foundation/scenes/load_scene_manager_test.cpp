@@ -73,6 +73,7 @@ TEST_F(SceneChange, PacksFollowTheSceneAndABrokenOneHoldsNobodyUp) {
     EXPECT_FALSE(Packs::CheckReady(kLeft));
     RunSeconds(1);
     EXPECT_TRUE(Packs::CheckReady(kLeft));
+    EXPECT_THAT(session->TakeContentFaults(), testing::ElementsAre(testing::HasSubstr("no such pack")));
     EXPECT_FALSE(SceneAssetBundleLoader::GetTankPoster(0));
 
     Loader::LoadScene(kRight, false);
