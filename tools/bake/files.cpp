@@ -1,7 +1,7 @@
 #include "bake/files.hpp"
 
-#include <algorithm>
 #include <fontconfig/fontconfig.h>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 

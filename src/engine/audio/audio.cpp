@@ -74,7 +74,8 @@ public:
 
     void ApplyVolumes() const {
         for (int channel = 0; channel < kChannels; ++channel)
-            if (playing_[channel]) Mix_Volume(channel, MixerVolume(playing_[channel]->Bus(), playing_[channel]->volume));
+            if (playing_[channel])
+                Mix_Volume(channel, MixerVolume(playing_[channel]->Bus(), playing_[channel]->volume));
         if (musicSource_) Mix_VolumeMusic(MixerVolume(AudioBus::Music, musicSource_->volume));
     }
 

@@ -12,7 +12,8 @@ namespace wk {
 namespace {
 
 std::string Model(std::string_view packPath, std::string path) {
-    const bool isThere = LoadAssetBundleSource::GetAssetBundleImmediately(packPath) && !Resources::LoadText(path).empty();
+    const bool isThere =
+        LoadAssetBundleSource::GetAssetBundleImmediately(packPath) && !Resources::LoadText(path).empty();
     return isThere ? path : "";
 }
 

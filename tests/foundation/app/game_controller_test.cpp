@@ -38,7 +38,8 @@ protected:
 TEST(TimePage, IsReadOrRefused) {
     EXPECT_EQ(Clock::GetDateFromServer("12-25-2020/7:05:09\n"), Date(2020, 12, 25, 7, 5, 9));
     EXPECT_EQ(Clock::GetDateFromServer("2-29-2024-x/23"), Date(2024, 2, 29, 23, 0, 0));
-    for (const char* bad : {"", "/", "12-25-2020", "<html></html>", "2-30-2020/1:1:1", "1-1-2020/24:0:0", "1-1-99999999999/1"})
+    for (const char* bad :
+         {"", "/", "12-25-2020", "<html></html>", "2-30-2020/1:1:1", "1-1-2020/24:0:0", "1-1-99999999999/1"})
         EXPECT_EQ(Clock::GetDateFromServer(bad), std::nullopt) << bad;
 }
 

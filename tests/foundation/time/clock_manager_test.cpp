@@ -44,7 +44,12 @@ TEST_F(Countdown, MayBeStoppedOrDestroyedFromItsOwnTick) {
     auto clock = std::make_unique<ClockManager>(owner);
     clock->StartClockDown(5, true, [&](int) { clock->StopClock(); }, [this] { log.push_back(kDone); });
     RunSeconds(6);
-    clock->StartClockDown(5, true, [&](int left) { if (left == 4) clock.reset(); }, [this] { log.push_back(kDone); });
+    clock->StartClockDown(
+        5, true,
+        [&](int left) {
+            if (left == 4) clock.reset();
+        },
+        [this] { log.push_back(kDone); });
     RunSeconds(6);
     EXPECT_THAT(log, testing::IsEmpty());
 }
@@ -61,7 +66,8 @@ TEST_F(Countdown, AResetStopsAllButLocalOnes) {
 TEST_F(Countdown, TurnsCreditAnAbsence) {
     const struct {
         int turns, seconds, away, turnsAfter, secondsAfter;
-    } cases[] = {{1, 600, 1500, 3, 300}, {2, 100, 100, 3, 600}, {2, 100, 10000, 5, 600}, {2, 0, 0, 3, 600}, {5, 7, 90, 5, 7}};
+    } cases[] = {
+        {1, 600, 1500, 3, 300}, {2, 100, 100, 3, 600}, {2, 100, 10000, 5, 600}, {2, 0, 0, 3, 600}, {5, 7, 90, 5, 7}};
     for (const auto& c : cases) {
         CooldownTurn turns(5, 600, owner);
         turns.SetupData(c.turns, c.seconds);

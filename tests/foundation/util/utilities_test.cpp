@@ -25,7 +25,10 @@ using Translation = EngineTest;
 TEST_F(Translation, JoinsTheSegmentsOrFails) {
     const std::pair<std::string, std::string> cases[] = {
         {R"([[["Hello. ","Hallo. "],["Bye","Tschüss"]],null,"de"])", "Hello. Bye"},
-        {"<html>", ""}, {"[[]]", ""}, {"[[[null]]]", ""}, {"{}", ""}};
+        {"<html>", ""},
+        {"[[]]", ""},
+        {"[[[null]]]", ""},
+        {"{}", ""}};
     for (const auto& [body, expected] : cases) {
         DirectTransport web;
         web.ServePage("http://words.invalid/translate_a/single?client=gtx&sl=auto&tl=en&dt=t&q=a+%26+b", body);

@@ -14,7 +14,9 @@ protected:
         VideoPlayerManager::Instance->DeactiveLoadPanel();
     }
 
-    void PlayStory() { VideoPlayerManager::Instance->StoryVideo([this] { ++endings; }); }
+    void PlayStory() {
+        VideoPlayerManager::Instance->StoryVideo([this] { ++endings; });
+    }
 
     int endings = 0;
 };
@@ -22,8 +24,9 @@ protected:
 TEST_F(Video, TheStoryShowsItsSubtitlesOnTimeAndEnds) {
     PlayStory();
     EXPECT_TRUE(AudioPlayer::isMuteMusic && AudioPlayer::isMuteSound);
-    Play("wait 0.9\n not-see subtitle\n wait 0.2\n see \"It began on an ordinary morning.\"\n"
-         "wait 6\n not-see subtitle\n wait 1\n see subtitle\n wait 24\n not-see videoRenderer");
+    Play(
+        "wait 0.9\n not-see subtitle\n wait 0.2\n see \"It began on an ordinary morning.\"\n"
+        "wait 6\n not-see subtitle\n wait 1\n see subtitle\n wait 24\n not-see videoRenderer");
     EXPECT_EQ(endings, 1);
     EXPECT_FALSE(AudioPlayer::isMuteMusic || AudioPlayer::isMuteSound);
 }
