@@ -20,7 +20,7 @@ using std::chrono::days;
 
 constexpr std::string_view kTimePage = "/current-time-server.php";
 constexpr std::string_view kDevTimePage = "/current-time-server-dev.php";
-constexpr double kRequestTimeout = 10;
+constexpr std::chrono::seconds kRequestTimeout{10};
 constexpr float kRetryDelay = 1;
 
 std::chrono::sys_days DayOf(const Date& date) { return std::chrono::floor<days>(Date::ConvertToDateTime(date)); }
@@ -97,13 +97,12 @@ Task WorldClockManager::GetStartOnlineTime(Action onDone) {
 
 TaskOf<std::optional<Date>> WorldClockManager::GetCurrentTimeServer() {
     Services& services = Services::Get();
-    const auto answer =
-        services.http.Get(services.settings.timeUrl + std::string(PullSourceManager::isDev ? kDevTimePage : kTimePage));
-    // On the uptime, so that an answer which lay waiting through a pause is not taken for the present time.
-    const auto isLate = [deadline = Device::Uptime() + kRequestTimeout] { return Device::Uptime() >= deadline; };
-    co_await Until([&] { return answer.IsReady() || isLate(); });
+    const std::string_view page = PullSourceManager::isDev ? kDevTimePage : kTimePage;
+    const auto askedAt = Device::Clock().Uptime();
+    auto body = co_await services.http.Get(services.settings.timeUrl + std::string(page), kRequestTimeout);
+    // An answer that lay waiting through a pause no longer tells the time.
+    if (Device::Clock().Uptime() - askedAt > kRequestTimeout) body = ServiceError::TimedOut;
 
-    const Result<std::string> body = isLate() ? ServiceError::TimedOut : answer.Result();
     const std::optional<Date> date = body ? GetDateFromServer(*body) : std::nullopt;
     if (!date) DebugManager::LogError(body ? "the time page is malformed" : body.ErrorText());
     co_return date;

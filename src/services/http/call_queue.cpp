@@ -20,8 +20,8 @@ std::optional<ServiceError> ErrorOfStatus(int status) {
     }
 }
 
-void CallQueue::Add(HttpRequest request, Completion completion) {
-    calls_.push_back({std::move(request), std::move(completion), clock_.Polls(), clock_.Elapsed() + kCallTimeout, {}});
+void CallQueue::Add(HttpRequest request, Completion completion, std::chrono::seconds timeout) {
+    calls_.push_back({std::move(request), std::move(completion), clock_.Polls(), clock_.Elapsed() + timeout, {}});
     StartWhatMay();
 }
 

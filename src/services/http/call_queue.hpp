@@ -21,7 +21,7 @@ public:
     CallQueue(HttpTransport& transport, const ServiceClock& clock) : transport_(transport), clock_(clock) {}
 
     // Reads travel side by side; anything else waits for what came before it and holds back what follows.
-    void Add(HttpRequest request, Completion completion);
+    void Add(HttpRequest request, Completion completion, std::chrono::seconds timeout = kCallTimeout);
     // For an answer that is known already and still has to wait its turn.
     void Defer(Action action);
     // Forgets every call without completing it.

@@ -28,10 +28,10 @@ std::string Escape(std::string_view text, std::string_view space) {
 std::string EscapeUrlSegment(std::string_view text) { return Escape(text, "%20"); }
 std::string EscapeFormValue(std::string_view text) { return Escape(text, "+"); }
 
-Pending<std::string> HttpClient::Get(std::string url) {
+Pending<std::string> HttpClient::Get(std::string url, std::chrono::seconds timeout) {
     const Pending<std::string> pending;
     if (url.starts_with("http://") || url.starts_with("https://"))
-        calls_.Add({.url = std::move(url)}, [pending](const Result<std::string>& body) { pending.Resolve(body); });
+        calls_.Add({.url = std::move(url)}, [pending](const Result<std::string>& body) { pending.Resolve(body); }, timeout);
     else
         calls_.Defer([pending] { pending.Resolve(ServiceError::Unreachable); });
     return pending;

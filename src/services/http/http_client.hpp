@@ -14,7 +14,7 @@ public:
     HttpClient(HttpTransport& transport, const ServiceClock& clock) : calls_(transport, clock) {}
 
     // The body. An error status is a failure, and so is an address that lacks its "http://" or "https://".
-    Pending<std::string> Get(std::string url);
+    Pending<std::string> Get(std::string url, std::chrono::seconds timeout = kCallTimeout);
 
     void Poll() { calls_.Poll(); }
 
