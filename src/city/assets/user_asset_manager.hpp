@@ -70,8 +70,6 @@ public:
     void UpdateVipBuff() const;
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
     void OnResetGame();
 
     Number& Purse(CurrencyType type) { return data.listCurrency[static_cast<std::size_t>(type)]; }

@@ -31,7 +31,8 @@ std::string EscapeFormValue(std::string_view text) { return Escape(text, "+"); }
 Pending<std::string> HttpClient::Get(std::string url, std::chrono::seconds timeout) {
     const Pending<std::string> pending;
     if (url.starts_with("http://") || url.starts_with("https://"))
-        calls_.Add({.url = std::move(url)}, [pending](const Result<std::string>& body) { pending.Resolve(body); }, timeout);
+        calls_.Add(
+            {.url = std::move(url)}, [pending](const Result<std::string>& body) { pending.Resolve(body); }, timeout);
     else
         calls_.Defer([pending] { pending.Resolve(ServiceError::Unreachable); });
     return pending;

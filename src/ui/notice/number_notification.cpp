@@ -24,16 +24,6 @@ std::shared_ptr<NumberNotification::Note> NumberNotification::Share(std::string_
 
 NumberNotification::Note* NumberNotification::Find(std::string_view nameNote) const { return Share(nameNote).get(); }
 
-bool NumberNotification::ShowOn(std::string_view nameNote, Node& element, NoticeSpot spot) {
-    Note* note = Find(nameNote);
-    if (!note) return false;
-    const auto show = [&element, spot](int value) { NoticeEffectManager::Instance->ShowCount(element, value, spot); };
-    note->OnValueChange.Remove(&element);
-    note->OnValueChange.Add(&element, show);
-    show(note->CurrentValue());
-    return true;
-}
-
 bool NumberNotification::Watch(std::string_view nameNote, const Object* owner, std::function<void(int)> onValue) {
     Note* note = Find(nameNote);
     if (note) note->OnValueChange.Add(owner, std::move(onValue));

@@ -58,4 +58,14 @@ private:
     std::vector<std::shared_ptr<Note>> listNotes;
 };
 
+inline bool NumberNotification::ShowOn(std::string_view nameNote, Node& element, NoticeSpot spot) {
+    Note* note = Find(nameNote);
+    if (!note) return false;
+    const auto show = [&element, spot](int value) { NoticeEffectManager::Instance->ShowCount(element, value, spot); };
+    note->OnValueChange.Remove(&element);
+    note->OnValueChange.Add(&element, show);
+    show(note->CurrentValue());
+    return true;
+}
+
 }  // namespace wk
