@@ -13,8 +13,9 @@ void LoadSceneManager::OnBuild() {
     kit::Picture(bg, "crest", at::Centre(), "Title/crest");
 
     for (Image* piece : AddTitleArt(panel)) faded.push_back(piece);
-    loadingEffect = kit::Picture(panel, "loadingEffect", at::Bottom(0, 250, 170, 170));
-    loadingText = kit::Label(panel, "loadingText", at::Bottom(0, 125, 600, 80), kit::Outlined(56));
+    // Both fit behind the status plate, which start-up shows at the same time.
+    loadingEffect = kit::Picture(panel, "loadingEffect", at::Bottom(0, 204, 130, 130));
+    loadingText = kit::Label(panel, "loadingText", at::Bottom(0, 106, 600, 70), kit::Outlined(56));
     faded.insert(faded.end(), {loadingEffect, loadingText});
     versionText = kit::Label(panel, "versionText", at::BottomRight(-280, 44, 500, 44),
                              kit::Outlined(30).Right().Tinted(palette::kGrey));
