@@ -28,6 +28,11 @@
 #include "rescue/progress/hero_rescue_data_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/video/video_player_manager.hpp"
+#include "ui/dialog/normal_small_dialog.hpp"
+#include "ui/dialog/select_quantity_dialog.hpp"
+#include "ui/panel/back_key.hpp"
+#include "ui/widgets/block_canvas.hpp"
+#include "ui/widgets/gray_panel.hpp"
 
 namespace wk {
 namespace {
@@ -73,6 +78,14 @@ void AddManagers(Node& kept) {
     kept.AddChild("BeautyDataManager").Add<BeautyDataManager>();
     kept.AddChild("HeroRescueDataManager").Add<HeroRescueDataManager>();
     kept.AddChild("GovernmentDataManager").Add<GovernmentDataManager>();
+
+    kept.AddChild("BackKey").Add<BackKey>();
+    kept.AddChild("BlockCanvas").Add<BlockCanvas>();
+    kept.AddChild("GrayPanel").Add<GrayPanel>();
+
+    auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();
+    dialogs.AddKind(Dialog::NormalSmallDialogI);
+    dialogs.AddKind(Dialog::SelectQuantityDialogI);
 }
 
 }  // namespace wk

@@ -78,6 +78,7 @@ private:
     Ref<Node> paper;
     Ref<Image> emblem;
     Ref<Node> rays;
+    Ref<Node> untitled;  // adorns an empty ribbon
 };
 
 }  // namespace wk

@@ -1,0 +1,34 @@
+#include "city/camera/camera_main_menu.hpp"
+
+#include "foundation/app/game_controller.hpp"
+#include "missions/progress/mission_data_manager.hpp"
+
+namespace wk {
+namespace {
+
+constexpr int kLastOpeningChapter = 4;
+
+}  // namespace
+
+void CameraMainMenu::OnBuild() {
+    CameraController::OnBuild();
+    node().Add<TouchCamera>();
+}
+
+void CameraMainMenu::OnCreate() {
+    CameraController::OnCreate();
+    SetBoundaryCamSize(normalSize);
+}
+
+void CameraMainMenu::SetBoundaryCamSize(const MapSizeCam& size) {
+    mobileTouch->bounds = Rect{size.minPos, size.maxPos};
+    ResetMap();
+}
+
+void CameraMainMenu::FocusCameraMainScene() {
+    if (GameController::timesAtMainMenuScene != 1) return;
+    if (MissionDataManager::Instance->mainData.currentMainMissionChapter <= kLastOpeningChapter) return;
+    SetCamPosition({}, true);
+}
+
+}  // namespace wk

@@ -1,0 +1,114 @@
+#include "ui/dialog/dialog.hpp"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/input/event_trigger.hpp"
+#include "foundation/audio/music_global.hpp"
+#include "foundation/tween/dotween_manager.hpp"
+#include "ui/dialog/dialog_base.hpp"
+#include "ui/panel/back_key.hpp"
+
+namespace wk {
+
+void Dialog::OnBuild() {
+    bgDialog = kit::ScreenCanvas(node(), "bgDialog", Layer::Dialogs);
+    bgDialog->SetActive(false);
+    blurBg = kit::Shade(*bgDialog, "blurBg").node().Add<EventTrigger>();
+}
+
+void Dialog::OnCreate() {
+    BackKey::Add(this, BackKey::Rank::Dialog, [this] { return isOpenDialog; }, [this] { OnClickCloseDialog(); });
+}
+
+void Dialog::PlayClick() { PlaySound("01_ClickNext"); }
+
+Action Dialog::Both(Action first, Action second) {
+    return [first = std::move(first), second = std::move(second)] {
+        Call(first);
+        Call(second);
+    };
+}
+
+void Dialog::OpenDialog(DialogData dialogData) {
+    SetupOpenDialog();
+    listDialogs.push_back(dialogData);
+    InteractBlurBg(true);
+    SetDisplayDialog(dialogData);
+    DOTweenManager::ScaleOpen(*dialogData.dialog->panel);
+    Call(dialogData.onSetupDialog);
+}
+
+void Dialog::SetupOpenDialog() {
+    if (isOpenDialog) return;
+    isOpenDialog = true;
+    bgDialog->SetActive(true);
+    OnTheFirstDialogOpen();
+    PlayClick();
+}
+
+void Dialog::SetDisplayDialog(const DialogData& dialogData) {
+    DialogBase& dialog = *dialogData.dialog;
+    blurBg->node().SetAsLastSibling();
+    dialog.panel->SetAsLastSibling();
+    dialog.panel->SetActive(true);
+    blurBg->onDown.Set(&dialog, [&dialog](const Pointer&) { dialog.closeBtn->Click(); });
+}
+
+void Dialog::OnClickCloseDialog(Action onScaleOffDialog) {
+    if (listDialogs.empty()) return;
+    PlaySound("05_BackButton");
+    const DialogData closing = std::move(listDialogs.back());
+    listDialogs.pop_back();
+
+    Node& panel = *closing.dialog->panel;
+    DOTweenManager::ScaleOff(panel, [this, &panel, shield = Ref(Shield(panel)), closing, onScaleOffDialog] {
+        shield->Destroy();
+        AfterScaleOff(panel);
+        Call(closing.onCloseDialog);
+        Call(onScaleOffDialog);
+    });
+}
+
+// Keeps the panel's full size while it shrinks, so that the second of a double tap finds neither a button nor the blur.
+Node& Dialog::Shield(const Node& panel) {
+    constexpr float kOverhang = 50;  // the close button's
+    auto& shield = bgDialog->AddChild("shield", panel.placement).Add<Graphic>();
+    shield.raycastTarget = true;
+    shield.raycastPadding = kOverhang;
+    return shield.node();
+}
+
+void Dialog::AfterScaleOff(Node& panel) {
+    panel.SetAsFirstSibling();
+    if (!listDialogs.empty()) {
+        SetDisplayDialog(listDialogs.back());
+        Call(listDialogs.back().onSetupDialog);
+        return;
+    }
+    bgDialog->SetActive(false);
+    if (std::exchange(isOpenDialog, false)) OnAllDialogsClose();
+}
+
+void Dialog::CloseAllCurrentDialogs() {
+    // Detached first: a callback may open a dialog, and that one stays.
+    const std::vector<DialogData> closed = std::exchange(listDialogs, {});
+    isOpenDialog = false;
+    DeactiveAllDialog();
+    for (const DialogData& entry : closed | std::views::reverse) Call(entry.onCloseDialog);
+    if (!isOpenDialog) OnAllDialogsClose();
+}
+
+void Dialog::DeactiveAllDialog() {
+    bgDialog->SetActive(false);
+    for (Node* child : bgDialog->Children()) child->SetActive(child == &blurBg->node());
+}
+
+bool Dialog::CheckOpeningDialog(const DialogBase& dialog) {
+    return std::ranges::any_of(Instance->listDialogs,
+                               [&](const DialogData& entry) { return entry.dialog.Get() == &dialog; });
+}
+
+void Dialog::InteractBlurBg(bool isInteractive) { blurBg->SetEnabled(isInteractive); }
+
+}  // namespace wk

@@ -1,0 +1,72 @@
+#include <algorithm>
+#include <cmath>
+
+#include "ui/dialog/normal_small_dialog.hpp"
+#include "ui/kit/kit.hpp"
+
+namespace wk {
+namespace {
+
+constexpr float kWidth = 1000;
+constexpr float kFooter = 176;
+constexpr float kRim = 36;
+constexpr float kAbovePaper = 96;
+constexpr float kAboveText = 300;
+constexpr float kBelowText = 40;
+constexpr float kLeastText = 110;
+constexpr float kMostText = 800;
+constexpr float kRaySpeed = 14;  // degrees a second
+
+constexpr Placement kButton = at::Centre(0, 0, 400, 132);
+constexpr Placement kWholeLabel = at::Fill(18, 4, 18, 14);
+
+}  // namespace
+
+void NormalSmallDialog::OnBuild() {
+    const auto frame = BuildFrame("NormalSmallDialog", {kWidth, 800}, {.footer = kFooter});
+    paper = frame.body;
+    untitled = kit::Picture(*titleDialog, "untitled", at::Centre(), "Dialog/stars").node();
+    rays = kit::Picture(frame.body, "rays", at::Top(0, -160, 310, 310), "Kit/rays").node();
+    emblem = kit::Picture(frame.body, "emblem", at::Top(0, -160, 220, 220));
+    contentText = kit::Words(frame.body, "contentText", at::Fill(50, kAboveText, 50, kBelowText), kit::Prose(46));
+
+    Node& row = kit::Row(frame.footer, "buttons", at::Fill());
+    btn[kMain] = kit::TextButton(row, "mainBtn", kButton, ButtonTone::Blue);
+
+    btn[kCard] = kit::TextButton(row, "cardBtn", kButton, ButtonTone::Red);
+    Node& sale = btn[kCard]->node().AddChild("sale", at::Right(-92, 6, 150, 80));
+    btn[kCard]->price = kit::Label(sale, "price", at::Left(36, 0, 76, 70), kit::Outlined(46));
+    kit::Picture(sale, "icon", at::Right(-38, 0, 66, 66), "Card/small_diamond");
+
+    btn[kVideo] = kit::TextButton(row, "videoBtn", at::Centre(0, 0, 480, 132), ButtonTone::Green);
+    btn[kVideo]->label->node().placement = at::Fill(122, 4, 22, 14);
+    kit::Picture(btn[kVideo]->node(), "icon", at::Left(72, 6, 84, 84), "Icon/video");
+
+    btn[kPrice] = kit::PriceButton(row, "priceBtn", kButton, ButtonTone::Gold, "Card/small_diamond");
+}
+
+void NormalSmallDialog::ShowCardButton(std::string label, bool hasPrice) {
+    KitButton& button = *btn[kCard];
+    button.SetActive(true);
+    button.label->SetText("UI", std::move(label));
+    button.label->node().placement = hasPrice ? at::Fill(20, 4, 168, 14) : kWholeLabel;
+    button.price->node().Parent()->SetActive(hasPrice);
+}
+
+void NormalSmallDialog::OnLateUpdate() {
+    if (!panel->IsActive()) return;
+    rays->rotation = std::fmod(rays->rotation - kRaySpeed * Time::RealDelta(), 360.0f);
+    FitToContent();
+}
+
+// Callers change texts and buttons as they please, so the frame follows them rather than the mode.
+void NormalSmallDialog::FitToContent() {
+    const bool hasButtons = std::ranges::any_of(btn, [](const auto& button) { return button->IsActive(); });
+    const float belowPaper = kRim + (hasButtons ? kFooter : 0);
+    const float textHeight = std::clamp(std::ceil(contentText->text->PreferredHeight()) + 4, kLeastText, kMostText);
+    paper->placement = at::Fill(kRim, kAbovePaper, kRim, belowPaper);
+    panel->SetSize({kWidth, kAbovePaper + kAboveText + textHeight + kBelowText + belowPaper});
+    untitled->SetActive(titleText->text->CharacterCount() == 0);
+}
+
+}  // namespace wk
