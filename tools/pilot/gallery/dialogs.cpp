@@ -1,0 +1,133 @@
+// Dialogs and panels over a map that can be dragged. The line at the top reports what last happened.
+#include "city/camera/camera_main_menu.hpp"
+#include "city/camera/event_on_map.hpp"
+#include "city/data/tech_card.hpp"
+#include "engine/render/picking.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "pilot/gallery.hpp"
+#include "ui/dialog/normal_small_dialog.hpp"
+#include "ui/dialog/select_quantity_dialog.hpp"
+#include "ui/kit/kit.hpp"
+#include "ui/panel/full_size_panel_manager.hpp"
+#include "ui/widgets/click_2d_item.hpp"
+
+namespace wk::pilot {
+namespace {
+
+using Small = NormalSmallDialog;
+
+const TechCard kCard(LevelCard::RARE, 2, 600, CardTechType::multipleGold);
+const std::vector<std::function<void(Small&)>> kModes = {
+    [](Small& d) { d.SetupToUseCard(kCard); },
+    [](Small& d) { d.SetupRemoveCard(kCard); },
+    [](Small& d) { d.SetupGetCard(kCard); },
+    [](Small& d) { d.SetupReceiveVRPackage(0, 3); },
+    [](Small& d) { d.SetupReceiveVRPackage(1, 0); },
+    [](Small& d) { d.SetupGetDiamondPackage(1200); },
+    [](Small& d) { d.SetupToSpinCard(50); },
+    [](Small& d) { d.SetupNotEnoughEnergy(20); },
+    [](Small& d) { d.SetupBuyStickerPanel(100); },
+    [](Small& d) { d.SetBuyMoreTurn(50, 10); },
+    [](Small& d) { d.SetBuyGovernmentSuggest(10, 10); },
+    [](Small& d) { d.SetupGovernmentDes(0); },
+    [](Small& d) { d.SetupGovernmentDes(1); },
+    [](Small& d) { d.SetupGovernmentDes(2); },
+    [](Small& d) { d.SetupGovernmentDes(3); },
+    &Small::SetupGrantedItem,
+    &Small::SetupMissedReward,
+    &Small::SetupSpeedUpSpawnArmies,
+    &Small::SetupWarningDeleteData,
+    &Small::SetupLinkFail,
+    &Small::SetupConflictLogin,
+    &Small::SetupExitBattleScene,
+    &Small::SetupCannotOpenDefense,
+    &Small::SetupOpenAutoAndDefenseBattleField,
+    &Small::SetupBonusSoldierGuide,
+    &Small::SetupFeatureForNextVer,
+    &Small::SetupMaintain,
+    &Small::WarningOutDateBeauty,
+    &Small::SetupGotoSlotMachine,
+};
+
+// Closing each mode shows the next.
+void ShowModesFrom(std::size_t index) {
+    if (index == kModes.size()) return;
+    Dialog::Instance->OpenNormalSmallDialog([index] { kModes[index](*Dialog::NormalSmallDialogI); },
+                                            [index] { ShowModesFrom(index + 1); });
+}
+
+KitButton& Key(Node& parent, std::string name, const Placement& placement, std::string caption) {
+    return kit::TextButton(parent, std::move(name), placement, ButtonTone::Blue, {"general", "blank text", {caption}});
+}
+
+class Store : public FullSizePanel {
+public:
+    Ref<KitButton> giftBtn;
+
+private:
+    void OnBuild() override {
+        const auto frame = BuildScreen({.title = {"UI", "reward"}, .footer = 176});
+        kit::Picture(frame.body, "gift", at::Top(0, -200), "Dialog/gift");
+        giftBtn = Key(frame.footer, "giftBtn", at::Centre(0, 0, 400, 132), "Give");
+    }
+};
+
+class DialogsPage : public Component {
+    void OnBuild() override {
+        node().AddChild("camera").Add<CameraMainMenu>().node().Get<Camera>()->background = palette::kSand;
+        node().AddChild("map").Add<EventOnMap>();
+        Node& crate = node().AddChild("crate");
+        crate.SetScale(2);
+        crate.Add<SpriteRenderer>().sprite = kit::Art("Dialog/gift");
+        crate.Add<HitArea>(Rect::Around({}, {2, 2}));
+        crate.Add<Click2dItem>().OnClick.Add(this, [this] { OfferDiamonds(); });
+
+        store = node().AddChild("Panels").Add<FullSizePanelManager>().AddPanel<Store>("Store");
+        store->giftBtn->onClick.Add(this, [this] { AskForGifts(); });
+
+        Node& bar = kit::ScreenCanvas(node(), "bar", Layer::SceneInterface);
+        Key(bar, "panelBtn", at::Bottom(-250, 150, 400, 132), "Panel").onClick.Add(this, [this] {
+            store->OpenPanel(true);
+        });
+        Key(bar, "modesBtn", at::Bottom(250, 150, 400, 132), "Modes").onClick.Add(this, [] { ShowModesFrom(0); });
+
+        Node& top = kit::ScreenCanvas(node(), "top", Layer::FlashTexts);
+        status = kit::Label(top, "status", at::Top(-300, -60, 560, 80), kit::Outlined(48));
+        drag = kit::Label(top, "drag", at::Top(300, -60, 560, 80), kit::Outlined(48));
+    }
+
+    void OnUpdate() override {
+        drag->SetText(CameraController::mobileTouch->followFactor > 0 ? "drag free" : "drag locked");
+    }
+
+    // Confirming opens a second dialog over the first.
+    void AskForGifts() {
+        Dialog::Instance->OpenSelectQuantity(41, WhileAlive(this, [this] {
+            Dialog::SelectQuantityDialogI->SetupBuyGift();
+            Dialog::SelectQuantityDialogI->confirmBtn->onClick.Set(this, [this] {
+                status->SetText("chose " + Dialog::SelectQuantityDialogI->currentValue.DisplayNumber());
+                OfferDiamonds();
+            });
+        }));
+    }
+
+    void OfferDiamonds() {
+        Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this] {
+            Dialog::NormalSmallDialogI->SetupGetDiamondPackage(50);
+            Dialog::NormalSmallDialogI->btn[Small::kMain]->onClick.Set(this, [this] {
+                Dialog::Instance->OnClickCloseDialog();
+                status->SetText("claims " + std::to_string(++claims));
+            });
+        }));
+    }
+
+    Ref<Store> store;
+    Ref<Text> status;
+    Ref<Text> drag;
+    int claims = 0;
+};
+
+const GalleryPage page("dialogs", [](Node& root) { root.Add<DialogsPage>(); });
+
+}  // namespace
+}  // namespace wk::pilot
