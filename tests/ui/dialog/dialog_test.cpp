@@ -134,10 +134,10 @@ TEST_F(DialogTest, QuantitiesAreExact) {
         float step;
         Number amount;
     } cases[] = {
-        {22, 13, 13},      {41, 1, 1},
-        {41, 13, 13},      {41, 0, 1},
-        {0, 1, 0},         {1000, 999, 999},
-        {1001, 999, 999},  {5000, 1, 5},
+        {22, 13, 13},       {41, 1, 1},
+        {41, 13, 13},       {41, 0, 1},
+        {0, 1, 0},          {1000, 999, 999},
+        {1001, 999, 999},   {5000, 1, 5},
         {1001, 1000, 1001}, {Number(std::array{999, 999, 999, 7}), 13, Number(std::array{999, 999, 103})},
     };
     SelectQuantityDialog& dialog = *Dialog::SelectQuantityDialogI;

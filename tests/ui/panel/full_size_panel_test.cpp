@@ -1,4 +1,5 @@
 #include "engine/core/stage.hpp"
+#include "foundation/number/number.hpp"
 #include "support/game_test.hpp"
 #include "ui/dialog/dialog.hpp"
 #include "ui/panel/back_key.hpp"

@@ -102,13 +102,14 @@ class DialogsPage : public Component {
 
     // Confirming opens a second dialog over the first.
     void AskForGifts() {
-        Dialog::Instance->OpenSelectQuantity(41, WhileAlive(this, [this] {
-            Dialog::SelectQuantityDialogI->SetupBuyGift();
-            Dialog::SelectQuantityDialogI->confirmBtn->onClick.Set(this, [this] {
-                status->SetText("chose " + Dialog::SelectQuantityDialogI->currentValue.DisplayNumber());
-                OfferDiamonds();
-            });
-        }));
+        Dialog::Instance->OpenSelectQuantity(
+            41, WhileAlive(this, [this] {
+                Dialog::SelectQuantityDialogI->SetupBuyGift();
+                Dialog::SelectQuantityDialogI->confirmBtn->onClick.Set(this, [this] {
+                    status->SetText("chose " + Dialog::SelectQuantityDialogI->currentValue.DisplayNumber());
+                    OfferDiamonds();
+                });
+            }));
     }
 
     void OfferDiamonds() {
