@@ -9,8 +9,8 @@ namespace {
 class CameraControllerTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot();
-        LeaveScene();
+        options.galleryPage = "blank";
+        Launch();
     }
 
     static void LeaveScene() { Stage::Current().ReplaceScene(std::make_unique<Node>("Scene")); }

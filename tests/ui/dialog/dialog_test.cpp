@@ -13,7 +13,8 @@ using testing::IsEmpty;
 class DialogTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot();
+        options.galleryPage = "blank";
+        Launch();
         Dialog::OnTheFirstDialogOpen.Add(&owner, Note("first"));
         Dialog::OnAllDialogsClose.Add(&owner, Note("none"));
     }

@@ -28,9 +28,9 @@ class Page : public FullSizePanel {
 class FullSizePanelTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot();
+        options.galleryPage = "blank";
+        Launch();
         calls.clear();
-        Stage::Current().ReplaceScene(std::make_unique<Node>("Scene"));
         root = Stage::Scene().AddChild("Root").Add<FullSizePanelManager>();
         a = root->AddPanel<Page>("A");
         a1 = a->AddPanel<Page>("A1");

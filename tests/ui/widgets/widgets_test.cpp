@@ -15,8 +15,8 @@ namespace {
 class WidgetsTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot();
-        Stage::Current().ReplaceScene(std::make_unique<Node>("Scene"));
+        options.galleryPage = "blank";
+        Launch();
         canvas = kit::ScreenCanvas(Stage::Scene(), "canvas", Layer::SceneInterface);
     }
 
