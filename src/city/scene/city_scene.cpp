@@ -1,0 +1,41 @@
+#include "city/scene/city_scene.hpp"
+
+#include "city/camera/camera_main_menu.hpp"
+#include "city/camera/event_on_map.hpp"
+#include "city/scene/city_map.hpp"
+#include "city/scene/main_menu_control.hpp"
+#include "foundation/scenes/scene_name.hpp"
+
+namespace wk {
+namespace {
+
+constexpr Color kSand = Color::Hex(0xF0C679);
+
+void AddCamera(Node& root) {
+    // The camera's local origin is the view of the main building.
+    Node& home = root.AddChild("CameraHome");
+    home.SetLocalPosition(CityMap::Spot("cameraHome"));
+    Node& node = home.AddChild("Camera");
+    const int widestView = node.Add<CameraMainMenu>().camZoomMax;
+    Camera& camera = node.GetOrAdd<Camera>();
+    camera.size = ToFloat(widestView);
+    camera.background = kSand;
+    root.AddChild("EventOnMap").Add<EventOnMap>();
+}
+
+template <class T>
+auto Step(const char* name) {
+    return [name](Node& root) { root.AddChild(name).Add<T>(); };
+}
+
+}  // namespace
+
+SceneDefinition CityScene() {
+    SceneDefinition scene{static_cast<int>(SceneName::MainMenu), "MainMenu", {}};
+    scene.steps.push_back(AddCamera);
+    // Last, so that everything else has started by the time it announces the city.
+    scene.steps.push_back(Step<MainMenuControl>("MainMenuControl"));
+    return scene;
+}
+
+}  // namespace wk

@@ -1,0 +1,29 @@
+#include "city/scene/main_menu_control.hpp"
+
+#include "engine/assets/resources.hpp"
+#include "foundation/app/game_controller.hpp"
+
+namespace wk {
+
+Sprite MainMenuControl::TickBox(int order) {
+    if (order == 0) return Resources::LoadSprite("Textures/UI/checkbox_normal");
+    return Resources::LoadSprite(order == 1 ? "Textures/UI/checkbox_miss" : "Textures/UI/checkbox_selected");
+}
+
+std::vector<Sprite> MainMenuControl::PurpleFlicker() { return Resources::LoadSprites("Textures/Anim/purpleFlicker"); }
+
+void MainMenuControl::OnBuild() {
+    tabEffect = Resources::LoadSprites("Textures/Anim/tabEffect");
+    upgradeEffect = Resources::LoadSprites("Textures/Anim/upgradeEffect");
+    upgradeEffect2 = Resources::LoadSprites("Textures/Anim/upgradeEffect2");
+}
+
+void MainMenuControl::OnCreate() { ++GameController::timesAtMainMenuScene; }
+
+void MainMenuControl::OnStart() {
+    AfterTechsAndConstructorEffectSetup();
+    SetUpAllBuilding();
+    OnInitScene();
+}
+
+}  // namespace wk
