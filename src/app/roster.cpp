@@ -6,6 +6,7 @@
 #include "city/buildings/building_data_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/resources/resources_data_manager.hpp"
+#include "city/scene/city_scene.hpp"
 #include "city/tech/tech_data_manager.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "foundation/app/first_scene_manager.hpp"
@@ -47,6 +48,7 @@ std::vector<SceneDefinition> AllScenes() {
     std::vector<SceneDefinition> scenes;
     scenes.push_back(Scene(SceneName::FirstScene, {[](Node& root) { root.Add<FirstSceneManager>(); }}));
     scenes.push_back(Scene(SceneName::LoadScene, {AddTitleBackdrop}));
+    scenes.push_back(CityScene());
     return scenes;
 }
 

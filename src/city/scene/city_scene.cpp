@@ -31,7 +31,7 @@ auto Step(const char* name) {
 }  // namespace
 
 SceneDefinition CityScene() {
-    SceneDefinition scene{static_cast<int>(SceneName::MainMenu), "MainMenu", {}};
+    SceneDefinition scene{Index(SceneName::MainMenu), "MainMenu", {}};
     scene.steps.push_back(AddCamera);
     // Last, so that everything else has started by the time it announces the city.
     scene.steps.push_back(Step<MainMenuControl>("MainMenuControl"));

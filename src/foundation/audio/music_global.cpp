@@ -1,11 +1,13 @@
 #include "foundation/audio/music_global.hpp"
 
+#include "city/scene/main_menu_control.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/util/master.hpp"
 
 namespace wk {
 
 void MusicGlobal::OnCreate() {
+    MainMenuControl::OnInitScene.Add(this, [this] { PlayBgMusic(); });
     // Otherwise a scene left in the pause between two pieces would hand its music on to the next.
     LoadSceneManager::BeforeExitScene.Add(this, [this] { StopAllTasks(); });
 }
