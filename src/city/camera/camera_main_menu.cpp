@@ -1,5 +1,6 @@
 #include "city/camera/camera_main_menu.hpp"
 
+#include "city/scene/main_menu_control.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 
@@ -17,6 +18,7 @@ void CameraMainMenu::OnBuild() {
 
 void CameraMainMenu::OnCreate() {
     CameraController::OnCreate();
+    MainMenuControl::OnInitScene.Add(this, [this] { FocusCameraMainScene(); });
     SetBoundaryCamSize(normalSize);
 }
 
