@@ -34,6 +34,11 @@
 #include "ui/panel/back_key.hpp"
 #include "ui/widgets/block_canvas.hpp"
 #include "ui/widgets/gray_panel.hpp"
+#include "ui/focus/focus_panel_manager.hpp"
+#include "ui/focus/touch_screen_effect.hpp"
+#include "ui/notice/notice_effect_manager.hpp"
+#include "ui/notice/notice_text.hpp"
+#include "ui/notice/text_size_calculator.hpp"
 
 namespace wk {
 namespace {
@@ -88,6 +93,12 @@ void AddManagers(Node& kept) {
     auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();
     dialogs.AddKind(Dialog::NormalSmallDialogI);
     dialogs.AddKind(Dialog::SelectQuantityDialogI);
+
+    kept.AddChild("NoticeEffectManager").Add<NoticeEffectManager>();
+    kept.AddChild("TextSizeCalculator").Add<TextSizeCalculator>();
+    kept.AddChild("NoticeText").Add<NoticeText>();
+    kept.AddChild("FocusPanelManager").Add<FocusPanelManager>();
+    kept.AddChild("TouchScreenEffect").Add<TouchScreenEffect>();
 }
 
 }  // namespace wk

@@ -30,7 +30,7 @@ private:
     Ref<Node> mainCanvas;
     Ref<CanvasGroup> focusPanel;
     std::array<Ref<Node>, 8> listChildFocusPanel;  // clockwise from the top left
-    Action onFocusInterrupted;
+    Action onObjectFocused;
 };
 
 }  // namespace wk

@@ -39,7 +39,7 @@ inline constexpr NoticeSpot kDotCorner{{20, -20}, {0, 1}};
 // The frames that callers hand to the flicker and the bursts.
 struct NoticeFrames {
     static std::vector<Sprite> PurpleFlicker();
-    static std::vector<Sprite> UpgradeEffect();   // a frame of light, for SetupFlashBuildUp
+    static std::vector<Sprite> UpgradeEffect();   // a ring of stars, for SetupFlashBuildUp
     static std::vector<Sprite> UpgradeEffect2();  // rising arrows, for SetUpgradeEffect
 };
 

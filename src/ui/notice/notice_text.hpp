@@ -14,6 +14,7 @@ namespace wk {
 
 class CanvasGroup;
 class Image;
+class RigPlayer;
 class TechCard;
 class Text;
 
@@ -56,15 +57,16 @@ private:
     void BuildBubble(Node& parent);
     void BuildBanner(Node& parent);
 
-    void StopText();
     Action HideAfter(float seconds);
     void OpenBubble(const std::string& st, float height, Action onDone);
     Task ShowText2IE();
+    Node& BuildGain(const Text2Data& gain);
+    Task FloatIE(Ref<Node> gain);
     void CloseCompleteConstruct();
 
     Ref<CanvasGroup> textBg;
     Ref<Text> text;
-    Ref<Node> npc;
+    Ref<RigPlayer> npc;
     bool isSetup = false;
     TaskHandle showTextCorou;
 
