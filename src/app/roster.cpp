@@ -31,14 +31,14 @@
 #include "story/video/video_player_manager.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/dialog/select_quantity_dialog.hpp"
-#include "ui/panel/back_key.hpp"
-#include "ui/widgets/block_canvas.hpp"
-#include "ui/widgets/gray_panel.hpp"
 #include "ui/focus/focus_panel_manager.hpp"
 #include "ui/focus/touch_screen_effect.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 #include "ui/notice/notice_text.hpp"
 #include "ui/notice/text_size_calculator.hpp"
+#include "ui/panel/back_key.hpp"
+#include "ui/widgets/block_canvas.hpp"
+#include "ui/widgets/gray_panel.hpp"
 
 namespace wk {
 namespace {

@@ -82,7 +82,8 @@ void TitleSparkle::OnBuild() {
 // Both kinds are laid out in canvas units.
 void FingerPointer::OnBuild() {
     Node& root = node().AddChild("canvas");
-    canvas = root.Add<Canvas>(isInWorld ? Canvas::Kind::World : Canvas::Kind::Nested, OnLayer(Layer::WorldOverlay, 100));
+    canvas =
+        root.Add<Canvas>(isInWorld ? Canvas::Kind::World : Canvas::Kind::Nested, OnLayer(Layer::WorldOverlay, 100));
     rings = root.AddChild("rings").Add<RigPlayer>("Rigs/FocusRings");
     pointer = root.AddChild("pointer").Add<RigPlayer>("Rigs/FocusHand");
 }

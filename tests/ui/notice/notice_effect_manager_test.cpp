@@ -14,7 +14,8 @@ protected:
 
     static NoticeEffectManager& Effects() { return *NoticeEffectManager::Instance; }
     static Node& Element() {
-        return kit::ScreenCanvas(Stage::Kept(), "canvas", Layer::Panels).AddChild("element", at::Centre(0, 0, 200, 200));
+        return kit::ScreenCanvas(Stage::Kept(), "canvas", Layer::Panels)
+            .AddChild("element", at::Centre(0, 0, 200, 200));
     }
 };
 

@@ -31,7 +31,8 @@ TEST_F(NoticeTextTest, TheFirstOfAFrameIsShownAndALaterOneTakesOverItsTime) {
 
 TEST_F(NoticeTextTest, ALongTextWrapsInAGrownBubbleAndStaysUntilItIsTakenOff) {
     int done = 0;
-    Messages().ShowText("The horde is at the east gate, and the wall will not hold for long without tanks.", [&] { ++done; });
+    Messages().ShowText("The horde is at the east gate, and the wall will not hold for long without tanks.",
+                        [&] { ++done; });
     RunSeconds(6);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(Words().Overflows());
