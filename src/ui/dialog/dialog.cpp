@@ -7,6 +7,7 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "ui/dialog/dialog_base.hpp"
+#include "ui/notice/notice_effect_manager.hpp"
 #include "ui/panel/back_key.hpp"
 
 namespace wk {
@@ -36,6 +37,7 @@ void Dialog::OpenDialog(DialogData dialogData) {
     InteractBlurBg(true);
     SetDisplayDialog(dialogData);
     DOTweenManager::ScaleOpen(*dialogData.dialog->panel);
+    NoticeEffectManager::Instance->SetTitleEffect(*dialogData.dialog->titleDialog);
     Call(dialogData.onSetupDialog);
 }
 
