@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "ui/notice/notice_effect_manager.hpp"
 
 namespace wk {
 
@@ -10,12 +11,12 @@ Sprite MainMenuControl::TickBox(int order) {
     return Resources::LoadSprite(order == 1 ? "Textures/UI/checkbox_miss" : "Textures/UI/checkbox_selected");
 }
 
-std::vector<Sprite> MainMenuControl::PurpleFlicker() { return Resources::LoadSprites("Textures/Anim/purpleFlicker"); }
+std::vector<Sprite> MainMenuControl::PurpleFlicker() { return NoticeFrames::PurpleFlicker(); }
 
 void MainMenuControl::OnBuild() {
     tabEffect = Resources::LoadSprites("Textures/Anim/tabEffect");
-    upgradeEffect = Resources::LoadSprites("Textures/Anim/upgradeEffect");
-    upgradeEffect2 = Resources::LoadSprites("Textures/Anim/upgradeEffect2");
+    upgradeEffect = NoticeFrames::UpgradeEffect();
+    upgradeEffect2 = NoticeFrames::UpgradeEffect2();
 }
 
 void MainMenuControl::OnCreate() { ++GameController::timesAtMainMenuScene; }
