@@ -129,8 +129,8 @@ bool Session::RunFor(double seconds, const std::function<bool()>& isDone) {
 }
 
 bool Session::FinishStartUp() {
-    int last = kHomeScene;
-    while (last >= kFirstScene && !Scenes::Has(last)) --last;
+    int last = kFirstScene - 1;
+    while (last < kHomeScene && Scenes::Has(last + 1)) ++last;
     if (!RunFor(kStartUpPatienceSeconds, [last] { return Scenes::Active() >= last; })) return false;
     RunFor(kLoadingPanelSeconds);
     return true;

@@ -9,7 +9,10 @@ namespace {
 
 class FocusPanelTest : public GameTest {
 protected:
-    FocusPanelTest() { Boot(); }
+    FocusPanelTest() {
+        options.galleryPage = "notices";
+        Launch();
+    }
 
     static FocusPanelManager& Focus() { return *FocusPanelManager::Instance; }
     static Node& Window() { return *Focus().node().Find("focusPanel"); }
