@@ -30,6 +30,7 @@ int Play(const Settings& settings) {
               {.hostUrl = ownHost ? ownHost->Url() : settings.hostUrl,
                .isOwnHost = ownHost != nullptr,
                .translationUrl = settings.translationUrl,
+               .communityUrl = settings.communityUrl,
                .openedFromChannel = settings.notificationChannel});
     AudioMixer::OpenDevice();
     window->Play([&game](float seconds, const Action& draw) { game.Frame(seconds, draw); });

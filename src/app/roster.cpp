@@ -3,6 +3,9 @@
 #include "battle/army/battle_data_manager.hpp"
 #include "chat/rooms/chat_data_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
+#include "city/buffs/buff_manager.hpp"
+#include "ui/money/money_effect.hpp"
+#include "ui/settings/setting_dialog.hpp"
 #include "city/buildings/building_data_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/resources/resources_data_manager.hpp"
@@ -72,6 +75,7 @@ void AddManagers(Node& kept) {
     kept.AddChild("LocalDataManager").Add<LocalDataManager>();
     kept.AddChild("BattleDataManager").Add<BattleDataManager>();
     kept.AddChild("BuildingDataManager").Add<BuildingDataManager>();
+    kept.AddChild("BuffManager").Add<BuffManager>();
     kept.AddChild("UserAssetManager").Add<UserAssetManager>();
     kept.AddChild("DailyRewardDataManager").Add<DailyRewardDataManager>();
     kept.AddChild("GoldFactoryDataManager").Add<GoldFactoryDataManager>();
@@ -89,10 +93,12 @@ void AddManagers(Node& kept) {
     kept.AddChild("BackKey").Add<BackKey>();
     kept.AddChild("BlockCanvas").Add<BlockCanvas>();
     kept.AddChild("GrayPanel").Add<GrayPanel>();
+    kept.AddChild("MoneyEffect").Add<MoneyEffect>();
 
     auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();
     dialogs.AddKind(Dialog::NormalSmallDialogI);
     dialogs.AddKind(Dialog::SelectQuantityDialogI);
+    dialogs.AddKind(Dialog::SettingDialogI);
 
     kept.AddChild("NoticeEffectManager").Add<NoticeEffectManager>();
     kept.AddChild("TextSizeCalculator").Add<TextSizeCalculator>();

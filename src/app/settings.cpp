@@ -9,6 +9,7 @@ CommandLine Settings::Options() {
                 {"--host", "URL", "play on this service host instead of the built-in one", ReadUrl(hostUrl)},
                 {"--size", "WxH", "the window's size (default: fitted to the display)", ReadSize(windowSize)},
                 {"--translator", "URL", "the endpoint that translates chat messages", ReadUrl(translationUrl)},
+                {"--community", "URL", "the page that the settings link to", ReadText(communityUrl)},
                 {"--notification", "CHANNEL", "open the game as from a notification", ReadText(notificationChannel)},
             }};
 }

@@ -18,6 +18,7 @@ struct Settings {
     std::filesystem::path dataFolder;  // empty for the user's own
     std::string hostUrl;               // empty for the host inside the game
     std::string translationUrl;
+    std::string communityUrl;
     std::string notificationChannel;
     PixelSize windowSize;
 };

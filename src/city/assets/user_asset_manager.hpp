@@ -70,6 +70,7 @@ public:
     void UpdateVipBuff() const;
 
 private:
+    void OnCreate() override;
     void OnResetGame();
 
     Number& Purse(CurrencyType type) { return data.listCurrency[static_cast<std::size_t>(type)]; }
@@ -78,7 +79,7 @@ private:
     Task IncreaseEnergyIE();
     void UpdateExpRate() const;
     int UpLevel(Number amount);
-    void UpVip(int addedPoint, int need);
+    void UpVip(int addedPoint);
     void InitVipDailyReward();
 
     TaskHandle energyCorou;

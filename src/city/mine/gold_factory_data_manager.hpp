@@ -9,6 +9,7 @@ namespace wk {
 class GoldFactoryDataManager : public Singleton<GoldFactoryDataManager> {
 public:
     GoldMineData data;
+    int goldMineCoeff = 0;  // what one unit of a gold reward is worth
 };
 
 }  // namespace wk

@@ -5,6 +5,8 @@
 #include "city/scene/city_map.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "foundation/scenes/scene_name.hpp"
+#include "ui/panel/full_size_panel_manager.hpp"
+#include "ui/top_bar/information_control.hpp"
 
 namespace wk {
 namespace {
@@ -33,6 +35,8 @@ auto Step(const char* name) {
 SceneDefinition CityScene() {
     SceneDefinition scene{Index(SceneName::MainMenu), "MainMenu", {}};
     scene.steps.push_back(AddCamera);
+    scene.steps.push_back(Step<FullSizePanelManager>("Panels"));
+    scene.steps.push_back(Step<InformationControl>("InformationControl"));
     // Last, so that everything else has started by the time it announces the city.
     scene.steps.push_back(Step<MainMenuControl>("MainMenuControl"));
     return scene;

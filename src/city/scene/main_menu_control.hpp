@@ -23,7 +23,6 @@ public:
     static inline Event<> OnInitScene;
 
     std::vector<Sprite> tabEffect;
-    std::vector<Sprite> iconGold;
     std::vector<Sprite> upgradeEffect;
     std::vector<Sprite> upgradeEffect2;
     std::vector<Sprite> leftToRightSolider;

@@ -8,7 +8,11 @@ namespace wk {
 
 class BeautyDataManager : public Singleton<BeautyDataManager> {
 public:
+    static inline Event<CardBeautyGiftType> OnBeautyGiftsChangeAmount;
+
     BeautiesData data;
+
+    void AddBeautyGift(CardBeautyGiftType id, const Number& addedAmount);
 };
 
 }  // namespace wk

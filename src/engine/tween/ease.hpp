@@ -20,6 +20,7 @@ enum class Ease : std::uint8_t {
     OutQuart,
     InExpo,
     OutExpo,
+    InCirc,
     InBack,
     OutBack,
     OutElastic,

@@ -61,6 +61,9 @@ Sprite LoadSource::SmallIconCurrency(Order type) {
 Sprite LoadSource::LargeIconCurrency(Order type) {
     return Pick(type, "Card/", {"large_gold", "large_diamond", "large_potion"});
 }
+Sprite LoadSource::ResourceIcon(Order type) {
+    return Pick(type, "Resource/", {"food", "electric", "oil", "blood", "iron"});
+}
 Sprite LoadSource::IconBg(Order level) { return Pick(level, "Card/", {"item_green", "item_orange", "item_purple"}); }
 Sprite LoadSource::NormalCardSprite_L(Order type) {
     return Pick(type, "", {"Card/large_technology_box", "Card/large_exp", "VIP/vip_medal_gold"});

@@ -37,6 +37,7 @@ public:
     // Cards and rewards
     static Sprite SmallIconCurrency(Order type);
     static Sprite LargeIconCurrency(Order type);
+    static Sprite ResourceIcon(Order type);
     static Sprite IconBg(Order level);
     static Sprite NormalCardSprite_L(Order type);
     static Sprite NormalCardSprite_S(Order type);

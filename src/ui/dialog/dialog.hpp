@@ -14,6 +14,7 @@ class Number;
 // The kinds, in alphabetical order here and in the two lists below.
 class NormalSmallDialog;
 class SelectQuantityDialog;
+class SettingDialog;
 
 class Dialog : public Singleton<Dialog> {
 public:
@@ -29,10 +30,12 @@ public:
 
     static inline Ref<NormalSmallDialog> NormalSmallDialogI;
     static inline Ref<SelectQuantityDialog> SelectQuantityDialogI;
+    static inline Ref<SettingDialog> SettingDialogI;
 
     // Each opener is defined in its kind's source file.
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSelectQuantity(const Number& maxValue, Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenSettingDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
 
     // Builds the one instance of a kind.
     template <class Kind>

@@ -35,9 +35,10 @@ public:
     void PlaySnowFlakeEffect(Vec2 start, Vec2 end, Sprite icon, Action onDone);
 
 private:
-    struct PendingGrant {
+    struct Grant {
         Ref<ExplosiveObjectsEffect> emitter;
         Currency currency;
+        bool isCredited = false;
     };
 
     void OnBuild() override;
@@ -46,17 +47,16 @@ private:
     Ref<Node>& CurrencyDes(CurrencyType type) { return currencyDesTrans[static_cast<std::size_t>(type)]; }
     ExplosiveObjectsEffect& GetObjectPool();
     ExplosiveObjectsEffect& Aim(Vec2 start, Vec2 end, Sprite icon);
-    void Launch(ExplosiveObjectsEffect& emitter, Action onTime, Action onDone);
-    void Recycle(ExplosiveObjectsEffect& emitter);
-    void RecycleAll();
-    void Credit(const ExplosiveObjectsEffect& emitter);
+    Vec2 ToCanvas(Vec2 worldPosition) const;
+    void EndAllFlights();
+    void Land(const ExplosiveObjectsEffect& emitter);
     void CreditPendingGrants();
 
     std::array<Ref<Node>, kEnumCount<CurrencyType>> currencyDesTrans;
     Ref<Node> canvas;
     Ref<Node> tempPos;
-    std::vector<Ref<ExplosiveObjectsEffect>> listAvailable;
-    std::vector<PendingGrant> pendingGrants;
+    std::vector<Ref<ExplosiveObjectsEffect>> emitters;  // the inactive ones are free
+    std::vector<Grant> grantsInFlight;
 };
 
 }  // namespace wk

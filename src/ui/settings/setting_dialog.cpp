@@ -1,0 +1,46 @@
+#include "ui/settings/setting_dialog.hpp"
+
+#include "city/scene/main_menu_control.hpp"
+#include "foundation/app/game_controller.hpp"
+#include "missions/progress/mission_data_manager.hpp"
+
+namespace wk {
+namespace {
+
+constexpr int kGiftCodeChapter = 1;
+
+}  // namespace
+
+void Dialog::OpenSettingDialog(Action onSetupDialog, Action onCloseDialog) {
+    PlayClick();
+    OpenDialog({SettingDialogI, std::move(onSetupDialog), std::move(onCloseDialog)});
+}
+
+void SettingDialog::OnCreate() {
+    notiControl.AddNote(kSettingNote);
+    AddNoteOn(kNewsNote, newsBtn->node());
+    AddNoteOn(kRedeemNote, redeemBtn->node());
+    MainMenuControl::OnInitScene.Add(this, [this] { OnInitScene(); });
+}
+
+// These dots outlast the scene, as the dialog does.
+void SettingDialog::AddNoteOn(const char* name, Node& button) {
+    notiControl.AddNote(name, {kSettingNote});
+    notiControl.Watch(name, &button, [&button](int value) {
+        if (value != 0)
+            NoticeEffectManager::Instance->SetNoticeNumberIcon(button, value, kDotCorner, false);
+        else
+            NoticeEffectManager::Instance->SetOffNoticeNumberIcon(button);
+    });
+}
+
+void SettingDialog::OnGetMainMissionDone(int chapter) {
+    if (chapter == kGiftCodeChapter) redeemBtn->SetInteractable(true);
+}
+
+void SettingDialog::OnInitScene() {
+    if (GameController::timesAtMainMenuScene != 1) return;
+    redeemBtn->SetInteractable(MissionDataManager::Instance->mainData.currentMainMissionChapter > kGiftCodeChapter);
+}
+
+}  // namespace wk

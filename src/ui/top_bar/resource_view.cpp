@@ -1,0 +1,74 @@
+#include "ui/top_bar/resource_view.hpp"
+
+#include "city/assets/user_asset_manager.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/widgets/button.hpp"
+#include "foundation/assets/load_source.hpp"
+#include "foundation/tween/dotween_manager.hpp"
+#include "foundation/util/master.hpp"
+#include "ui/kit/palette.hpp"
+#include "ui/money/money_effect.hpp"
+#include "ui/notice/notice_text.hpp"
+
+namespace wk {
+namespace {
+
+constexpr float kAddedMoneySeconds = 1.5f;
+
+}  // namespace
+
+void ResourceView::OnCreate() {
+    UserAssetManager::OnChangeCurrencies.Add(this, [this](CurrencyType changed) { ActionOnCurrenciesChange(changed); });
+    UserAssetManager::OnLostCurrency.Add(this, [this](const Currency& lost) { OnLostCurrency(lost); });
+    MoneyEffect::OnStartGetMoneyEffect.Add(this, [this](CurrencyType coming) { OnStartGetMoneyEffect(coming); });
+    MoneyEffect::OnDoneGetMoneyEffect.Add(this, [this](const Currency& gained) { OnDoneGetMoneyEffect(gained); });
+    rec->onClick.Add(this, [this] { NoticeText::Instance->ShowCurrencies(type); });
+    addedMoneyText->SetActive(false);
+    moneyIcon->sprite = LoadSource::SmallIconCurrency(type);
+}
+
+void ResourceView::OnStart() {
+    MoneyEffect::Instance->SetCurrencyDes(type, moneyIcon->node());
+    ShowAmount();
+}
+
+// The task that would have hidden it ends here.
+void ResourceView::OnDisable() { addedMoneyText->SetActive(false); }
+
+void ResourceView::OnDestroy() {
+    if (MoneyEffect::Instance) MoneyEffect::Instance->SetOffCurrencyDes(type);
+}
+
+void ResourceView::ShowAmount() { moneyText->SetText(UserAssetManager::Instance->Balance(type).DisplayNumber()); }
+
+void ResourceView::ActionOnCurrenciesChange(CurrencyType changed) {
+    if (changed != type) return;
+    ShowAmount();
+    Tweens::Kill(moneyText->node());
+    DOTweenManager::ScaleBlinkEffect(moneyText->node());
+}
+
+void ResourceView::OnStartGetMoneyEffect(CurrencyType currencyType) {
+    if (currencyType != type) return;
+    for (const auto& glow : earnPar) glow->Play();
+}
+
+void ResourceView::OnDoneGetMoneyEffect(const Currency& currency) {
+    if (currency.type != type) return;
+    for (const auto& glow : earnPar) glow->Stop();
+    ShowAddedMoney(currency.amount, true);
+}
+
+void ResourceView::OnLostCurrency(const Currency& currency) {
+    if (currency.type == type) ShowAddedMoney(currency.amount, false);
+}
+
+void ResourceView::ShowAddedMoney(const Number& amount, bool isPositive) {
+    if (!IsRunning()) return;
+    addedMoneyText->SetText((isPositive ? "+" : "-") + amount.DisplayNumber());
+    addedMoneyText->color = isPositive ? palette::kGreen : palette::kRed;
+    addedMoneyText->SetActive(true);
+    Restart(animAddedMoney, Master::WaitAndDoIE(kAddedMoneySeconds, [this] { addedMoneyText->SetActive(false); }));
+}
+
+}  // namespace wk
