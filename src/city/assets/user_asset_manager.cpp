@@ -95,7 +95,8 @@ void UserAssetManager::AddCurrenciesUser(Currency currency) {
 }
 
 Number UserAssetManager::GetCurrenciesByCoeff(CurrencyType currencyType, float coeff) {
-    if (currencyType == CurrencyType::gold) return Number(GoldFactoryDataManager::Instance->goldMineCoeff).Multiply(coeff);
+    if (currencyType == CurrencyType::gold)
+        return Number(GoldFactoryDataManager::Instance->goldMineCoeff).Multiply(coeff);
     return std::max(ToInt(coeff), 0);
 }
 

@@ -55,7 +55,9 @@ ParticleStyle Trail() {
 
 }  // namespace
 
-void ExplosiveObjectsEffect::OnBuild() { explosiveStar = node().AddChild("explosiveStar").Add<ParticleSystem>(Starburst()); }
+void ExplosiveObjectsEffect::OnBuild() {
+    explosiveStar = node().AddChild("explosiveStar").Add<ParticleSystem>(Starburst());
+}
 
 void ExplosiveObjectsEffect::OnDisable() {
     for (const auto& icon : particlePool) icon->SetActive(false);

@@ -60,7 +60,8 @@ void MoneyEffect::PlayMoneyEffect(Currency currency, Vec2 start, int totalEmissi
     if (!CurrencyDes(type)) return UserAssetManager::Instance->AddCurrenciesUser(std::move(currency));
 
     PlayLaunchSound(type);
-    ExplosiveObjectsEffect& emitter = Aim(start, CurrencyDes(type)->WorldPosition(), LoadSource::SmallIconCurrency(type));
+    ExplosiveObjectsEffect& emitter =
+        Aim(start, CurrencyDes(type)->WorldPosition(), LoadSource::SmallIconCurrency(type));
     emitter.totalEmission = totalEmission;
     grantsInFlight.push_back({emitter, std::move(currency)});
     const auto onTime = [type, hasBegun = std::make_shared<bool>()] {
@@ -77,10 +78,12 @@ void MoneyEffect::PlayEffect(Vec2 start, Vec2 end, Sprite icon, int totalEmissio
     Launch(emitter, PlayArrivalSound);
 }
 
-void MoneyEffect::PlayBeautyGiftEffect(CardBeautyGiftType giftType, const Number& amount, Vec2 start, int totalEmission) {
+void MoneyEffect::PlayBeautyGiftEffect(CardBeautyGiftType giftType, const Number& amount, Vec2 start,
+                                       int totalEmission) {
     BeautyDataManager::Instance->AddBeautyGift(giftType, amount);
     if (!beautyGiftDesTrans) return;
-    ExplosiveObjectsEffect& emitter = Aim(start, beautyGiftDesTrans->WorldPosition(), LoadSource::BeautyGiftSprite(giftType));
+    ExplosiveObjectsEffect& emitter =
+        Aim(start, beautyGiftDesTrans->WorldPosition(), LoadSource::BeautyGiftSprite(giftType));
     emitter.totalEmission = totalEmission;
     Launch(emitter);
 }
@@ -119,7 +122,8 @@ Vec2 MoneyEffect::ToCanvas(Vec2 worldPosition) const {
 }
 
 void MoneyEffect::Land(const ExplosiveObjectsEffect& emitter) {
-    const auto found = std::ranges::find_if(grantsInFlight, [&](const Grant& grant) { return &*grant.emitter == &emitter; });
+    const auto found =
+        std::ranges::find_if(grantsInFlight, [&](const Grant& grant) { return &*grant.emitter == &emitter; });
     const Grant grant = *found;
     grantsInFlight.erase(found);
     if (!grant.isCredited) UserAssetManager::Instance->AddCurrenciesUser(grant.currency);

@@ -45,7 +45,8 @@ void MoneyUp::ShowCurrency(const Currency& currency, float coeffiCrit) {
 }
 
 MoneyUp::Figure MoneyUp::GetText(CurrencyType currencyType) {
-    return GetText(kCurrencyColors[static_cast<std::size_t>(currencyType)], LoadSource::SmallIconCurrency(currencyType));
+    return GetText(kCurrencyColors[static_cast<std::size_t>(currencyType)],
+                   LoadSource::SmallIconCurrency(currencyType));
 }
 
 MoneyUp::Figure MoneyUp::GetText(ResourceType resourceType) {

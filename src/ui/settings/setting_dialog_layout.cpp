@@ -11,7 +11,8 @@ Node& OptionRow(Node& body, int index, const std::string& key, const std::string
     const Placement place = at::TopBand(30 + kRowPitch * ToFloat(index), kRowHeight, 30);
     Node& row = kit::Panel(body, icon + "Row", place, kit::Surface::Row).node();
     kit::Picture(row, "icon", at::Left(72, 3, 92, 92), "Settings/" + icon);
-    kit::Words(row, "caption", at::Left(140, 3, captionWidth, 110).Pivot(0, 0.5f), kit::Ink(46).Left().Wrapped(), {"setting", key});
+    kit::Words(row, "caption", at::Left(140, 3, captionWidth, 110).Pivot(0, 0.5f), kit::Ink(46).Left().Wrapped(),
+               {"setting", key});
     return row;
 }
 
@@ -20,13 +21,15 @@ Slider& VolumeRow(Node& body, int index, const std::string& key) {
 }
 
 // Two to a line.
-KitButton& MenuButton(Node& body, std::string name, int index, ButtonTone tone, std::string_view icon, std::string key) {
+KitButton& MenuButton(Node& body, std::string name, int index, ButtonTone tone, std::string_view icon,
+                      std::string key) {
     const int line = index / 2;
     const Placement place = at::Top(index % 2 == 0 ? -238 : 238, -556 - 164 * ToFloat(line), 452, 144);
     KitButton& button = kit::IconButton(body, std::move(name), place, "UI/button_blue");
     button.SetTone(tone);
     button.icon = kit::Picture(button.node(), "icon", at::Left(72, 6, 96, 96), icon);
-    button.label = kit::Words(button.node(), "label", at::Fill(128, 6, 20, 18), kit::Outlined(46).Wrapped(), {"setting", std::move(key)});
+    button.label = kit::Words(button.node(), "label", at::Fill(128, 6, 20, 18), kit::Outlined(46).Wrapped(),
+                              {"setting", std::move(key)});
     return button;
 }
 
@@ -35,7 +38,8 @@ KitButton& MenuButton(Node& body, std::string name, int index, ButtonTone tone, 
 void SettingDialog::OnBuild() {
     Node& body = BuildFrame("SettingDialog", {1060, 1122}, {.title = {"setting", "title"}}).body;
     soundSlider = {VolumeRow(body, 0, "music"), VolumeRow(body, 1, "sound")};
-    inforFactoryToggle = kit::Switch(OptionRow(body, 2, "building info", "info", 540), "inforFactoryToggle", at::Right(-125, 3));
+    inforFactoryToggle =
+        kit::Switch(OptionRow(body, 2, "building info", "info", 540), "inforFactoryToggle", at::Right(-125, 3));
 
     languageBtn = MenuButton(body, "languageBtn", 0, ButtonTone::Blue, "Settings/language", "language");
     loginBtn = MenuButton(body, "loginBtn", 1, ButtonTone::Blue, "Settings/account", "account");

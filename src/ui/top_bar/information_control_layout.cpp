@@ -8,7 +8,8 @@ void InformationControl::OnBuild() {
     // The bar reaches a little beyond the screen, and its height is measured 100 above its lower edge.
     constexpr float kHeight = kit::kTopBarHeight + 20;
     Node& canvas = kit::ScreenCanvas(node(), "TopBar", Layer::TopBar);
-    informationObj = kit::Picture(canvas, "informationObj", at::TopBand(0, kHeight).Pivot(0.5f, 100 / kHeight), "TopBar/bar");
+    informationObj =
+        kit::Picture(canvas, "informationObj", at::TopBand(0, kHeight).Pivot(0.5f, 100 / kHeight), "TopBar/bar");
     informationObj->raycastTarget = true;
     Node& bar = informationObj->node();
 

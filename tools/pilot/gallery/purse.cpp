@@ -19,7 +19,8 @@ class Purse : public Component {
     void OnBuild() override {
         canvas = kit::ScreenCanvas(node(), "Purse", Layer::SceneInterface);
         kit::Solid(*canvas, "sand", at::Fill(), palette::kSand);
-        const Ref<EmptyPanel> panel = node().AddChild("Panels").Add<FullSizePanelManager>().AddPanel<EmptyPanel>("Empty");
+        const Ref<EmptyPanel> panel =
+            node().AddChild("Panels").Add<FullSizePanelManager>().AddPanel<EmptyPanel>("Empty");
         node().AddChild("InformationControl").Add<InformationControl>();
 
         AddKey("goldBtn", "+500 gold", [this] { Earn({CurrencyType::gold, 500}); });
@@ -31,7 +32,8 @@ class Purse : public Component {
         AddKey("panelBtn", "Panel", [panel] { panel->OpenPanel(true); });
         AddKey("leaveBtn", "Leave", [] { LoadSceneManager::LoadScene(SceneName::LoadScene, false); });
         for (std::size_t i = 0; i < numbers.size(); ++i)
-            numbers[i] = canvas->AddChild("MoneyUp", at::Centre(400 * ToFloat(i % 3) - 400, i < 3 ? 500 : 200)).Add<MoneyUp>();
+            numbers[i] =
+                canvas->AddChild("MoneyUp", at::Centre(400 * ToFloat(i % 3) - 400, i < 3 ? 500 : 200)).Add<MoneyUp>();
     }
 
     void OnStart() override { InformationControl::Instance->SetupUI(true); }
@@ -44,12 +46,17 @@ class Purse : public Component {
         key.onClick.Add(this, std::move(action));
     }
 
-    void Earn(Currency currency) const { MoneyEffect::Instance->PlayMoneyEffect(std::move(currency), canvas->WorldPosition(), 15); }
+    void Earn(Currency currency) const {
+        MoneyEffect::Instance->PlayMoneyEffect(std::move(currency), canvas->WorldPosition(), 15);
+    }
 
-    static void Buy(int gold) { UserAssetManager::Instance->SubtractCurrenciesUser({CurrencyType::gold, gold}, true, true); }
+    static void Buy(int gold) {
+        UserAssetManager::Instance->SubtractCurrenciesUser({CurrencyType::gold, gold}, true, true);
+    }
 
     void ShowNumbers() const {
-        for (int i = 0; i < static_cast<int>(kEnumCount<ResourceType>); ++i) numbers[i]->ShowResources(static_cast<ResourceType>(i), 250);
+        for (int i = 0; i < static_cast<int>(kEnumCount<ResourceType>); ++i)
+            numbers[i]->ShowResources(static_cast<ResourceType>(i), 250);
         numbers.back()->ShowCurrencies(std::vector<Currency>{{CurrencyType::gold, 48'200}, {CurrencyType::diamond, 2}});
     }
 
