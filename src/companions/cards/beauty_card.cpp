@@ -1,5 +1,6 @@
 #include "companions/data/beauty_card.hpp"
 
+#include "companions/collection/beauty_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
@@ -14,6 +15,6 @@ TextData BeautyCard::GetInformationDescription() const {
     return stats ? TextData{"buff", fmt::format("des buff {}", stats->buffId)} : TextData{};
 }
 
-void BeautyCard::AchiveCard(int, Vec2) const {}
+void BeautyCard::AchiveCard(int, Vec2) const { BeautyDataManager::Instance->AddBeauty(Id()); }
 
 }  // namespace wk

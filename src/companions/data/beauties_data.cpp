@@ -11,8 +11,6 @@ constexpr auto kCounters = []<template <class...> class List, class... Field>(Li
 }(boost::describe::describe_members<GetBeautyProcess, boost::describe::mod_any_access>{});
 static_assert(kCounters.size() == GetBeautyProcess::kCounterCount);
 
-bool IsCounter(int order) { return order >= 0 && order < GetBeautyProcess::kCounterCount; }
-
 }  // namespace
 
 int GetBeautyProcess::GetProcessValue(int order) const { return IsCounter(order) ? this->*kCounters[order] : 0; }

@@ -17,6 +17,10 @@ struct BeautyData {
     Number currentExp = {};  // intimacy gathered within this level
     int tier = 0;            // extra copies obtained
 
+    // The value of her buff, which grows with each level and tier.
+    float GetAttribute() const;
+    void SetBuff() const;
+
     WK_FIELDS(BeautyData, id, skinId, level, currentExp, tier)
 };
 
@@ -30,8 +34,10 @@ struct BeautyGiftData {
 // Counters that never fall below 0. A counter's order is its place among the fields.
 class GetBeautyProcess {
 public:
+    enum Order { kTechSpined, kKillZombieBattle, kBoughtHouseResources, kBoughtWallResources, kBoughtHospitalResources, kBoughtTurbineResources, kBoughtGarageResources, kWinningSlotMachine, kGoldFactoryUpgrade, kRecruitTank, kSniperPvPHeadShot, kTankEvolve, kSoldierUpgrade, kCompletedDailyMission };
     static constexpr int kCounterCount = 14;
 
+    static bool IsCounter(int order) { return order >= 0 && order < kCounterCount; }
     // An unknown order reads as 0 and changes nothing.
     int GetProcessValue(int order) const;
     void ChangeProcessValue(int order, int deltaValue);

@@ -1,0 +1,33 @@
+// The kinds of main mission. A mission's key is one of these, followed by a number where it ends in a dash.
+#pragma once
+
+#include <string_view>
+
+namespace wk {
+
+class MainMissionContent {
+public:
+    static constexpr std::string_view buildBuilding = "buildBuilding-";  // a BuildingType
+    static constexpr std::string_view buildFactory = "buildFactory";
+    // A factory property, or kFirstTierIndex plus the tier that a factory leaves.
+    static constexpr std::string_view upgradeFactoryIndex = "upgradeFactoryIndex-";
+    static constexpr std::string_view exploitDiamond = "exploitDiamond";
+    static constexpr std::string_view winSlotMachine = "winSlotMachine";
+    static constexpr std::string_view buyResource = "buyResource-";          // a ResourceHouseType
+    static constexpr std::string_view upgradeBuilding = "upgradeBuilding-";  // a BuildingType
+    static constexpr std::string_view upgradeResHouse = "upgradeResHouse-";  // a ResourceHouseType
+    static constexpr std::string_view upgradeSolidersInBarrack = "upgradeSoliders";
+    static constexpr std::string_view upgradeHeavyTankInBarrack = "upgradeHeavyTank";
+    static constexpr std::string_view spinFree = "spinFree";
+    static constexpr std::string_view govQuestion = "govQuestion";
+    static constexpr std::string_view killZombie = "killZombie-";  // a zombie level, counted from 0
+    static constexpr std::string_view zombieHunt = "zombieHunt";
+    static constexpr std::string_view dateBeauty = "dateBeauty";
+    static constexpr std::string_view giftBeauty = "giftBeauty";
+    static constexpr std::string_view rescue = "rescue";
+    static constexpr std::string_view stealSource = "stealSource";
+
+    static constexpr int kFirstTierIndex = 10;
+};
+
+}  // namespace wk

@@ -1,0 +1,110 @@
+#include "missions/progress/mission_data_manager.hpp"
+
+#include "engine/math/scalar.hpp"
+#include "foundation/analytics/ga_manager.hpp"
+#include "foundation/app/game_controller.hpp"
+#include "missions/chapters/main_mission_content.hpp"
+#include "remote/tables/pull_source_manager.hpp"
+
+namespace wk {
+namespace {
+
+using Kind = MainMissionContent;
+
+void Count(std::string_view key, int amount = 1) { MissionDataManager::ActionOnChangeMainMissionValue(key, amount); }
+std::string Key(std::string_view kind, int number) { return fmt::format("{}{}", kind, number); }
+
+const MainMissionChapterStats* CurrentStats() {
+    const auto& chapter = MissionDataManager::currentMainMissionChapter;
+    return chapter ? &PullSourceManager::commonData.mainMissionChapterStats[chapter->IdChapter()] : nullptr;
+}
+
+}  // namespace
+
+void MissionDataManager::OnCreate() {
+    GameController::OnResetLocalGame.Add(this, DropChapter);
+    // A chapter whose own reward is still due stays open, so that neither the reward nor the story is lost.
+    PullSourceManager::AfterUserDataReady.Add(this, [this] { GetMissionChapter(); });
+}
+
+void MissionDataManager::BuyFactory(int factoryNumb) { Count(Kind::buildFactory, factoryNumb); }
+void MissionDataManager::ExploitedDiamond(int diamondAmount) { Count(Kind::exploitDiamond, diamondAmount); }
+void MissionDataManager::BuildTowerMission(BuildingType twType) { Count(Key(Kind::buildBuilding, Index(twType))); }
+void MissionDataManager::WinSlotMachine() { Count(Kind::winSlotMachine); }
+void MissionDataManager::SpinFreeTreasure(int spinAmount) { Count(Kind::spinFree, spinAmount); }
+void MissionDataManager::UpgradeSolider(int upgradeAmount) { Count(Kind::upgradeSolidersInBarrack, upgradeAmount); }
+void MissionDataManager::UpgradeHeavyTank(int upgradeAmount) { Count(Kind::upgradeHeavyTankInBarrack, upgradeAmount); }
+void MissionDataManager::KillZombie(int zombieLevel) { Count(Key(Kind::killZombie, zombieLevel)); }
+void MissionDataManager::HuntZombie() { Count(Kind::zombieHunt); }
+void MissionDataManager::DateBeauty() { Count(Kind::dateBeauty); }
+void MissionDataManager::GiftBeauty(int amount) { Count(Kind::giftBeauty, amount); }
+void MissionDataManager::Rescue() { Count(Kind::rescue); }
+void MissionDataManager::GovernmentQuestion() { Count(Kind::govQuestion); }
+void MissionDataManager::StealSource() { Count(Kind::stealSource); }
+
+void MissionDataManager::UpgradeFactoryTier(int tier, int factoryNumb) {
+    Count(Key(Kind::upgradeFactoryIndex, Kind::kFirstTierIndex + tier), factoryNumb);
+}
+
+void MissionDataManager::UpgradeFactoryDetail(int upgradeType, int upgradeAmount) {
+    Count(Key(Kind::upgradeFactoryIndex, upgradeType), upgradeAmount);
+}
+
+void MissionDataManager::UpgradeConstruction(const ConstructionType& constructionType) {
+    Count(constructionType.isResHouse ? Key(Kind::upgradeResHouse, Index(constructionType.houseType))
+                                      : Key(Kind::upgradeBuilding, Index(constructionType.buildingType)));
+}
+
+void MissionDataManager::BuyResource(ResourceHouseType houseType, int amount) {
+    Count(Key(Kind::buyResource, Index(houseType)), amount);
+}
+
+void MissionDataManager::ActionOnChangeMainMissionValue(std::string_view missionType, int valueChange) {
+    const auto& chapter = currentMainMissionChapter;
+    const int order = chapter ? chapter->CheckHasMission(missionType) : -1;
+    if (order < 0) return;
+
+    int& counter = Instance->mainData.currentMainMissionValue[order];
+    counter = SaturateToInt(std::int64_t{counter} + valueChange);
+    OnMainMissionChangeValue(order);
+
+    if (!chapter || !chapter->IsDoneMission(order) || isMainMissionDoneFlag[order]) return;
+    isMainMissionDoneFlag[order] = true;
+    OnSingleMainMissionDone(order);
+}
+
+void MissionDataManager::DoneMainMission() {
+    GAManager::TrackDoneMainMission(mainData.currentMainMissionChapter);
+    mainData.ResetMainMission();
+    ++mainData.currentMainMissionChapter;
+}
+
+void MissionDataManager::GetMissionChapter() {
+    currentMainMissionChapter = GetMainMissionChapterScript(mainData.currentMainMissionChapter);
+    for (int order = 0; order < MainMissionData::kMissionCount; ++order)
+        isMainMissionDoneFlag[order] = currentMainMissionChapter && currentMainMissionChapter->IsDoneMission(order);
+    OnMainMissionChapterReady(currentMainMissionChapter.has_value());
+}
+
+std::optional<MainMissionChapterBase> MissionDataManager::GetMainMissionChapterScript(int order) {
+    const bool hasRow = order >= 0 && order < std::ssize(PullSourceManager::commonData.mainMissionChapterStats);
+    if (!hasRow || order >= MainMissionChapterBase::kChapterCount) return std::nullopt;
+    return MainMissionChapterBase(order);
+}
+
+void MissionDataManager::DropChapter() {
+    currentMainMissionChapter.reset();
+    isMainMissionDoneFlag = {};
+}
+
+CardList MissionDataManager::GetInforRewards(int missionOrder) {
+    const MainMissionChapterStats* stats = CurrentStats();
+    return stats ? CardPackage::GetTotalCardsInPackages(stats->elementStats[missionOrder].rewards) : CardList{};
+}
+
+CardList MissionDataManager::GetDoneChapterRewards() {
+    const MainMissionChapterStats* stats = CurrentStats();
+    return stats ? CardPackage::GetTotalCardsInPackages(stats->completeMissionRewards) : CardList{};
+}
+
+}  // namespace wk

@@ -1,0 +1,138 @@
+#include "missions/records/record_manager.hpp"
+
+#include <algorithm>
+
+#include "missions/progress/mission_data_manager.hpp"
+#include "remote/tables/pull_source_manager.hpp"
+
+namespace wk {
+namespace {
+
+constexpr int kTopRank = RecordManager::kTopRank;
+// The construction ranks above this one go by the lowest tier, not by the number of factories.
+constexpr int kLastCountedRank = 4;
+
+// Each difficulty of battle has its own share of the ranks.
+struct Difficulty {
+    std::string_view name;
+    int firstRank;
+    int lastRank;
+};
+constexpr std::array<Difficulty, 3> kDifficulties{{{"Normal", 0, 3}, {"Hard", 4, 5}, {"Hell", 6, kTopRank}}};
+
+const ShortCutNumber& MileStone(int order, int rank) {
+    return PullSourceManager::commonData.recordsStats[order].mileStone[rank];
+}
+
+int& SavedRank(int order) { return MissionDataManager::Instance->recordData.recordRanks[order]; }
+
+bool Reaches(int total, const ShortCutNumber& mileStone) { return total >= mileStone.IntValue(); }
+bool Reaches(const Number& total, const ShortCutNumber& mileStone) { return total >= mileStone.NumberValue(); }
+
+int RankOf(int order, const auto& total, int lastRank = kTopRank) {
+    int rank = RecordsData::kNoRank;
+    while (rank < lastRank && Reaches(total, MileStone(order, rank + 1))) ++rank;
+    return rank;
+}
+
+// A pulled record may hold any rank.
+int NextRank(int rank) { return std::max(rank, RecordsData::kNoRank) + 1; }
+
+std::string LevelProgress(int order, int rank, std::string_view prefix = {}) {
+    if (rank >= kTopRank) return {};
+    return fmt::format("({}Lv.{})", prefix, MileStone(order, NextRank(rank)).IntValue() + std::int64_t{1});
+}
+
+std::string PlainProgress(int order, int rank, int total) {
+    if (rank >= kTopRank) return {};
+    return fmt::format("({}/{})", total, MileStone(order, NextRank(rank)).IntValue());
+}
+
+std::string ShortProgress(int order, int rank, const Number& total) {
+    if (rank >= kTopRank) return {};
+    return fmt::format("({}/{})", total.DisplayNumber(), MileStone(order, NextRank(rank)).NumberValue().DisplayNumber());
+}
+
+}  // namespace
+
+void RecordManager::CheckRank(int newRank, int order) {
+    if (SavedRank(order) < newRank) {
+        SavedRank(order) = newRank;
+        if (newRank > RecordsData::kNoRank) OnChangeRecordRank(order);
+    }
+    OnChangeProgress(order);
+}
+
+void RecordManager::UpdateCommandRecord(int level) { CheckRank(GetRankCommandRecord(level), kCommand); }
+
+void RecordManager::UpdateConstructionRecord(int factoryNumber, int minTier) {
+    CheckRank(GetRankConstructionRecord(factoryNumber, minTier), kConstruction);
+}
+
+void RecordManager::UpdateUpgradeFactoryRecord(int upgradeTimes) {
+    CheckRank(GetRankUpgradeFactoryRecord(upgradeTimes), kUpgradeFactory);
+}
+
+void RecordManager::UpdateUpgradeTankRecord(int upgradeTimes) {
+    CheckRank(GetRankUpgradeTankRecord(upgradeTimes), kUpgradeTank);
+}
+
+void RecordManager::UpdateResourceRecord(const Number& resource) {
+    CheckRank(GetRankResourceRecord(resource), kResource);
+}
+
+void RecordManager::UpdateLuckyPersonRecord(int winTimes) {
+    CheckRank(GetRankLuckyPersonRecord(winTimes), kLuckyPerson);
+}
+
+void RecordManager::UpdateKillZombieRecord(int levelZombie, int typeZombie) {
+    CheckRank(GetRankKillZombieRecord(levelZombie, typeZombie), kKillZombie);
+}
+
+int RecordManager::GetRankCommandRecord(int value) { return RankOf(kCommand, value); }
+int RecordManager::GetRankUpgradeFactoryRecord(int value) { return RankOf(kUpgradeFactory, value); }
+int RecordManager::GetRankUpgradeTankRecord(int value) { return RankOf(kUpgradeTank, value); }
+int RecordManager::GetRankResourceRecord(const Number& value) { return RankOf(kResource, value); }
+int RecordManager::GetRankLuckyPersonRecord(int value) { return RankOf(kLuckyPerson, value); }
+
+int RecordManager::GetRankConstructionRecord(int factoryNumber, int minTier) {
+    const int rank = RankOf(kConstruction, factoryNumber, kLastCountedRank);
+    return rank < kLastCountedRank ? rank : rank + std::clamp(minTier, 0, kTopRank - kLastCountedRank);
+}
+
+int RecordManager::GetRankKillZombieRecord(int levelZombie, int typeZombie) {
+    const Difficulty& difficulty = kDifficulties[std::clamp<int>(typeZombie, 0, kDifficulties.size() - 1)];
+    for (int rank = difficulty.lastRank; rank >= difficulty.firstRank; --rank)
+        if (Reaches(levelZombie, MileStone(kKillZombie, rank))) return rank;
+    return difficulty.firstRank == 0 ? RecordsData::kNoRank : SavedRank(kKillZombie);
+}
+
+std::string RecordManager::DisplayProgressCommandRecord(int rank) { return LevelProgress(kCommand, rank); }
+
+std::string RecordManager::DisplayProgressConstructionRecord(int rank, int value) {
+    return PlainProgress(kConstruction, rank, value);
+}
+
+std::string RecordManager::DisplayProgressUpgradeFactoryRecord(int rank, int value) {
+    return ShortProgress(kUpgradeFactory, rank, value);
+}
+
+std::string RecordManager::DisplayProgressUpgradeTankRecord(int rank, int value) {
+    return ShortProgress(kUpgradeTank, rank, value);
+}
+
+std::string RecordManager::DisplayProgressResourceRecord(int rank, const Number& value) {
+    return ShortProgress(kResource, rank, value);
+}
+
+std::string RecordManager::DisplayProgressLuckyPersonRecord(int rank, int value) {
+    return PlainProgress(kLuckyPerson, rank, value);
+}
+
+std::string RecordManager::DisplayProgressKillZombieRecord(int rank) {
+    for (const Difficulty& difficulty : kDifficulties)
+        if (rank < difficulty.lastRank) return LevelProgress(kKillZombie, rank, difficulty.name);
+    return {};
+}
+
+}  // namespace wk
