@@ -1,8 +1,6 @@
-#include "companions/avatars/beauty_ava_view_dialog.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "companions/data/beauty_card.hpp"
 #include "foundation/util/master.hpp"
-#include "ui/cards/get_card_panel.hpp"
 
 namespace wk {
 namespace {
@@ -64,22 +62,6 @@ void BeautyDataManager::DoneProcessGetBeauty(int order) {
     }
     const std::vector<int>& candidates = !owned.empty() && Master::RandomRate(kOwnedPrizeRate) ? owned : fresh;
     if (candidates.empty()) return;  // the counter keeps its value, and the next check tries again
-
-    isAwarding[order] = true;
-    const auto setup = [] {
-        BeautyAvaViewDialog& dialog = *Dialog::GetBeautyAvaViewDialogI;
-        dialog.SetupRandomGetBeauty();
-        dialog.btn->onClick.Set(&dialog, [] { Dialog::Instance->OnClickCloseDialog(); });
-    };
-    const auto award = [this, order, prize = Master::RandomInList(candidates)] { Award(order, prize); };
-    Dialog::Instance->OpenBeautyAvaViewDialog(std::move(shown), setup, WhileAlive(this, award));
-}
-
-void BeautyDataManager::Award(int order, int id) {
-    if (!std::exchange(isAwarding[order], false)) return;  // earned by a game that has been reset since
-    ChangeBeautyProcessValue(order, -ownConditionValues[order]);
-    GetCardPanel::Instance->ShowCard(std::make_shared<BeautyCard>(ToFloat(id)));
-    GetCardPanel::OnGetDone = WhileAlive(this, [this, order] { CheckBeautyProcess(order); });
 }
 
 }  // namespace wk

@@ -10,6 +10,7 @@
 #include "foundation/util/master.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
+#include "ui/notice/notice_text.hpp"
 
 namespace wk {
 namespace {
@@ -53,7 +54,8 @@ void BeautyDataManager::InitListBeauty() const {
 }
 
 void BeautyDataManager::RestoreDateTurns() {
-    turnDataControl.SetupData(std::min(data.randomDate, randomDateMax), std::min(data.randomDateTime, randomDateTimeMax));
+    turnDataControl.SetupData(std::min(data.randomDate, randomDateMax),
+                              std::min(data.randomDateTime, randomDateTimeMax));
     turnDataControl.InitTimeOnBackToTheGame(WorldClockManager::offlineSecond);
     // Seconds left in the record would announce a turn that is not coming.
     if (data.randomDate == randomDateMax) turnDataControl.SetCurrentCd(0);
@@ -108,6 +110,7 @@ void BeautyDataManager::UpTier(BeautyData& beauty) {
 }
 
 void BeautyDataManager::AddExpForBeauty(BeautyData& beauty, Number amount) {
+    NoticeText::Instance->ShowGetIntimacy(amount);
     const int oldLevel = beauty.level;
     UpLevel(beauty, std::move(amount));
     OnBeautyGetExp(beauty);

@@ -34,7 +34,22 @@ struct BeautyGiftData {
 // Counters that never fall below 0. A counter's order is its place among the fields.
 class GetBeautyProcess {
 public:
-    enum Order { kTechSpined, kKillZombieBattle, kBoughtHouseResources, kBoughtWallResources, kBoughtHospitalResources, kBoughtTurbineResources, kBoughtGarageResources, kWinningSlotMachine, kGoldFactoryUpgrade, kRecruitTank, kSniperPvPHeadShot, kTankEvolve, kSoldierUpgrade, kCompletedDailyMission };
+    enum Order {
+        kTechSpined,
+        kKillZombieBattle,
+        kBoughtHouseResources,
+        kBoughtWallResources,
+        kBoughtHospitalResources,
+        kBoughtTurbineResources,
+        kBoughtGarageResources,
+        kWinningSlotMachine,
+        kGoldFactoryUpgrade,
+        kRecruitTank,
+        kSniperPvPHeadShot,
+        kTankEvolve,
+        kSoldierUpgrade,
+        kCompletedDailyMission
+    };
     static constexpr int kCounterCount = 14;
 
     static bool IsCounter(int order) { return order >= 0 && order < kCounterCount; }

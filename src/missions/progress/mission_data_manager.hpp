@@ -3,8 +3,7 @@
 
 #include <optional>
 
-#include "city/data/building_data.hpp"
-#include "city/data/resources_data.hpp"
+#include "city/data/construction_type.hpp"
 #include "engine/core/component.hpp"
 #include "missions/chapters/main_mission_chapter_base.hpp"
 #include "missions/data/daily_mission_data.hpp"
@@ -14,8 +13,6 @@
 #include "ui/data/item_card_base.hpp"
 
 namespace wk {
-
-struct ConstructionType;
 
 class MissionDataManager : public Singleton<MissionDataManager> {
 public:

@@ -50,7 +50,8 @@ std::string PlainProgress(int order, int rank, int total) {
 
 std::string ShortProgress(int order, int rank, const Number& total) {
     if (rank >= kTopRank) return {};
-    return fmt::format("({}/{})", total.DisplayNumber(), MileStone(order, NextRank(rank)).NumberValue().DisplayNumber());
+    return fmt::format("({}/{})", total.DisplayNumber(),
+                       MileStone(order, NextRank(rank)).NumberValue().DisplayNumber());
 }
 
 }  // namespace
