@@ -96,7 +96,7 @@ void UserAssetManager::AddCurrenciesUser(Currency currency) {
 
 Number UserAssetManager::GetCurrenciesByCoeff(CurrencyType currencyType, float coeff) {
     if (currencyType == CurrencyType::gold)
-        return Number(GoldFactoryDataManager::Instance->goldMineCoeff).Multiply(coeff);
+        return Number(GoldFactoryDataManager::Instance->GoldMineCoeff()).Multiply(coeff);
     return std::max(ToInt(coeff), 0);
 }
 

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
+
+#include "engine/math/rounding.hpp"
 
 namespace wk {
 
@@ -30,9 +31,7 @@ float Buff::GetBuffTotal(std::span<const std::string> buffNames) const {
 }
 
 float Buff::Settle(float total) const {
-    constexpr double kHundredths = 100;
-    // Halves go to the even hundredth.
-    const auto rounded = static_cast<float>(std::nearbyint(static_cast<double>(total) * kHundredths) / kHundredths);
+    const float rounded = RoundToDecimals(total, 2);
     return maxValue == kNoCeiling ? rounded : std::clamp(rounded, Neutral(), maxValue);
 }
 

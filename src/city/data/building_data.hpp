@@ -15,7 +15,16 @@ struct BuildingData {
 
     void SetupDefault() { upgradeNumber = {}; }
 
+    // The level shown is one more.
+    int UpgradeNumber(BuildingType type) const;
+    void UpgradeBuilding(BuildingType type);
+    // `delta` looks that many levels ahead. 0 for a building without an effect.
+    float EffectBuilding(BuildingType type, int delta) const;
+    // Writes the effect into the building's buff, whether it stands or not.
+    void UpdateEffectBuilding(BuildingType type) const;
+
     WK_FIELDS(BuildingData, upgradeNumber, isBuilt)
+    bool AfterRead();
 };
 
 }  // namespace wk

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/math/scalar.hpp"
 #include "foundation/number/number.hpp"
 
 namespace wk {
@@ -39,6 +40,11 @@ struct FactoriesStats {
     std::array<int, 4> typeUpgradeGoldCoeff{};
     std::array<FactoryStats, 58> factoryStats;  // in the order they are bought
     std::array<FactoryTierStats, 4> tierStats;
+
+    // The curves that all tiers share, neither rounded nor bounded.
+    float TimeAt(int level) const { return timeProcess[0] - timeProcess[1] * ToFloat(level); }
+    float DiamondPercentAt(int level) const { return diamondPercent[0] + diamondPercent[1] * ToFloat(level); }
+    int CapacityAt(int level) const { return goldCapacity[0] + goldCapacity[1] * level; }
 
     WK_FIELDS(FactoriesStats, timeProcess, baseDiamond, diamondPercent, goldCapacity, typeUpgradeGoldCoeff,
               factoryStats, tierStats)

@@ -5,10 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "city/data/factories_stats.hpp"
 #include "engine/serial/describe.hpp"
 #include "foundation/number/number.hpp"
 
 namespace wk {
+
+// Indexes a factory's levels, and everything else that comes in fours.
+enum FactoryUpgrade : int { kSpeedUpgrade, kDiamondUpgrade, kGoldUpgrade, kCapacityUpgrade, kFactoryUpgradeCount };
 
 struct GoldFactoryData {
     int tier = 0;
@@ -16,7 +20,27 @@ struct GoldFactoryData {
     std::array<Number, 2> productInContainer = {};  // gold and diamonds waiting
     int currentCapacity = 0;                        // products waiting
 
+    const FactoriesStats::FactoryTierStats& TierStats() const;
+
+    // `deltaLv` looks that many levels ahead. None of these passes what the tier's highest level gives.
+    float GetTimeFactory(int deltaLv) const;
+    float GetValueDiamondPercent(int deltaLv) const;
+    int GetProductCapacity(int deltaLv) const;
+
+    // Gold a product, and the price of the next level, grown from level 0.
+    Number GetExploitedGoldFromBase() const;
+    Number GetUpgradedGoldFromBase(int typeUpgrade) const;
+    // The same two, grown on from a known value.
+    Number GetNextExploitedGold(Number startNumber, int deltaLv) const;
+    Number GetUpgradedGoldAtLevel(Number startNumber, int deltaLv) const;
+    // The price of the next `deltaLv` levels together.
+    Number GetTotalUpgradedGold(Number startUpgradeGold, int deltaLv) const;
+
     WK_FIELDS(GoldFactoryData, tier, upgradedNumber, productInContainer, currentCapacity)
+    bool AfterRead();
+
+private:
+    int PriceGrowth() const;
 };
 
 struct GoldMineData {
@@ -26,6 +50,7 @@ struct GoldMineData {
     void SetupDefault() { *this = {}; }
 
     WK_FIELDS(GoldMineData, listGoldFactory, autoCollectTime)
+    bool AfterRead();
 };
 
 }  // namespace wk

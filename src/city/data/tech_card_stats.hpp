@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "engine/serial/describe.hpp"
+#include "ui/data/item_card_base.hpp"
 
 namespace wk {
 
@@ -15,6 +17,9 @@ struct TechCardStats {
     std::array<int, 2> timeCommonValue{};
     std::array<int, 2> timeRareValue{};
     std::array<int, 2> timeVeryRareValue{};
+
+    // A value, and a time in whole half minutes.
+    std::pair<int, int> GetRandomStats(LevelCard level) const;
 
     WK_FIELDS(TechCardStats, coeffCommonValue, coeffRareValue, coeffVeryRareValue, timeCommonValue, timeRareValue,
               timeVeryRareValue)

@@ -30,6 +30,7 @@ struct TechsData {
 
     WK_FIELDS(TechsData, listCardBuffStore, listCurrentTech, cooldownSpinMachineTime, freeTurnsToSpin,
               numberSpinSlotMachine, cdPackageVR)
+    bool AfterRead();
 };
 
 }  // namespace wk

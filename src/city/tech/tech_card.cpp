@@ -1,5 +1,6 @@
 #include "city/data/tech_card.hpp"
 
+#include "city/tech/tech_data_manager.hpp"
 #include "foundation/util/master.hpp"
 
 namespace wk {
@@ -10,6 +11,6 @@ TextData TechCard::GetInformationDescription() const {
             {Master::FloatText(coefficientValue), Master::ConvertSecond(time)}};
 }
 
-void TechCard::AchiveCard(int, Vec2) const {}
+void TechCard::AchiveCard(int, Vec2) const { TechDataManager::Instance->AddCardBuff(*this); }
 
 }  // namespace wk

@@ -13,6 +13,8 @@ class PullSourceManager {
 public:
     static constexpr std::string_view localJsonPath = "Data/FirebaseData/FirebaseData";
 
+    // `commonData` has been filled.
+    static inline Event<> AfterPullCommonDataDone;
     // The player's record is in its managers, and signing in is done.
     static inline Event<> AfterUserDataReady;
     // Works on the development copies of the pages and records.

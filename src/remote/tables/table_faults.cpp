@@ -124,7 +124,7 @@ private:
     void CheckConstruction() {
         const FactoriesStats& factories = tables.factoriesStats;
         for (const auto& tier : factories.tierStats) {
-            const float fastest = factories.timeProcess[0] - factories.timeProcess[1] * ToFloat(tier.maxLevel[0]);
+            const float fastest = factories.TimeAt(tier.maxLevel[0]);
             faults.Expect(fastest > 0, "a factory's cycle must take time at speed level {}", tier.maxLevel[0]);
         }
         const ResourceStatsDefault* houses[] = {&tables.speedUpResStats, &tables.bloodResStats,

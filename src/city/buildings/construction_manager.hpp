@@ -1,0 +1,28 @@
+// The index of the city's constructions: their names, their levels and what may be upgraded.
+#pragma once
+
+#include <string>
+
+#include "city/data/construction_type.hpp"
+#include "engine/core/component.hpp"
+
+namespace wk {
+
+class ConstructionManager : public Singleton<ConstructionManager> {
+public:
+    // The resource houses work once this chapter has been rewarded.
+    static constexpr int kResourceHouseChapter = 4;
+
+    static inline Event<bool> OnChangeInforCity;  // whether the constructions show their labels
+
+    static bool IsUnlockResourceHouse();
+    static void ShowInforConstruction(bool isShown) { OnChangeInforCity(isShown); }
+
+    static std::string NameConstruction(ConstructionType construction);
+    // As the player sees it, from 1.
+    static int LevelConstruction(ConstructionType construction);
+    // Its level is below its requirement's, or it has none.
+    static bool IsEligibleUpgrade(ConstructionType construction);
+};
+
+}  // namespace wk
