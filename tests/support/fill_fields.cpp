@@ -17,6 +17,7 @@ void Fill(const TypeInfo& type, void* value, Rng& rng) {
         case Enum: std::memcpy(value, &type.enumerators[draw % type.enumerators.size()].value, sizeof(int)); break;
         case Record:
             for (const auto& field : type.fields) Fill(*field.type, field.of(value), rng);
+            if (type.afterRead) type.afterRead(value);  // what a reader would mend cannot come back as it was
             break;
         case List: type.resize(value, std::max<std::size_t>(type.size(value), 2 + draw % 2)); [[fallthrough]];
         case Array:

@@ -11,12 +11,26 @@ namespace {
 constexpr std::string_view kRecordsField = "recordData";
 constexpr std::string_view kRecordsKey = "recordsData";
 
+// A card of a type or rarity that this build does not know must not cost the player the whole record.
+template <class Card>
+void DropUnreadable(Json& record, std::string_view listKey) {
+    const Json& list = record[listKey];
+    Json::Array readable;
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        if (Card card; FromJson(list[i], card)) readable.push_back(list[i]);
+    }
+    record.Set(listKey, std::move(readable));
+}
+
 // The stored record as the field list expects it.
 Json ByFieldNames(Json stored) {
     stored.Set(kRecordsField, stored[kRecordsKey]);
     // A pull needs neither of these: the device check reads its own key, and the energy countdown starts afresh.
     stored.Set("lastDeviceID", stored["lastDeviceID"].AsString().value_or(""));
     stored.Set("userAssetData", stored["userAssetData"]).Set("energyTime", 0);
+    Json& techs = stored.Set("techsData", stored["techsData"]);
+    DropUnreadable<TechCardStore>(techs, "listCardBuffStore");
+    DropUnreadable<TechCard>(techs, "listCurrentTech");
     return stored;
 }
 
