@@ -21,7 +21,8 @@ const FactoriesStats& Table() { return PullSourceManager::commonData.factoriesSt
 const FactoriesStats::FactoryTierStats& GoldFactoryData::TierStats() const { return Table().tierStats[tier]; }
 
 float GoldFactoryData::GetTimeFactory(int deltaLv) const {
-    return std::max(Mine::factoryTimeMax[tier], RoundToDecimals(Table().TimeAt(upgradedNumber[kSpeedUpgrade] + deltaLv), 1));
+    return std::max(Mine::factoryTimeMax[tier],
+                    RoundToDecimals(Table().TimeAt(upgradedNumber[kSpeedUpgrade] + deltaLv), 1));
 }
 
 float GoldFactoryData::GetValueDiamondPercent(int deltaLv) const {

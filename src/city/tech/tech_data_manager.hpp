@@ -19,8 +19,8 @@ public:
     static constexpr int freeReachableTurnsSpin = 200;  // and cards no more than this
     static constexpr int diamondSpin = 50;
 
-    static inline Event<> AfterInitTimeDone;            // an absence has been credited
-    static inline Event<int> OnSpinMachineTimeChange;   // seconds to the next free turn
+    static inline Event<> AfterInitTimeDone;           // an absence has been credited
+    static inline Event<int> OnSpinMachineTimeChange;  // seconds to the next free turn
     static inline Event<> OnChangeSpinTurn;
     static inline Event<int, int> OnVideoRewardTimeChange;    // pack, seconds left
     static inline Event<int, bool> OnVideoRewardClockChange;  // pack, whether it is cooling down
