@@ -30,6 +30,8 @@
 #include "rescue/progress/hero_rescue_data_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/video/video_player_manager.hpp"
+#include "ui/cards/card_package_view_dialog.hpp"
+#include "ui/cards/get_card_panel.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/dialog/select_quantity_dialog.hpp"
 #include "ui/focus/focus_panel_manager.hpp"
@@ -39,6 +41,7 @@
 #include "ui/notice/notice_text.hpp"
 #include "ui/notice/text_size_calculator.hpp"
 #include "ui/panel/back_key.hpp"
+#include "ui/rewards/reward_view_dialog.hpp"
 #include "ui/settings/setting_dialog.hpp"
 #include "ui/widgets/block_canvas.hpp"
 #include "ui/widgets/gray_panel.hpp"
@@ -92,11 +95,14 @@ void AddManagers(Node& kept) {
 
     kept.AddChild("BackKey").Add<BackKey>();
     kept.AddChild("BlockCanvas").Add<BlockCanvas>();
+    kept.AddChild("GetCardPanel").Add<GetCardPanel>();
     kept.AddChild("GrayPanel").Add<GrayPanel>();
     kept.AddChild("MoneyEffect").Add<MoneyEffect>();
 
     auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();
+    dialogs.AddKind(Dialog::CardPackageViewDialogI);
     dialogs.AddKind(Dialog::NormalSmallDialogI);
+    dialogs.AddKind(Dialog::RewardViewDialogI);
     dialogs.AddKind(Dialog::SelectQuantityDialogI);
     dialogs.AddKind(Dialog::SettingDialogI);
 

@@ -1,6 +1,7 @@
 #include "companions/data/beauty_gift_card.hpp"
 
 #include "foundation/util/master.hpp"
+#include "ui/money/money_effect.hpp"
 
 namespace wk {
 
@@ -9,6 +10,8 @@ TextData BeautyGiftCard::GetInformationDescription() const {
         "item card", fmt::format("des beauty gift card {}", Index(giftType)), {Master::FloatText(coefficientValue)}};
 }
 
-void BeautyGiftCard::AchiveCard(int, Vec2) const {}
+void BeautyGiftCard::AchiveCard(int, Vec2 position) const {
+    MoneyEffect::Instance->PlayBeautyGiftEffect(giftType, ToInt(coefficientValue), position, kRewardIconCount);
+}
 
 }  // namespace wk

@@ -65,6 +65,7 @@ Sprite LoadSource::ResourceIcon(Order type) {
     return Pick(type, "Resource/", {"food", "electric", "oil", "blood", "iron"});
 }
 Sprite LoadSource::IconBg(Order level) { return Pick(level, "Card/", {"item_green", "item_orange", "item_purple"}); }
+Sprite LoadSource::CardFace(Order level) { return Pick(level, "Card/", {"face_green", "face_orange", "face_purple"}); }
 Sprite LoadSource::NormalCardSprite_L(Order type) {
     return Pick(type, "", {"Card/large_technology_box", "Card/large_exp", "VIP/vip_medal_gold"});
 }

@@ -39,6 +39,7 @@ public:
     static Sprite LargeIconCurrency(Order type);
     static Sprite ResourceIcon(Order type);
     static Sprite IconBg(Order level);
+    static Sprite CardFace(Order level);
     static Sprite NormalCardSprite_L(Order type);
     static Sprite NormalCardSprite_S(Order type);
     static Sprite TechSprite(Order techType, Order levelType);

@@ -23,6 +23,13 @@ public:
 protected:
     // Sizes the node and makes it the card's button, not yet interactable. Every layout starts here.
     void BuildBackground();
+    static Node& BuildNewBadge(Node& parent);
+
+    // The places that every background leaves free, from the top down.
+    static constexpr Placement kTitlePlace = at::TopBand(12, 66, 30);
+    static constexpr Placement kPicturePlace = at::Top(0, -248, 270, 270);
+    static constexpr Placement kPlatePlace = at::Bottom(0, 64, 300, 76);
+    static constexpr kit::Font kTitleFont = kit::Outlined(42);
 };
 
 }  // namespace wk

@@ -1,13 +1,20 @@
 #include "ui/data/currency_card.hpp"
 
+#include "city/assets/user_asset_manager.hpp"
+#include "ui/money/money_effect.hpp"
+
 namespace wk {
 
-Number CurrencyCard::Amount(int coeff) const { return ToInt(coefficientValue * ToFloat(coeff)); }
+Number CurrencyCard::Amount(int coeff) const {
+    return UserAssetManager::GetCurrenciesByCoeff(currencyType, coefficientValue * ToFloat(coeff));
+}
 
 TextData CurrencyCard::GetInformationDescription() const {
     return {"item card", fmt::format("des currency card {}", Index(currencyType)), {Amount().DisplayNumber()}};
 }
 
-void CurrencyCard::AchiveCard(int, Vec2) const {}
+void CurrencyCard::AchiveCard(int coeff, Vec2 position) const {
+    MoneyEffect::Instance->PlayMoneyEffect({currencyType, Amount(coeff)}, position, kRewardIconCount);
+}
 
 }  // namespace wk

@@ -48,14 +48,44 @@ public:
 
 private:
     void OnBuild() override;
+    void BuildCard(Node& stage);
+    void BuildChoices(Node& stage);
     void OnCreate() override;
+    void OnDestroy() override { OnGetDone = {}; }
 
     void ShowNext();
     void ShowSingleCard();
+    void PlayFlip();
+    Task TurnFaceUpIE();
+    void OnCardTurned();
     void OffShowCard(bool isGetCard);
+    void StopEffects();
+    void Hide();
+    void FinishIfIdle();
+    void ShowCollectChoice(const TextData& collect, const TextData& decline);
 
     std::deque<CardPtr> listCard;
     CardPtr currentCardData;
+
+    Ref<Node> bgGetCard;
+    Ref<Image> rays;
+    Ref<Node> cardPos;  // grows and settles
+    Ref<Node> flipper;  // turns over, with the faces, the back and the glow on it
+    std::array<Ref<CardObj>, kCardKindCount> cardObj;
+    Ref<Image> cardBack;
+    Ref<Image> brightCover;
+    Ref<Image> shockwave;
+    std::array<Ref<ParticleSystem>, 3> listParticle;
+    Ref<ParticleSystem> confetti;  // for very rare cards only
+    Ref<ChangeTextLanguageControl> topDesText;
+    Ref<ChangeTextLanguageControl> rarityText;
+    Ref<ChangeTextLanguageControl> botDesText;
+    Ref<ChangeTextLanguageControl> tapHint;
+    Ref<Node> rollItemPanel;
+    Ref<Node> collectPanel;
+
+    TaskHandle brightEffectCorou;
+    TaskHandle turning;
 };
 
 }  // namespace wk

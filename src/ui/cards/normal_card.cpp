@@ -1,5 +1,6 @@
 #include "ui/data/normal_card.hpp"
 
+#include "city/assets/user_asset_manager.hpp"
 #include "foundation/util/master.hpp"
 
 namespace wk {
@@ -21,6 +22,13 @@ TextData NormalCard::GetInformationDescription() const {
     return {"item card", fmt::format("des normal card {}", Index(normalType)), {AmountText()}};
 }
 
-void NormalCard::AchiveCard(int, Vec2) const {}
+void NormalCard::AchiveCard(int coeff, Vec2) const {
+    const int amount = SaturateToInt(std::int64_t{coeff} * ToInt(coefficientValue));
+    switch (normalType) {
+        case CardNormalType::freeSpinTurn: break;
+        case CardNormalType::exp: UserAssetManager::Instance->AddExp(amount); break;
+        case CardNormalType::vipPoint: UserAssetManager::Instance->AddVipPoint(amount); break;
+    }
+}
 
 }  // namespace wk

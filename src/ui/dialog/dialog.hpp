@@ -1,18 +1,22 @@
 // The host of every modal dialog: a stack whose top alone can be touched, and one opener for each kind.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/node.hpp"
+#include "foundation/number/currency.hpp"
+#include "ui/data/item_card_base.hpp"
 
 namespace wk {
 
 class DialogBase;
 class EventTrigger;
-class Number;
 
 // The kinds, in alphabetical order here and in the two lists below.
+class CardPackageViewDialog;
 class NormalSmallDialog;
+class RewardViewDialog;
 class SelectQuantityDialog;
 class SettingDialog;
 
@@ -28,12 +32,22 @@ public:
     static inline Event<> OnTheFirstDialogOpen;
     static inline Event<> OnAllDialogsClose;
 
+    static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
     static inline Ref<NormalSmallDialog> NormalSmallDialogI;
+    static inline Ref<RewardViewDialog> RewardViewDialogI;
     static inline Ref<SelectQuantityDialog> SelectQuantityDialogI;
     static inline Ref<SettingDialog> SettingDialogI;
 
     // Each opener is defined in its kind's source file.
+    void OpenCardPackageView(CardList listCardBase, std::array<TextData, 2> desText, Action onSetupDialog = {},
+                             Action onCloseDialog = {});
+    void OpenCardPackageView(CardList listCardBase, TextData titleText, Action onSetupDialog = {},
+                             Action onCloseDialog = {});
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenRewardViewDialog(CardList listCardBase, std::array<TextData, 2> textDatas, Action onSetupDialog = {},
+                              Action onCloseDialog = {});
+    void OpenRewardViewDialog(std::vector<Currency> currencies, std::array<TextData, 2> textDatas,
+                              Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSelectQuantity(const Number& maxValue, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSettingDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
 
@@ -60,6 +74,7 @@ private:
     // For openers: the usual sound, and a kind's own work followed by its caller's. Either may be empty.
     static void PlayClick();
     static Action Both(Action first, Action second);
+    void OpenRewardView(Action onSetupDialog, Action onCloseDialog);
 
     void OnBuild() override;
     void OnCreate() override;

@@ -38,9 +38,7 @@ void NormalSmallDialog::OnBuild() {
     btn[kCard]->price = kit::Label(sale, "price", at::Left(36, 0, 76, 70), kit::Outlined(46));
     kit::Picture(sale, "icon", at::Right(-38, 0, 66, 66), "Card/small_diamond");
 
-    btn[kVideo] = kit::TextButton(row, "videoBtn", at::Centre(0, 0, 480, 132), ButtonTone::Green);
-    btn[kVideo]->label->node().placement = at::Fill(122, 4, 22, 14);
-    kit::Picture(btn[kVideo]->node(), "icon", at::Left(72, 6, 84, 84), "Icon/video");
+    btn[kVideo] = kit::VideoButton(row, "videoBtn", at::Centre(0, 0, 480, 132));
 
     btn[kPrice] = kit::PriceButton(row, "priceBtn", kButton, ButtonTone::Gold, "Card/small_diamond");
 }

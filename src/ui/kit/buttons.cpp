@@ -69,6 +69,13 @@ KitButton& kit::TextButton(Node& parent, std::string name, const Placement& plac
     return button;
 }
 
+KitButton& kit::VideoButton(Node& parent, std::string name, const Placement& placement, TextData label) {
+    KitButton& button = TextButton(parent, std::move(name), placement, ButtonTone::Green, std::move(label));
+    button.label->node().placement = at::Fill(122, 4, 22, kLip);
+    button.icon = Picture(button.node(), "icon", at::Left(72, 6, 84, 84), "Icon/video");
+    return button;
+}
+
 KitButton& kit::PriceButton(Node& parent, std::string name, const Placement& placement, ButtonTone tone,
                             std::string_view icon, TextData caption) {
     KitButton& button = TonedButton(parent, std::move(name), placement, tone);

@@ -26,6 +26,8 @@ namespace kit {
 KitButton& BareButton(Node& parent, std::string name, const Placement& placement);
 KitButton& IconButton(Node& parent, std::string name, const Placement& placement, std::string_view picture);
 KitButton& TextButton(Node& parent, std::string name, const Placement& placement, ButtonTone tone, TextData label = {});
+// For a reward that costs a video.
+KitButton& VideoButton(Node& parent, std::string name, const Placement& placement, TextData label = {});
 // An icon and an amount. A caption goes above them, and then wants a button about 150 high.
 KitButton& PriceButton(Node& parent, std::string name, const Placement& placement, ButtonTone tone,
                        std::string_view icon, TextData caption = {});

@@ -29,8 +29,6 @@ public:
 
     float ContentHeight() const;
 
-    Ref<Component> mono;  // owns the highlights; the view itself unless its holder says otherwise
-
 private:
     void OnBuild() override;
     void OnDisable() override;

@@ -1,0 +1,201 @@
+#include "ui/cards/get_card_panel.hpp"
+
+#include "battle/cards/heavy_tank_card_obj.hpp"
+#include "battle/data/heavy_tank_card.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "foundation/app/game_controller.hpp"
+#include "foundation/assets/load_source.hpp"
+#include "foundation/audio/music_global.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "foundation/tween/dotween_manager.hpp"
+#include "foundation/util/master.hpp"
+#include "ui/widgets/block_canvas.hpp"
+
+namespace wk {
+namespace {
+
+constexpr float kGlowFps = 12;
+constexpr float kRaysSecondsPerTurn = 18;
+constexpr float kPaleness = 0.5f;
+constexpr float kBurstSeconds = 0.55f;
+
+// The tables may list a tank under any rarity; the tank's own is what counts.
+void CorrectTankRarity(ItemCardBase& card) {
+    if (card.Kind() == CardKind::heavyTank) card.level = HeavyTankCard(card.coefficientValue).level;
+}
+
+Color RarityColor(const ItemCardBase& card) { return LoadSource::cardLevelColor.at(Index(card.level)); }
+
+}  // namespace
+
+void GetCardPanel::OnCreate() {
+    bgGetCard->Get<EventTrigger>()->onClick.Add(this, [this](const Pointer&) {
+        if (blurBgClickAble) GetAndShowNext(clickToGetCard);
+    });
+    // The buttons of a choice answer to the scene that offered it, and there is no other way out.
+    LoadSceneManager::BeforeExitScene.Add(this, [this] {
+        if (IsShowing() && !blurBgClickAble) GetAndShowNext(false);
+    });
+    GameController::OnResetLocalGame.Add(this, [this] {
+        listCard.clear();
+        OnGetDone = {};
+        OffShowCard(false);
+    });
+}
+
+void GetCardPanel::ShowCard(const CardList& cardDatas) {
+    CardList cards = cardDatas;
+    std::erase(cards, nullptr);
+    if (cards.empty()) {
+        // The caller may yet assign OnGetDone, and counts on it.
+        Start(Master::WaitForEndOfFrame([this] { FinishIfIdle(); }));
+        return;
+    }
+    if (IsShowing() && blurBgClickAble && clickToGetCard) cards.push_back(currentCardData);
+    listCard.insert(listCard.begin(), cards.begin(), cards.end());
+    ShowNext();
+}
+
+void GetCardPanel::GetAndShowNext(bool getCardOnTurnOff) {
+    OffShowCard(getCardOnTurnOff);
+    if (!IsShowing() && !listCard.empty()) ShowNext();
+}
+
+void GetCardPanel::ShowNext() {
+    currentCardData = std::move(listCard.front());
+    listCard.pop_front();
+    ShowSingleCard();
+}
+
+void GetCardPanel::ShowSingleCard() {
+    ItemCardBase& card = *currentCardData;
+    CorrectTankRarity(card);
+    StopEffects();
+    BlockCanvas::Instance->blockGetCard->SetActive(true);
+    PlaySound("skill_upgrade");
+    blurBgClickAble = clickToGetCard = true;
+
+    rollItemPanel->SetActive(false);
+    collectPanel->SetActive(false);
+    for (const auto& text : {topDesText, rarityText, botDesText, tapHint}) text->SetActive(false);
+    botDesText->SetText(card.GetInformationDescription());
+    for (const Ref<CardObj>& view : cardObj) view->SetActive(false);
+    CardObj& view = *cardObj[Index(card.Kind())];
+    card.SetupCard(view);
+    view.SetActive(true);
+    bgGetCard->SetActive(true);
+    PlayFlip();
+}
+
+void GetCardPanel::PlayFlip() {
+    rays->color = brightCover->color = RarityColor(*currentCardData);
+    shockwave->color = kClear;
+    rays->node().SetScale(0);
+    DOTweenManager::Rotate(rays->node(), kRaysSecondsPerTurn);
+    brightEffectCorou = Master::PlayAnimationFPS(*brightCover, LoadSource::EffectGetCard(), kGlowFps, true, *this);
+    DOTweenManager::ShowCard(*cardPos, *flipper, [this] { OnCardTurned(); });
+    turning = Start(TurnFaceUpIE());
+}
+
+// The card passes edge-on twice, and keeps its secret until the second time.
+Task GetCardPanel::TurnFaceUpIE() {
+    cardBack->SetActive(true);
+    co_await Until([this] { return flipper->scale.x < 0; });
+    co_await Until([this] { return flipper->scale.x >= 0; });
+    cardBack->SetActive(false);
+    DOTweenManager::TweenScale(rays->node(), 1, kBurstSeconds).SetEase(Ease::OutBack);
+}
+
+void GetCardPanel::OnCardTurned() {
+    const int rarity = Index(currentCardData->level);
+    const Color color = RarityColor(*currentCardData);
+    const Color pale = Lerp(color, kWhite, kPaleness);  // to stand out from the rays
+    PlaySound(fmt::format("card_landed_{}", rarity));
+    for (const Ref<ParticleSystem>& burst : listParticle) {
+        burst->color = pale;
+        burst->Play();
+    }
+    if (currentCardData->level == LevelCard::VERYRARE) confetti->Play();
+    shockwave->color = color;
+    DOTweenManager::TweenScale(shockwave->node(), 1, 3, kBurstSeconds);
+    DOTweenManager::TweenChangeAlpha(*shockwave, 0, kBurstSeconds);
+
+    rarityText->SetText("item card", fmt::format("rarity {}", rarity));
+    rarityText->text->color = pale;
+    rarityText->SetActive(!topDesText->IsActive());
+    botDesText->SetActive(true);
+    for (const auto& text : {rarityText, botDesText}) DOTweenManager::ScaleBlinkEffect(text->node());
+    tapHint->SetText("item card", clickToGetCard ? "tap to take" : "tap to close");
+    tapHint->SetActive(blurBgClickAble);
+    DOTweenManager::BlinkImage(*tapHint->text);
+    BlockCanvas::Instance->blockGetCard->SetActive(false);
+}
+
+// The grant and the callback may each start another reveal, so this one is wound up before either runs.
+void GetCardPanel::OffShowCard(bool isGetCard) {
+    const CardPtr card = std::exchange(currentCardData, nullptr);
+    if (!card) return;
+    const Action onDone = listCard.empty() ? std::exchange(OnGetDone, {}) : Action();
+    Hide();
+    if (isGetCard) card->AchiveCard(1, cardPos->WorldPosition());
+    Call(onDone);
+}
+
+void GetCardPanel::Hide() {
+    StopEffects();
+    bgGetCard->SetActive(false);
+    BlockCanvas::Instance->blockGetCard->SetActive(false);
+}
+
+void GetCardPanel::StopEffects() {
+    brightEffectCorou.Stop();
+    turning.Stop();
+    for (Node* moving : {&*cardPos, &*flipper, &rays->node(), &shockwave->node()}) Tweens::Kill(*moving);
+    Tweens::Kill(*shockwave);
+    Tweens::Kill(*tapHint->text);
+    for (ParticleSystem* particles : bgGetCard->GetAllInChildren<ParticleSystem>()) {
+        particles->Stop();
+        particles->Clear();
+    }
+}
+
+void GetCardPanel::FinishIfIdle() {
+    if (!IsShowing()) Call(std::exchange(OnGetDone, {}));
+}
+
+void GetCardPanel::SetupViewUpTierTank(int level, int tier) {
+    static_cast<HeavyTankCardObj&>(*cardObj[Index(CardKind::heavyTank)]).SetTierAndLevel(level, tier);
+    clickToGetCard = false;
+}
+
+void GetCardPanel::SetupRollCard(const TextData& topDesData) {
+    blurBgClickAble = false;
+    rollItemPanel->SetActive(true);
+    topDesText->SetActive(true);
+    topDesText->SetText(topDesData);
+    reRollBtn->onClick.Clear();
+    okRollBtn->onClick.Clear();
+}
+
+void GetCardPanel::SetupTakeOrPutBack() { ShowCollectChoice({"item card", "take"}, {"UI", "reopen"}); }
+
+void GetCardPanel::SetupCollectBeauty() { ShowCollectChoice({"UI", "collect now"}, {"UI", "cancel"}); }
+
+void GetCardPanel::SetupCollectBeauty(int conditionId, const Number& value, const Number& threshold,
+                                      const std::optional<Number>& sameBeautyExp) {
+    ShowCollectChoice({"UI", "collect now"}, {"UI", "active"});
+    const std::string condition = fmt::format("get beauty condition {}", conditionId);
+    botDesText->AddText({"beauty", condition, {value.DisplayNumber(), threshold.DisplayNumber()}, "\n"});
+    if (sameBeautyExp) botDesText->AddText({"beauty", "+ intimacy", {sameBeautyExp->DisplayNumber()}, "\n", "5BFB59"});
+}
+
+void GetCardPanel::ShowCollectChoice(const TextData& collect, const TextData& decline) {
+    blurBgClickAble = false;
+    collectPanel->SetActive(true);
+    collectBtn->label->SetText(collect);
+    declineBtn->label->SetText(decline);
+    collectBtn->onClick.Clear();
+    declineBtn->onClick.Clear();
+}
+
+}  // namespace wk
