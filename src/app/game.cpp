@@ -2,6 +2,7 @@
 
 #include "app/roster.hpp"
 #include "engine/platform/device.hpp"
+#include "foundation/scenes/scene_name.hpp"
 
 namespace wk {
 
@@ -24,7 +25,7 @@ Game::Game(std::unique_ptr<Resources> resources, HttpTransport& transport, Servi
         const BuildScope together;
         AddManagers(Stage::Kept());
     }
-    if (Scenes::Has(kFirstScene)) Scenes::LoadNow(kFirstScene);
+    Scenes::LoadNow(Index(SceneName::FirstScene));
 }
 
 void Game::Frame(float seconds, const Action& draw) {

@@ -27,6 +27,10 @@
 #include "missions/government/government_data_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
+#include "remote/account/firebase_manager.hpp"
+#include "remote/account/sign_in_dialog.hpp"
+#include "remote/login/login_display_manager.hpp"
+#include "remote/tables/pull_source_manager.hpp"
 #include "rescue/progress/hero_rescue_data_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/video/video_player_manager.hpp"
@@ -59,6 +63,7 @@ std::vector<SceneDefinition> AllScenes() {
     std::vector<SceneDefinition> scenes;
     scenes.push_back(Scene(SceneName::FirstScene, {[](Node& root) { root.Add<FirstSceneManager>(); }}));
     scenes.push_back(Scene(SceneName::LoadScene, {AddTitleBackdrop}));
+    scenes.push_back(Scene(SceneName::LoginScene, {[](Node& root) { root.Add<LoginDisplayManager>(); }}));
     scenes.push_back(CityScene());
     return scenes;
 }
@@ -75,6 +80,8 @@ void AddManagers(Node& kept) {
     kept.AddChild("LoadAssetBundleSource").Add<LoadAssetBundleSource>();
     kept.AddChild("VideoPlayerManager").Add<VideoPlayerManager>();
     kept.AddChild("InternetChecker").Add<InternetChecker>();
+    kept.AddChild("FirebaseManager").Add<FirebaseManager>();
+    kept.AddChild("PullSourceManager").Add<PullSourceManager>();
     kept.AddChild("LocalDataManager").Add<LocalDataManager>();
     kept.AddChild("BattleDataManager").Add<BattleDataManager>();
     kept.AddChild("BuildingDataManager").Add<BuildingDataManager>();
@@ -105,6 +112,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::RewardViewDialogI);
     dialogs.AddKind(Dialog::SelectQuantityDialogI);
     dialogs.AddKind(Dialog::SettingDialogI);
+    dialogs.AddKind(Dialog::SignInDialogI);
 
     kept.AddChild("NoticeEffectManager").Add<NoticeEffectManager>();
     kept.AddChild("TextSizeCalculator").Add<TextSizeCalculator>();

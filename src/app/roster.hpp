@@ -7,10 +7,6 @@
 
 namespace wk {
 
-// Start-up leads from the first of these, through the scenes numbered between them, to the second.
-inline constexpr int kFirstScene = 0;
-inline constexpr int kHomeScene = 3;
-
 std::vector<SceneDefinition> AllScenes();
 void AddManagers(Node& kept);
 

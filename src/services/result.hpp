@@ -21,6 +21,11 @@ enum class ServiceError {
     HostFailed,
 };
 
+// Asking again would change nothing.
+inline bool IsRefusal(std::optional<ServiceError> error) {
+    return error == ServiceError::Unauthorized || error == ServiceError::Denied || error == ServiceError::Invalid;
+}
+
 // For logs.
 std::string_view ErrorText(ServiceError error);
 

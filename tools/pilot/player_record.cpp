@@ -6,12 +6,11 @@
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "pilot/record_query.hpp"
+#include "remote/account/firebase_manager.hpp"
 #include "remote/record/firebase_user_data.hpp"
 
 namespace wk::pilot {
 namespace {
-
-constexpr std::size_t kDefaultNameLength = 8;
 
 Json AsJson(const FirebaseUserData& record) { return Json::Parse(record.ToJsonText()).value(); }
 
@@ -21,7 +20,7 @@ Json NewPlayersRecord(const std::string& userId) {
     const Date unsetTime = std::exchange(WorldClockManager::startOnlineTime, Date::ConvertToDate(now));
     const double unsetUptime = std::exchange(WorldClockManager::startOfflineTime, Device::Uptime());
     FirebaseUserData record;
-    record.SetupDefault(userId.substr(0, kDefaultNameLength));
+    record.SetupDefault(FirebaseManager::ShortId(userId));
     WorldClockManager::startOnlineTime = unsetTime;
     WorldClockManager::startOfflineTime = unsetUptime;
     return AsJson(record);

@@ -4,11 +4,11 @@
 
 #include <thread>
 
-#include "app/roster.hpp"
 #include "engine/core/camera.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/render/viewport.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "pilot/gallery.hpp"
 #include "pilot/player_record.hpp"
 
@@ -18,7 +18,6 @@ namespace {
 constexpr double kFramesPerSecond = 60;
 constexpr int kPollsToOpenPack = 2;
 constexpr double kStartUpPatienceSeconds = 60;
-constexpr double kLoadingPanelSeconds = 2;
 constexpr std::uint64_t kSeedStride = 0x9E3779B97F4A7C15;
 // A host elsewhere answers in real time, so simulated time must not outrun it by too much.
 constexpr std::chrono::milliseconds kPauseForRemoteHost{1};
@@ -129,11 +128,8 @@ bool Session::RunFor(double seconds, const std::function<bool()>& isDone) {
 }
 
 bool Session::FinishStartUp() {
-    int last = kFirstScene - 1;
-    while (last < kHomeScene && Scenes::Has(last + 1)) ++last;
-    if (!RunFor(kStartUpPatienceSeconds, [last] { return Scenes::Active() >= last; })) return false;
-    RunFor(kLoadingPanelSeconds);
-    return true;
+    return RunFor(kStartUpPatienceSeconds,
+                  [] { return Scenes::Active() > Index(SceneName::LoginScene) && !LoadSceneManager::isLoading; });
 }
 
 void Session::Away(double seconds) {

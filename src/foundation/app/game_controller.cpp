@@ -1,12 +1,11 @@
 #include "foundation/app/game_controller.hpp"
 
 #include "engine/platform/application.hpp"
-#include "engine/platform/preferences.hpp"
 #include "foundation/save/local_data.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
-#include "services/services.hpp"
+#include "remote/account/firebase_manager.hpp"
 #include "story/video/video_player_manager.hpp"
 
 namespace wk {
@@ -55,15 +54,14 @@ void GameController::OnStart() {
 
 void GameController::OnServerTimeKnown() {
     LocalDataManager::Instance->InitLocalData();
-    isLocalDataRead = true;
+    FirebaseManager::Instance->InitFirebase();
 }
 
 void GameController::OnFocus(bool hasFocus) {
-    // The last run's sign-in is there from the start, but until the file is read a save would write empty records.
-    if (hasFocus || !isLocalDataRead || !Services::Get().signIn.IsSignedIn()) return;
-    LocalDataManager::OnBeforeSaveLocalData();
-    LocalDataManager::Instance->SaveLocalData();
-    Preferences::Flush();
+    if (hasFocus) return FirebaseManager::Instance->AutoSyncData();
+    if (!FirebaseManager::IsSignedIn()) return;
+    FirebaseManager::Instance->StopAutoSyncData();
+    FirebaseManager::SaveOnDevice();
 }
 
 void GameController::OnResume() {

@@ -37,8 +37,6 @@ private:
     void OnServerTimeKnown();
     void OnFocus(bool hasFocus);
     void OnResume();
-
-    bool isLocalDataRead = false;
 };
 
 }  // namespace wk

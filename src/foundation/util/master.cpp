@@ -198,6 +198,8 @@ int Master::CheckVer(std::string_view firstVer, std::string_view secondVer) {
     return first < second ? -1 : 1;
 }
 
+bool Master::IsVersion(std::string_view text) { return !VersionNumbers(text).empty(); }
+
 void Master::ChangeAlpha(Drawable& target, float a) { target.color.a = a; }
 
 Canvas* Master::GetTopmostCanvas(const Component& component) {

@@ -89,6 +89,7 @@ public:
     static std::string ColorRichText(std::string_view st, std::string_view hexaColor);
     // Negative when the first is the older. A malformed version equals any other, so that nothing follows from it.
     static int CheckVer(std::string_view firstVer, std::string_view secondVer);
+    static bool IsVersion(std::string_view text);
 
     // Asks the translation endpoint. A failure gives the empty text.
     static Task TranslateString(std::string fromLang, std::string toLang, std::string fromSt,

@@ -10,6 +10,12 @@ namespace wk {
 
 FirebaseCommonData PullSourceManager::commonData;
 
+void PullSourceManager::OnCreate() {
+    isMaintain = isPullCommonData = isPullUserData = false;
+    urlMaintain = verGame = linkStore = userPath = "";
+    diamondUpdateVer = 0;
+}
+
 std::optional<FirebaseCommonData> PullSourceManager::LoadBuiltInCopy() {
     FirebaseCommonData tables;
     const ReadResult result = FromJson(Json::Parse(Resources::LoadText(localJsonPath)).value_or(Json()), tables);

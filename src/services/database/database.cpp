@@ -11,10 +11,6 @@ constexpr std::chrono::seconds kReconnectDelay{1};
 
 std::string LastKey(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
-bool IsRefusal(std::optional<ServiceError> error) {
-    return error == ServiceError::Unauthorized || error == ServiceError::Denied || error == ServiceError::Invalid;
-}
-
 }  // namespace
 
 struct Database::Watcher {

@@ -19,6 +19,7 @@ class NormalSmallDialog;
 class RewardViewDialog;
 class SelectQuantityDialog;
 class SettingDialog;
+class SignInDialog;
 
 class Dialog : public Singleton<Dialog> {
 public:
@@ -37,6 +38,7 @@ public:
     static inline Ref<RewardViewDialog> RewardViewDialogI;
     static inline Ref<SelectQuantityDialog> SelectQuantityDialogI;
     static inline Ref<SettingDialog> SettingDialogI;
+    static inline Ref<SignInDialog> SignInDialogI;
 
     // Each opener is defined in its kind's source file.
     void OpenCardPackageView(CardList listCardBase, std::array<TextData, 2> desText, Action onSetupDialog = {},
@@ -50,6 +52,7 @@ public:
                               Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSelectQuantity(const Number& maxValue, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSettingDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenSignInDialog(Action onCloseDialog);
 
     // Builds the one instance of a kind.
     template <class Kind>

@@ -57,7 +57,7 @@ class Probe : public Component {
             Say("signals", signals_ += hasFocus ? "F" : "f");
         });
         Application::OnPause.Add(this, [this](bool isPaused) { Say("signals", signals_ += isPaused ? "P" : "p"); });
-        Services::Get().database.Watch(this, "Maintain/isActive", [this](const Result<Snapshot>& node) {
+        Services::Get().database.Watch(this, "Maintain/probe", [this](const Result<Snapshot>& node) {
             Say("host", node ? node->Text().value_or("") : "down");
         });
     }

@@ -1,0 +1,194 @@
+#include "remote/login/login_display_manager.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/platform/application.hpp"
+#include "engine/platform/device.hpp"
+#include "foundation/analytics/ga_manager.hpp"
+#include "foundation/app/debug_manager.hpp"
+#include "foundation/app/game_controller.hpp"
+#include "foundation/save/local_data_manager.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "remote/account/firebase_manager.hpp"
+#include "remote/account/sign_in_dialog.hpp"
+#include "remote/tables/pull_source_manager.hpp"
+#include "story/video/video_player_manager.hpp"
+#include "ui/dialog/normal_small_dialog.hpp"
+
+namespace wk {
+namespace {
+
+SignIn& Auth() { return *FirebaseManager::auth; }
+
+TaskOf<Result<>> PullOwnRecord() {
+    return PullSourceManager::SyncDownUserData(Auth().UserId(), !PullSourceManager::isDev);
+}
+
+// A message whose one button closes it.
+void ShowMessage(void (NormalSmallDialog::*setup)(), Action onClose) {
+    VideoPlayerManager::Instance->DeactiveLoadPanel();
+    Dialog::Instance->OpenNormalSmallDialog(
+        [setup] {
+            NormalSmallDialog& dialog = *Dialog::NormalSmallDialogI;
+            (dialog.*setup)();
+            dialog.btn[NormalSmallDialog::kMain]->onClick.Set(&dialog, [] { Dialog::Instance->OnClickCloseDialog(); });
+        },
+        std::move(onClose));
+}
+
+}  // namespace
+
+void LoginDisplayManager::OnCreate() {
+    ++GameController::timesAtLoginScene;
+    isUseTestLogin = false;
+    testLoginPanel->SetActive(PullSourceManager::isDev);
+    loginTestBtn->onClick.Add(this, [this] { Restart(road, TestSignInIE()); });
+    fbLoginBtn->onClick.Add(this, [this] { OnClickFbBtn(); });
+    appleLoginBtn->onClick.Add(this, [this] { OnClickAppleBtn(); });
+    guestLoginBtn->onClick.Add(this, [this] { OnClickGuestBtn(); });
+    updateGameBtn->onClick.Add(this, [] { Device::OpenUrl(PullSourceManager::linkStore); });
+}
+
+void LoginDisplayManager::SetupLoginPanel() {
+    road.Stop();
+    Dialog::Instance->CloseAllCurrentDialogs();
+    updatePanel->SetActive(false);
+    ShowStatus("");
+    road = Start(CheckIE());
+}
+
+Task LoginDisplayManager::CheckIE() {
+    const LaunchCheck check = co_await PullSourceManager::CheckMaintainAndUpgrade();
+    if (check == LaunchCheck::Update && !PullSourceManager::isDev)
+        ActionOnHaveUpdateVer();
+    else if (check == LaunchCheck::Maintain && !PullSourceManager::isDev)
+        ActionOnHaveMaintainGame();
+    else if (Auth().IsSignedIn())
+        co_await EnterIE();
+    else if (FirebaseManager::HasStrandedGame())
+        ShowChoices("town kept");
+    else if (GameController::timesAtLoginScene == 1)
+        co_await GuestSignInIE();
+    else
+        ShowChoices("");
+}
+
+void LoginDisplayManager::ActionOnHaveUpdateVer() {
+    ShowStatus("Update new ver");
+    VideoPlayerManager::Instance->DeactiveLoadPanel();
+    updatePanel->SetActive(true);
+    updateText->SetText("login", "notice update", {std::to_string(PullSourceManager::diamondUpdateVer)});
+}
+
+void LoginDisplayManager::ActionOnHaveMaintainGame() {
+    ShowStatus("Maintain");
+    ShowMessage(&NormalSmallDialog::SetupMaintain, [] {
+        Device::OpenUrl(PullSourceManager::urlMaintain);
+        Application::Quit();
+    });
+}
+
+void LoginDisplayManager::ShowChoices(std::string_view notice) {
+    VideoPlayerManager::Instance->DeactiveLoadPanel();
+    loginPanel->SetActive(true);
+    noticePanel->SetActive(!notice.empty());
+    if (!notice.empty()) noticeText->SetText("login", std::string(notice));
+    InteractiveAllLoginBtns(true);
+}
+
+// Whatever went wrong, the local game is as it was.
+void LoginDisplayManager::ShowFailure(ServiceError error) {
+    isUseTestLogin = false;
+    if (error != ServiceError::Unauthorized) return ShowChoices("record fail");
+    FirebaseManager::Instance->SignOutFirebase(true);
+    ShowChoices(FirebaseManager::HasStrandedGame() ? "town kept" : "session ended");
+}
+
+void LoginDisplayManager::ShowStatus(std::string_view status) {
+    loginPanel->SetActive(false);
+    VideoPlayerManager::Instance->ActiveLoadPanel();
+    VideoPlayerManager::Instance->SetInforText(status);
+}
+
+void LoginDisplayManager::InteractiveAllLoginBtns(bool isInteractive) {
+    for (const auto& button : {fbLoginBtn, appleLoginBtn, guestLoginBtn}) button->SetInteractable(isInteractive);
+}
+
+void LoginDisplayManager::OnClickFbBtn() { Restart(road, CredentialSignInIE(SignInDialog::InitAndSignInFacebook())); }
+void LoginDisplayManager::OnClickAppleBtn() { Restart(road, CredentialSignInIE(SignInDialog::SigninWithApple())); }
+void LoginDisplayManager::OnClickGuestBtn() { Restart(road, GuestSignInIE()); }
+
+Task LoginDisplayManager::CredentialSignInIE(Future<std::optional<Credential>> asked) {
+    InteractiveAllLoginBtns(false);
+    const std::optional<Credential> credential = co_await asked;
+    if (!credential) co_return InteractiveAllLoginBtns(true);
+    ShowStatus("Login");
+    const auto result = co_await Auth().SignInWithCredential(*credential);
+    if (!result) co_return ShowChoices(SignInDialog::FailureWord(*result.Error()));
+    co_await EnterIE();
+}
+
+Task LoginDisplayManager::GuestSignInIE() {
+    ShowStatus("Guess mode");
+    const auto result = co_await Auth().SignInAnonymously();
+    if (!result) co_return ShowChoices(SignInDialog::FailureWord(*result.Error()));
+    co_await EnterIE();
+}
+
+Task LoginDisplayManager::TestSignInIE() {
+    isUseTestLogin = true;
+    ShowStatus("Test mode");
+    Result<> result = co_await Auth().SignInAnonymously();
+    if (result) result = co_await PullSourceManager::PullCommonData();
+    if (result) result = co_await PullSourceManager::SyncDownUserData(inputFieldId->Value(), isRealUserToggle->IsOn());
+    result ? EventOnCheckDeviceIdDone() : ShowFailure(*result.Error());
+}
+
+Task LoginDisplayManager::EnterIE() {
+    const auto result = co_await PrepareGameIE();
+    result ? EventOnCheckDeviceIdDone() : ShowFailure(*result.Error());
+}
+
+TaskOf<Result<>> LoginDisplayManager::PrepareGameIE() {
+    Result<> result = co_await PullSourceManager::PullCommonData();
+    if (result && LocalDataManager::localUserId != Auth().UserId()) result = co_await PullOwnRecord();
+    if (result) result = co_await EventCheckDeviceId();
+    co_return result;
+}
+
+TaskOf<Result<>> LoginDisplayManager::EventCheckDeviceId() {
+    ShowStatus("Check devide");
+    const auto holder = co_await PullSourceManager::SyncDownLastUserDevice();
+    if (!holder) co_return *holder.Error();
+    if (!holder->has_value()) co_return co_await PullSourceManager::StartNewGame();
+    DebugManager::Log(fmt::format("onl device id: {}| off id: {}", **holder, Device::Id()));
+    if (*holder == Device::Id()) co_return {};
+
+    co_await ConfirmTakeoverIE();
+    // The other device may have played on while the question stood.
+    PullSourceManager::isPullUserData = false;
+    if (const auto pull = co_await PullOwnRecord(); !pull) co_return pull;
+    co_return co_await PullSourceManager::SyncUpLastUserDevice();
+}
+
+Task LoginDisplayManager::ConfirmTakeoverIE() {
+    const Future<bool> closed;
+    ShowMessage(&NormalSmallDialog::SetupConflictLogin, [closed] { closed.Resolve(true); });
+    co_await closed;
+    ShowStatus("Check devide");
+}
+
+void LoginDisplayManager::EventOnCheckDeviceIdDone() {
+    ShowStatus("Login");
+    FirebaseManager::Instance->BeginPlaying();
+    DoneLogin();
+}
+
+void LoginDisplayManager::DoneLogin() {
+    LoadSceneManager::Instance->SetIdText(FirebaseManager::DefaultName());
+    PullSourceManager::AfterUserDataReady();
+    GAManager::InitializeFirebaseAnalytics();
+    LoadSceneManager::LoadScene(nextScene, true, [] { VideoPlayerManager::Instance->DeactiveLoadPanel(); });
+}
+
+}  // namespace wk

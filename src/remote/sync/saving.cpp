@@ -1,0 +1,76 @@
+#include "engine/platform/device.hpp"
+#include "foundation/app/internet_checker.hpp"
+#include "foundation/save/local_data_manager.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "remote/account/firebase_manager.hpp"
+#include "remote/login/login_display_manager.hpp"
+#include "remote/tables/pull_source_manager.hpp"
+
+namespace wk {
+namespace {
+
+constexpr float kAutoSyncSeconds = 15;
+
+}  // namespace
+
+void FirebaseManager::SaveData(Action onDone) {
+    LoadSceneManager::FreeRAM();
+    if (!IsSignedIn()) return;
+    SaveOnDevice();
+    if (!MayPush()) return;
+    awaitingPush.push_back(std::move(onDone));
+    if (!push.IsRunning()) push = Start(PushIE());
+}
+
+void FirebaseManager::SaveDataImmediately(Action onDone) {
+    SaveData(std::move(onDone));
+    AutoSyncData();
+}
+
+void FirebaseManager::AutoSyncData() { Restart(autoSyncCorou, AutoSyncIE()); }
+
+Task FirebaseManager::AutoSyncIE() {
+    for (;;) {
+        co_await RealSeconds(kAutoSyncSeconds);
+        SaveData();
+    }
+}
+
+void FirebaseManager::SaveOnDevice() {
+    LocalDataManager::OnBeforeSaveLocalData();
+    LocalDataManager::Instance->SaveLocalData();
+    Preferences::Flush();
+}
+
+// Maintenance ends play, so nothing is pushed during it, except by a developer.
+bool FirebaseManager::MayPush() const {
+    return isPlaying && InternetChecker::isAvailableNw && !LoginDisplayManager::isUseTestLogin;
+}
+
+// One push at a time; the saves made meanwhile share the next.
+Task FirebaseManager::PushIE() {
+    while (!awaitingPush.empty()) {
+        const std::vector<Action> callbacks = std::exchange(awaitingPush, {});
+        if (!co_await PushOnceIE()) continue;
+        for (const Action& onDone : callbacks) Call(onDone);
+    }
+}
+
+TaskOf<bool> FirebaseManager::PushOnceIE() {
+    const auto holder = co_await PullSourceManager::SyncDownLastUserDevice();
+    if (holder.Error() == ServiceError::Unauthorized) OnSessionLost();
+    if (!holder) co_return false;
+    // The record has been deleted. Signing in starts the new game, with no scene running on the old one.
+    if (!holder->has_value()) ReturnToLogin(ShelveGame);
+    if (*holder != Device::Id()) co_return false;
+    co_return static_cast<bool>(co_await PullSourceManager::PushAllUserData());
+}
+
+void FirebaseManager::StopSaving() {
+    isPlaying = false;
+    StopAutoSyncData();
+    push.Stop();
+    awaitingPush.clear();
+}
+
+}  // namespace wk
