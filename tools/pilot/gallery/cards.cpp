@@ -1,6 +1,5 @@
 // Cards and rewards: the package and reward dialogs, the reveal in each of its forms, and rows of slots.
 #include "battle/data/heavy_tank_card.hpp"
-#include "city/mine/gold_factory_data_manager.hpp"
 #include "companions/data/beauty_card.hpp"
 #include "pilot/gallery.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
@@ -115,7 +114,6 @@ void PreviewTank() {
 }
 
 const GalleryPage page("cards", [](Node& root) {
-    GoldFactoryDataManager::Instance->goldMineCoeff = 1000;  // as if a few mines were at work
     Node& canvas = kit::ScreenCanvas(root, "Cards", Layer::SceneInterface);
     kit::Solid(canvas, "ground", at::Fill(), palette::kSand);
     const std::pair<const char*, Action> keys[] = {{"package", OfferOverDialog},
