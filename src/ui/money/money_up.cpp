@@ -17,6 +17,9 @@ constexpr std::array<Color, kEnumCount<ResourceType>> kResourceColors{{{0.88f, 0
                                                                        {0.39f, 0.36f, 0.24f, 1}}};
 constexpr float kIconSize = 76;
 
+// Oil and iron are too dark to read inside an ink outline.
+bool IsDark(Color color) { return std::max({color.r, color.g, color.b}) < 0.5f; }
+
 }  // namespace
 
 void MoneyUp::ShowCurrencies(std::span<const Currency> list) { Start(ShowInTurnIE({list.begin(), list.end()}, true)); }
@@ -60,6 +63,7 @@ MoneyUp::Figure MoneyUp::GetText(Color color, Sprite icon) {
     figure.valueText->node().SetAsLastSibling();
     figure.valueText->SetActive(true);
     figure.valueText->color = color;
+    figure.valueText->outlineColor = IsDark(color) ? palette::kCream : palette::kInk;
     figure.icon->sprite = std::move(icon);
     return figure;
 }

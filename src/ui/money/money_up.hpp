@@ -20,7 +20,7 @@ class Text;
 // Goes on a node of a canvas, a kit::WorldCanvas above a building for one.
 class MoneyUp : public Component {
 public:
-    std::array<Vec2, 2> pos{Vec2{0, 0}, Vec2{0, 190}};  // where the rise starts and ends, from this node
+    std::array<Vec2, 2> pos{Vec2{0, 0}, Vec2{0, 280}};  // where the rise starts and ends, from this node
     float timeAnimText = 2;
     float timeEachText = 0.5f;
 

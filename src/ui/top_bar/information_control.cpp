@@ -1,5 +1,6 @@
 #include "ui/top_bar/information_control.hpp"
 
+#include "city/buildings/construction_manager.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/platform/device.hpp"
 #include "foundation/audio/audio_player.hpp"
@@ -71,6 +72,7 @@ void InformationControl::EventSetting() {
     Slider& sound = *dialog.soundSlider[SettingDialog::kSound];
     sound.onValueChanged.Set(this, [](float value) { AudioPlayer::ChangeSoundVol(value, true); });
     sound.SetValue(PlayerPrefsManager::SoundVol());
+    dialog.inforFactoryToggle->onValueChanged.Set(this, ConstructionManager::ShowInforConstruction);
     dialog.aboutUsBtn->SetInteractable(!Services::Get().settings.communityUrl.empty());
     dialog.aboutUsBtn->onClick.Set(this, [] { Device::OpenUrl(Services::Get().settings.communityUrl); });
 }
