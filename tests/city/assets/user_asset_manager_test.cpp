@@ -17,7 +17,6 @@ protected:
     void SetUp() override {
         options.galleryPage = "purse";
         Launch();
-        PullSourceManager::commonData = *PullSourceManager::LoadBuiltInCopy();
         ComeBackAfter(0);
     }
 
