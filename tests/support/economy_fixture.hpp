@@ -3,6 +3,8 @@
 
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/records_fixture.hpp"
+#include "services/services.hpp"
+#include "direct/direct_transport.hpp"
 
 namespace wk {
 
@@ -19,6 +21,10 @@ protected:
     static void ComeBackAfter(int seconds);
 
     FirebaseCommonData& tables = PullSourceManager::commonData;
+
+private:
+    DirectTransport host;
+    Services services{host, {.hostUrl = DirectTransport::kUrl}};
 };
 
 }  // namespace wk

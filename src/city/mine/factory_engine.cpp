@@ -7,6 +7,7 @@
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "remote/tables/pull_source_manager.hpp"
+#include "missions/progress/mission_data_manager.hpp"
 
 namespace wk {
 namespace {
@@ -86,6 +87,7 @@ void FactoryEngine::GetAllProducts() {
         const Currency product{type, std::exchange(factoryData->productInContainer[Index(type)], {})};
         if (product.amount <= 0) continue;
         UserAssetManager::Instance->AddCurrenciesUser(product);
+        if (type == CurrencyType::diamond) MissionDataManager::ExploitedDiamond(product.amount.IntValue());
         paid.push_back(product);
     }
     factoryData->currentCapacity = 0;

@@ -7,6 +7,8 @@
 #include "foundation/app/game_controller.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
+#include "missions/records/record_manager.hpp"
+#include "missions/progress/mission_data_manager.hpp"
 
 namespace wk {
 namespace {
@@ -80,6 +82,8 @@ void GoldFactoryDataManager::UpgradeTier(FactoryEngine& factoryEngine) {
     factory = {.tier = factory.tier + 1};
     AddIdleGold(factory);
     factoryEngine.StartOperationOfFactory();
+    MissionDataManager::UpgradeFactoryTier(factory.tier - 1, 1);
+    RecordManager::UpdateConstructionRecord(NumberFactory(), MinTier());
 }
 
 int GoldFactoryDataManager::MinTier() const {

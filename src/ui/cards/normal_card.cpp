@@ -2,6 +2,7 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "foundation/util/master.hpp"
+#include "city/tech/tech_data_manager.hpp"
 
 namespace wk {
 
@@ -25,7 +26,7 @@ TextData NormalCard::GetInformationDescription() const {
 void NormalCard::AchiveCard(int coeff, Vec2) const {
     const int amount = SaturateToInt(std::int64_t{coeff} * ToInt(coefficientValue));
     switch (normalType) {
-        case CardNormalType::freeSpinTurn: break;
+        case CardNormalType::freeSpinTurn: TechDataManager::Instance->AddSpinTurnFromCard(amount); break;
         case CardNormalType::exp: UserAssetManager::Instance->AddExp(amount); break;
         case CardNormalType::vipPoint: UserAssetManager::Instance->AddVipPoint(amount); break;
     }

@@ -4,6 +4,7 @@
 #include "foundation/app/game_controller.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
 #include "support/economy_fixture.hpp"
+#include "ui/data/normal_card.hpp"
 
 namespace wk {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(Tech, TurnsAreCappedBeforeTheyAreAnnouncedAndRegrowOnlyBelowThirty) {
     std::vector<int> announced;
     TechDataManager::OnChangeSpinTurn.Add(&tech, [&] { announced.push_back(tech.data.freeTurnsToSpin); });
     tech.data.freeTurnsToSpin = 10;
-    tech.AddSpinTurnFromCard(250);
+    NormalCard(COMMON, 125, CardNormalType::freeSpinTurn).AchiveCard(2, {});
     tech.DecreaseSpinTurn(168);
     RunSeconds(900);
     tech.DecreaseSpinTurn(4);
