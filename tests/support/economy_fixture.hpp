@@ -1,10 +1,10 @@
 // The fixture of tests that run the city's long-lived managers on tables and records of their own.
 #pragma once
 
-#include "remote/tables/pull_source_manager.hpp"
-#include "support/records_fixture.hpp"
-#include "services/services.hpp"
 #include "direct/direct_transport.hpp"
+#include "remote/tables/pull_source_manager.hpp"
+#include "services/services.hpp"
+#include "support/records_fixture.hpp"
 
 namespace wk {
 

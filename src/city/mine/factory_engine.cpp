@@ -6,8 +6,8 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/util/master.hpp"
-#include "remote/tables/pull_source_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
 namespace {

@@ -5,10 +5,10 @@
 #include "city/buffs/buff_manager.hpp"
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "missions/progress/mission_data_manager.hpp"
+#include "missions/records/record_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
-#include "missions/records/record_manager.hpp"
-#include "missions/progress/mission_data_manager.hpp"
 
 namespace wk {
 namespace {

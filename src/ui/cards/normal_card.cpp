@@ -1,8 +1,8 @@
 #include "ui/data/normal_card.hpp"
 
 #include "city/assets/user_asset_manager.hpp"
-#include "foundation/util/master.hpp"
 #include "city/tech/tech_data_manager.hpp"
+#include "foundation/util/master.hpp"
 
 namespace wk {
 

@@ -12,7 +12,6 @@
 #include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/settings/setting_dialog.hpp"
 #include "ui/top_bar/resource_view.hpp"
-#include "city/buildings/construction_manager.hpp"
 
 namespace wk {
 namespace {

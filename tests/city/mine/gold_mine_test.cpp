@@ -152,6 +152,7 @@ TEST_F(GoldMine, BuffsAndCriticalHitsMultiplyAProduct) {
 TEST_F(GoldMine, AutoCollectPaysAtOnceAndResumesAfterARestart) {
     Own();
     SignIn();
+    BuffManager::IncreaseFactoryAutoCollect.ResetBuff();  // even VIP 0 gives some
     for (const auto& [buff, seconds] : {std::pair{33.3f, 239}, {50, 270}, {0, 180}}) {
         BuffManager::IncreaseFactoryAutoCollect.SetBuffValue("test", buff);
         mine.StartAutoCollect();
