@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         options.galleryPage = "blank";
         Launch();
-        PullSourceManager::commonData = *PullSourceManager::LoadBuiltInCopy();
         Node& canvas = kit::ScreenCanvas(Stage::Scene(), "canvas", Layer::SceneInterface);
         view = canvas.AddChild("view", at::Centre(0, 0, 1000, 400)).Add<RewardsView>();
     }

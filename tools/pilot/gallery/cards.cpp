@@ -1,6 +1,8 @@
 // Cards and rewards: the package and reward dialogs, the reveal in each of its forms, and rows of slots.
 #include "battle/data/heavy_tank_card.hpp"
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "companions/data/beauty_card.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "pilot/gallery.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
 #include "ui/cards/get_card_panel.hpp"
@@ -114,17 +116,20 @@ void PreviewTank() {
 }
 
 const GalleryPage page("cards", [](Node& root) {
+    GoldFactoryDataManager::Instance->AddAndRunFactory();  // without a mine, a gold card is worth nothing
     Node& canvas = kit::ScreenCanvas(root, "Cards", Layer::SceneInterface);
     kit::Solid(canvas, "ground", at::Fill(), palette::kSand);
-    const std::pair<const char*, Action> keys[] = {{"package", OfferOverDialog},
-                                                   {"hoard", [] { OfferPackage(Hoard()); }},
-                                                   {"recruits", [] { OfferPackage(Recruits()); }},
-                                                   {"priced", OfferForDiamonds},
-                                                   {"slots", OfferSlots},
-                                                   {"putBack", OfferTakeOrPutBack},
-                                                   {"companion", OfferCompanion},
-                                                   {"roll", OfferRoll},
-                                                   {"preview", PreviewTank}};
+    const std::pair<const char*, Action> keys[] = {
+        {"package", OfferOverDialog},
+        {"hoard", [] { OfferPackage(Hoard()); }},
+        {"recruits", [] { OfferPackage(Recruits()); }},
+        {"priced", OfferForDiamonds},
+        {"slots", OfferSlots},
+        {"putBack", OfferTakeOrPutBack},
+        {"companion", OfferCompanion},
+        {"roll", OfferRoll},
+        {"preview", PreviewTank},
+        {"russian", [] { LanguageManager::Instance->LoadLanguage("Russian"); }}};
     float y = -360;
     for (const auto& [name, action] : keys) {
         KitButton& key = kit::TextButton(canvas, name, at::Top(0, y, 600, 140), ButtonTone::Blue);
