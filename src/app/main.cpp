@@ -5,11 +5,13 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/window.hpp"
 #include "host/server.hpp"
+#include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
 namespace {
 
 int Play(const Settings& settings) {
+    PullSourceManager::isDev = settings.isDev;
     std::string error;
     auto packs = Game::OpenPacks(error);
     if (!packs) return Complain(Settings::kProgram, error);

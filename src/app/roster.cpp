@@ -28,6 +28,7 @@
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
+#include "remote/account/login_dialog.hpp"
 #include "remote/account/sign_in_dialog.hpp"
 #include "remote/login/login_display_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -108,6 +109,7 @@ void AddManagers(Node& kept) {
 
     auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();
     dialogs.AddKind(Dialog::CardPackageViewDialogI);
+    dialogs.AddKind(Dialog::LoginDialogI);
     dialogs.AddKind(Dialog::NormalSmallDialogI);
     dialogs.AddKind(Dialog::RewardViewDialogI);
     dialogs.AddKind(Dialog::SelectQuantityDialogI);

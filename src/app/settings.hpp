@@ -21,6 +21,7 @@ struct Settings {
     std::string communityUrl;
     std::string notificationChannel;
     PixelSize windowSize;
+    bool isDev = false;
 };
 
 }  // namespace wk

@@ -4,6 +4,7 @@ set -euo pipefail
 build=$1
 game=$build/wallkeep
 pilot=$build/wallkeep-pilot
+tests=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'for job in $(jobs -p); do kill "$job" 2>/dev/null || true; done; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"
@@ -146,6 +147,18 @@ kit_in_a_window() {
     eventually grep -qx 'slider 10' window.log
     kill -TERM $player
     wait $player || fail "the game did not end cleanly"
+}
+
+# The first device links its guest and plays on. The second signs in with that key, and takes the account over.
+two_devices() {
+    "$build/wallkeep-host" --data host --port 0 &>host.log &
+    eventually grep -q 'listening on' host.log
+    local host=http://127.0.0.1:$(grep -o '[0-9]*$' host.log)
+    "$pilot" "$tests/journeys/shared/first_device.pilot" --host "$host" --record "$tests/records/account.json" &>first.log &
+    local first=$!
+    eventually test -e linked.png
+    "$pilot" "$tests/journeys/shared/second_device.pilot" --host "$host" --seed 2 &>second.log || fail "the second device"
+    wait $first || fail "the first device"
 }
 
 "$2"

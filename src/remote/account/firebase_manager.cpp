@@ -77,10 +77,10 @@ void FirebaseManager::OnDeviceIDChange(const Result<Snapshot>& report) {
 void FirebaseManager::OnMaintain(const Result<Snapshot>& report) {
     if (!report) return DebugManager::LogError(report.ErrorText());
     if (!report->Bool().value_or(false) || PullSourceManager::isDev) return;
-    PullSourceManager::isMaintain = true;
+    const bool wasKnown = std::exchange(PullSourceManager::isMaintain, true);
     if (isPlaying)
         ReturnToLogin(ShelveGame);
-    else if (LoginDisplayManager::Instance && !LoadSceneManager::isLoading)
+    else if (!wasKnown && LoginDisplayManager::Instance && !LoadSceneManager::isLoading)
         LoginDisplayManager::Instance->SetupLoginPanel();
 }
 

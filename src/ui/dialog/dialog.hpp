@@ -15,6 +15,7 @@ class EventTrigger;
 
 // The kinds, in alphabetical order here and in the two lists below.
 class CardPackageViewDialog;
+class LoginDialog;
 class NormalSmallDialog;
 class RewardViewDialog;
 class SelectQuantityDialog;
@@ -34,6 +35,7 @@ public:
     static inline Event<> OnAllDialogsClose;
 
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
+    static inline Ref<LoginDialog> LoginDialogI;
     static inline Ref<NormalSmallDialog> NormalSmallDialogI;
     static inline Ref<RewardViewDialog> RewardViewDialogI;
     static inline Ref<SelectQuantityDialog> SelectQuantityDialogI;
@@ -45,6 +47,7 @@ public:
                              Action onCloseDialog = {});
     void OpenCardPackageView(CardList listCardBase, TextData titleText, Action onSetupDialog = {},
                              Action onCloseDialog = {});
+    void OpenLoginDialog(bool ableLogout, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenRewardViewDialog(CardList listCardBase, std::array<TextData, 2> textDatas, Action onSetupDialog = {},
                               Action onCloseDialog = {});

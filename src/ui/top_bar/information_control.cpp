@@ -73,6 +73,7 @@ void InformationControl::EventSetting() {
     sound.onValueChanged.Set(this, [](float value) { AudioPlayer::ChangeSoundVol(value, true); });
     sound.SetValue(PlayerPrefsManager::SoundVol());
     dialog.inforFactoryToggle->onValueChanged.Set(this, ConstructionManager::ShowInforConstruction);
+    dialog.loginBtn->onClick.Set(this, [] { Dialog::Instance->OpenLoginDialog(true); });
     dialog.aboutUsBtn->SetInteractable(!Services::Get().settings.communityUrl.empty());
     dialog.aboutUsBtn->onClick.Set(this, [] { Device::OpenUrl(Services::Get().settings.communityUrl); });
 }
