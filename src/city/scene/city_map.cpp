@@ -1,6 +1,6 @@
 #include "city/scene/city_map.hpp"
 
-#include <string>
+#include <map>
 
 #include "engine/assets/resources.hpp"
 #include "engine/serial/json.hpp"
@@ -8,10 +8,7 @@
 namespace wk {
 namespace {
 
-const Json& Placements() {
-    static const Json placements = CityMap::Load("placements");
-    return placements;
-}
+const Json& Placements() { return CityMap::File("placements"); }
 
 std::vector<Vec2> WorldPoints(const Json& rows) {
     std::vector<Vec2> points;
@@ -31,10 +28,12 @@ std::vector<Vec2> CityMap::HousePlots(ResourceHouseType type) {
 
 Vec2 CityMap::Spot(std::string_view name) { return WorldPoint(Placements()["spots"][name]); }
 
-Json CityMap::Load(std::string_view file) {
-    std::optional<Json> json = Json::Parse(Resources::LoadText("Data/City/" + std::string(file)));
-    Require(json.has_value(), "a file of the city map is malformed");
-    return std::move(*json);
+const Json& CityMap::File(const std::string& name) {
+    static std::map<std::string, std::optional<Json>> files;
+    std::optional<Json>& file = files[name];
+    if (!file) file = Json::Parse(Resources::LoadText("Data/City/" + name));
+    Require(file.has_value(), "a file of the city map is malformed");
+    return *file;
 }
 
 Vec2 CityMap::GridPoint(const Json& row, std::size_t first) {

@@ -1,6 +1,7 @@
 // Where everything stands in the city. Every position it gives is in world units, at the middle of a footprint.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,8 @@ public:
     // A place that the camera or the story goes to, such as "zombieGroup1".
     static Vec2 Spot(std::string_view name);
 
-    // For the other files of content/data/City.
-    static Json Load(std::string_view file);
+    // A file of content/data/City, parsed once.
+    static const Json& File(const std::string& name);
     // The pair of numbers that starts at item `first` of a row.
     static Vec2 GridPoint(const Json& row, std::size_t first = 0);
     static Vec2 WorldPoint(const Json& row, std::size_t first = 0) { return kGridToWorld * GridPoint(row, first); }

@@ -1,5 +1,12 @@
 #include "city/scene/city_scene.hpp"
 
+#include "city/ambience/sand_env.hpp"
+#include "city/ambience/zombie_env_manager.hpp"
+#include "city/scene/scenery.hpp"
+#include "city/surroundings/fog_manager.hpp"
+#include "city/surroundings/helicopter_envir.hpp"
+#include "city/surroundings/vacant_lots.hpp"
+#include "city/surroundings/wall_env_manager.hpp"
 #include "city/camera/camera_main_menu.hpp"
 #include "city/camera/event_on_map.hpp"
 #include "city/scene/city_map.hpp"
@@ -25,6 +32,15 @@ void AddCamera(Node& root) {
     root.AddChild("EventOnMap").Add<EventOnMap>();
 }
 
+void AddLandscape(Node& root) {
+    scenery::AddGroup(root, "landscape");
+    root.AddChild("VacantLots").Add<VacantLots>();
+    root.AddChild("FogManager").Add<FogManager>();
+    root.AddChild("HelicopterEnvir").Add<HelicopterEnvir>();
+    root.AddChild("SandManager").Add<SandManager>();
+    root.AddChild("ZombieEnvManager").Add<ZombieEnvManager>();
+}
+
 template <class T>
 auto Step(const char* name) {
     return [name](Node& root) { root.AddChild(name).Add<T>(); };
@@ -35,6 +51,8 @@ auto Step(const char* name) {
 SceneDefinition CityScene() {
     SceneDefinition scene{Index(SceneName::MainMenu), "MainMenu", {}};
     scene.steps.push_back(AddCamera);
+    scene.steps.push_back(AddLandscape);
+    scene.steps.push_back(Step<WallEnvManager>("WallEnvManager"));
     scene.steps.push_back(Step<FullSizePanelManager>("Panels"));
     scene.steps.push_back(Step<InformationControl>("InformationControl"));
     // Last, so that everything else has started by the time it announces the city.

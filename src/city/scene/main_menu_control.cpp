@@ -1,5 +1,6 @@
 #include "city/scene/main_menu_control.hpp"
 
+#include "city/scene/scenery.hpp"
 #include "engine/assets/resources.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
@@ -17,6 +18,13 @@ void MainMenuControl::OnBuild() {
     tabEffect = Resources::LoadSprites("Textures/Anim/tabEffect");
     upgradeEffect = NoticeFrames::UpgradeEffect();
     upgradeEffect2 = NoticeFrames::UpgradeEffect2();
+    leftToRightSolider = scenery::Frames("sentry/right");
+    rightToLeftSolider = scenery::Frames("sentry/left");
+    zombieDead = scenery::Frames("zombie_dead");
+    for (std::size_t id = 0; id < peopleSprites.size(); ++id) {
+        const std::string look = "citizen" + std::to_string(id);
+        peopleSprites[id] = {scenery::Frames(look + "/walkDown"), scenery::Frames(look + "/walkUp")};
+    }
 }
 
 void MainMenuControl::OnCreate() { ++GameController::timesAtMainMenuScene; }

@@ -1,0 +1,83 @@
+#include "city/surroundings/fog_manager.hpp"
+
+#include "city/scene/scenery.hpp"
+#include "city/surroundings/lands.hpp"
+#include "city/surroundings/wall_env_manager.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "foundation/tween/dotween_manager.hpp"
+#include "story/tutorial/tutorial_data_manager.hpp"
+#include "ui/kit/layers.hpp"
+
+namespace wk {
+namespace {
+
+constexpr float kOpenSeconds = 0.5f;
+constexpr float kThinnestHaze = 0.5f;
+constexpr float kThickestHaze = 0.9f;
+constexpr int kShortestBreath = 5;
+constexpr int kLongestBreath = 9;
+constexpr float kBillow = 0.035f;  // of a bank's size
+constexpr double kBillowRate = 0.7;
+
+}  // namespace
+
+Task FogMovement::BreatheIE() {
+    for (;;) {
+        const float alpha = Random::Range(kThinnestHaze, kThickestHaze);
+        const float seconds = ToFloat(Random::Range(kShortestBreath, kLongestBreath + 1));
+        co_await DOTweenManager::TweenChangeAlpha(*node().Get<SpriteRenderer>(), alpha, seconds);
+    }
+}
+
+void FogManager::OnCreate() {
+    lockFog2Btn->onClick.Add(this, [this] { OnClickLockFog2Btn(); });
+}
+
+void FogManager::OnStart() {
+    for (Node* haze : scenery::AddGroup(node(), "envirFog").Children()) {
+        haze->Get<SpriteRenderer>()->sorting = OnLayer(Layer::WorldOverlay, -1);
+        haze->Add<FogMovement>();
+    }
+
+    const TutorialDataManager& story = *TutorialDataManager::Instance;
+    if (!story.CheckTut(TutorialData::buildMainBuilding)) SetFog(0);
+    lockFog2Btn->SetActive(!story.CheckTut(TutorialData::buildBenefitBuilding));
+    if (lockFog2Btn->IsActive()) SetFog(1);
+    lockFog3Obj->SetActive(OwnedFactories() < kFactoriesForLand3);
+    if (lockFog3Obj->IsActive()) SetFog(2);
+}
+
+// The banks swell and sink, each out of step with the last.
+void FogManager::OnUpdate() {
+    for (const Ref<Node>& fog : fogs) {
+        if (!fog) continue;
+        double phase = Time::Real() * kBillowRate;
+        for (Node* bank : fog->Children()) bank->SetScale(1 - kBillow * (1 + static_cast<float>(std::sin(phase += 2))));
+    }
+}
+
+void FogManager::SetFog(int order) {
+    if (!fogs[order]) fogs[order] = scenery::AddGroup(node(), "landFog" + std::to_string(order));
+}
+
+void FogManager::OpenFog(int order) {
+    if (!fogs[order]) return;
+    for (Node* bank : fogs[order]->Children())
+        DOTweenManager::TweenChangeAlpha(*bank->Get<SpriteRenderer>(), 0, kOpenSeconds);
+}
+
+void FogManager::OnClickLockFog2Btn() {
+    OpenFog(1);
+    lockFog2Btn->SetActive(false);
+    WallEnvManager::Instance->SetWall2();
+}
+
+void FogManager::OnHasNewFactory() {
+    if (OwnedFactories() != kFactoriesForLand3) return;
+    OpenFog(2);
+    lockFog3Obj->SetActive(false);
+    WallEnvManager::Instance->SetWall3();
+}
+
+}  // namespace wk
