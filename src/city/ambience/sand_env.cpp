@@ -56,7 +56,8 @@ void SandEnv::Move() {
 
 Task SandEnv::FadeIE() {
     for (;;) {
-        const Vec2 size{ToFloat(Random::Range(kSmallest, kWidest + 1)), ToFloat(Random::Range(kSmallest, kTallest + 1))};
+        const Vec2 size{ToFloat(Random::Range(kSmallest, kWidest + 1)),
+                        ToFloat(Random::Range(kSmallest, kTallest + 1))};
         DOTweenManager::TweenScale(node(), size, kSwellSeconds);
         co_await DOTweenManager::TweenChangeAlpha(*spriteRend, kThickest, kRiseSeconds);
         co_await RealSeconds(kHoldSeconds);

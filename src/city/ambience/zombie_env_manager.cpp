@@ -27,7 +27,8 @@ EnvironmentZombieSprite EnvironmentZombieSprite::FromSheet(const std::vector<Spr
 Task ZombieEnvManager::LoadIE() {
     co_await Until([] { return LoadAssetBundleSource::CheckReady(static_cast<SceneName>(Scenes::Active())); });
     for (int look = 0; look < kLooks; ++look)
-        envirZombieSprite[look] = EnvironmentZombieSprite::FromSheet(SceneAssetBundleLoader::GetZombieMapMainMenu(look));
+        envirZombieSprite[look] =
+            EnvironmentZombieSprite::FromSheet(SceneAssetBundleLoader::GetZombieMapMainMenu(look));
     isLoadSourceDone = true;
 }
 

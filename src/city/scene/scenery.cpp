@@ -25,14 +25,10 @@ struct Surface {
     Coat coat;
 };
 constexpr Surface kSurfaces[] = {
-    {"waste", Color::Hex(0x818552), 0.3f, Coat::Terrain},
-    {"mud", Color::Hex(0x746B48), 0.3f, Coat::Roadway},
-    {"rut", Color::Hex(0x656040), 0.04f, Coat::Markings},
-    {"lot", Color::Hex(0xD9A25A, 0.4f), 0.2f, Coat::Yards},
-    {"hedge", Color::Hex(0x62BA3E), 0.3f, Coat::Yards},
-    {"lawn", Color::Hex(0x8CD250), 0.24f, Coat::Yards},
-    {"edging", Color::Hex(0xC4BFB4), 0.16f, Coat::Yards},
-    {"paving", Color::Hex(0xEEE8DA), 0.12f, Coat::Yards},
+    {"waste", Color::Hex(0x818552), 0.3f, Coat::Terrain}, {"mud", Color::Hex(0x746B48), 0.3f, Coat::Roadway},
+    {"rut", Color::Hex(0x656040), 0.04f, Coat::Markings}, {"lot", Color::Hex(0xD9A25A, 0.4f), 0.2f, Coat::Yards},
+    {"hedge", Color::Hex(0x62BA3E), 0.3f, Coat::Yards},   {"lawn", Color::Hex(0x8CD250), 0.24f, Coat::Yards},
+    {"edging", Color::Hex(0xC4BFB4), 0.16f, Coat::Yards}, {"paving", Color::Hex(0xEEE8DA), 0.12f, Coat::Yards},
 };
 
 struct StreetCoat {
@@ -113,7 +109,8 @@ private:
 
     GroundPainter& Painter(Coat coat) {
         GroundPainter*& painter = painters[coat];
-        if (!painter) painter = &root.AddChild("ground").Add<GroundPainter>(OnLayer(Layer::Ground, static_cast<int>(coat)));
+        if (!painter)
+            painter = &root.AddChild("ground").Add<GroundPainter>(OnLayer(Layer::Ground, static_cast<int>(coat)));
         return *painter;
     }
 
@@ -142,7 +139,8 @@ private:
     }
 
     void AddProp(const std::string& name, Vec2 point) {
-        SpriteRenderer& prop = AddStanding(root, name, CityMap::kGridToWorld * point, Resources::FindSprite(PathOf(name)));
+        SpriteRenderer& prop =
+            AddStanding(root, name, CityMap::kGridToWorld * point, Resources::FindSprite(PathOf(name)));
         if (!prop.sprite) prop.node().Add<LoopingProp>(Frames(name));
     }
 
