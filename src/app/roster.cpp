@@ -1,6 +1,7 @@
 #include "app/roster.hpp"
 
 #include "battle/army/battle_data_manager.hpp"
+#include "chat/connection/photon_chat_manager.hpp"
 #include "chat/rooms/chat_data_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
@@ -10,6 +11,8 @@
 #include "city/scene/city_scene.hpp"
 #include "city/tech/tech_data_manager.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
+#include "events/schedule/onl_events_manager.hpp"
+#include "foundation/ads/ad_manager.hpp"
 #include "foundation/app/first_scene_manager.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/app/internet_checker.hpp"
@@ -47,6 +50,7 @@
 #include "ui/notice/text_size_calculator.hpp"
 #include "ui/panel/back_key.hpp"
 #include "ui/rewards/reward_view_dialog.hpp"
+#include "ui/settings/language_dialog.hpp"
 #include "ui/settings/setting_dialog.hpp"
 #include "ui/widgets/block_canvas.hpp"
 #include "ui/widgets/gray_panel.hpp"
@@ -100,6 +104,9 @@ void AddManagers(Node& kept) {
     kept.AddChild("BeautyDataManager").Add<BeautyDataManager>();
     kept.AddChild("HeroRescueDataManager").Add<HeroRescueDataManager>();
     kept.AddChild("GovernmentDataManager").Add<GovernmentDataManager>();
+    kept.AddChild("OnlEventsManager").Add<OnlEventsManager>();
+    kept.AddChild("PhotonChatManager").Add<PhotonChatManager>();
+    kept.AddChild("AdManager").Add<AdManager>();
 
     kept.AddChild("BackKey").Add<BackKey>();
     kept.AddChild("BlockCanvas").Add<BlockCanvas>();
@@ -110,6 +117,7 @@ void AddManagers(Node& kept) {
     auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();
     dialogs.AddKind(Dialog::CardPackageViewDialogI);
     dialogs.AddKind(Dialog::LoginDialogI);
+    dialogs.AddKind(Dialog::LanguageDialogI);
     dialogs.AddKind(Dialog::NormalSmallDialogI);
     dialogs.AddKind(Dialog::RewardViewDialogI);
     dialogs.AddKind(Dialog::SelectQuantityDialogI);

@@ -88,8 +88,7 @@ std::optional<AnnouncedTech> GetContentSSRTechMess(std::string_view payload) {
 bool CanShow(const ChatMessage& message, const FirebaseCommonData& tables) {
     const std::string& payload = message.payload;
     switch (message.type) {
-        case ChatMessType::Text:
-            return true;
+        case ChatMessType::Text: return true;
         case ChatMessType::Sticker: {
             const auto sticker = GetContentStickerMess(payload);
             return sticker && IsBelow(sticker->second, LoadSource::ListStickerPg(sticker->first).size());
@@ -99,12 +98,10 @@ bool CanShow(const ChatMessage& message, const FirebaseCommonData& tables) {
         case ChatMessType::UpgradeHero: {
             const auto tank = GetContentUpgradeHeroMess(payload);
             return tank && IsBelow(tank->first, tables.listHeavyTanksStats.size()) &&
-                   IsBelow(tank->second, tables.upgradeArmiesStats.maxLevel.size());
+                   IsBelow(tank->second, tables.upgradeArmiesStats.upgradeHeavyTankStats.maxLevel.size());
         }
-        case ChatMessType::Beauty:
-            return IsBelow(GetContentBeautyMess(payload), tables.listBeautiesStats.size());
-        case ChatMessType::SSRTech:
-            return GetContentSSRTechMess(payload).has_value();
+        case ChatMessType::Beauty: return IsBelow(GetContentBeautyMess(payload), tables.listBeautiesStats.size());
+        case ChatMessType::SSRTech: return GetContentSSRTechMess(payload).has_value();
         case ChatMessType::SlotMachine:
             return IsBelow(GetContentSlotMachineMess(payload), tables.slotMachineRate.size());
     }

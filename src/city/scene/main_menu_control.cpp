@@ -3,6 +3,8 @@
 #include "city/scene/scenery.hpp"
 #include "engine/assets/resources.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "foundation/text/culture_setting.hpp"
+#include "story/tutorial/tutorial_data_manager.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 
 namespace wk {
@@ -32,7 +34,10 @@ void MainMenuControl::OnCreate() { ++GameController::timesAtMainMenuScene; }
 void MainMenuControl::OnStart() {
     AfterTechsAndConstructorEffectSetup();
     SetUpAllBuilding();
-    OnInitScene();
+    if (TutorialDataManager::Instance->CheckTut(CultureSetting::kChosenFlag))
+        OnInitScene();
+    else
+        CultureSetting::SetupChangeLanguage([] { OnInitScene(); });
 }
 
 }  // namespace wk

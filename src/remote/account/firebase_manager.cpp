@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "chat/connection/photon_chat_manager.hpp"
 #include "engine/platform/device.hpp"
 #include "foundation/app/debug_manager.hpp"
 #include "foundation/app/game_controller.hpp"
@@ -51,7 +52,8 @@ void FirebaseManager::InitFirebase() {
     LoadSceneManager::LoadScene(SceneName::LoginScene, false);
 }
 
-void FirebaseManager::SignOutFirebase([[maybe_unused]] bool isDisChat) {
+void FirebaseManager::SignOutFirebase(bool isDisChat) {
+    if (isDisChat) PhotonChatManager::DisconnectChat();
     StopSaving();
     reference->Unwatch(this, watchedDevicePath);
     auth->SignOut();

@@ -4,6 +4,7 @@
 
 #include "engine/platform/application.hpp"
 #include "engine/platform/device.hpp"
+#include "events/schedule/onl_events_manager.hpp"
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/debug_manager.hpp"
 #include "foundation/app/game_controller.hpp"
@@ -187,6 +188,7 @@ void LoginDisplayManager::EventOnCheckDeviceIdDone() {
 void LoginDisplayManager::DoneLogin() {
     LoadSceneManager::Instance->SetIdText(FirebaseManager::DefaultName());
     PullSourceManager::AfterUserDataReady();
+    OnlEventsManager::Instance->RunAllEvents();
     GAManager::InitializeFirebaseAnalytics();
     LoadSceneManager::LoadScene(nextScene, true, [] { VideoPlayerManager::Instance->DeactiveLoadPanel(); });
 }

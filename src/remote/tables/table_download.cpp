@@ -2,6 +2,8 @@
 #include <array>
 #include <map>
 
+#include "events/schedule/onl_events_manager.hpp"
+#include "foundation/ads/ad_manager.hpp"
 #include "foundation/app/debug_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -92,9 +94,14 @@ TaskOf<Result<>> PullSourceManager::PullCommonData() {
 
     std::map<TableModule, Snapshot> nodes;
     std::vector<Download> downloads = CheckVerDataModule(versions ? *versions : Snapshot(), *builtIn, nodes);
+    downloads.push_back({"Events", "pull events stats faul", [](const Snapshot& node) {
+                             OnlEventsManager::Instance->GetAllEventsStats(node);
+                             return true;
+                         }});
     if (const auto result = co_await DownloadAll(std::move(downloads)); !result) co_return result;
 
     commonData = Merge(std::move(*builtIn), nodes);
+    AdManager::InitAds();
     AfterPullCommonDataDone();
     isPullCommonData = true;
     co_return {};

@@ -16,6 +16,7 @@ class EventTrigger;
 // The kinds, in alphabetical order here and in the two lists below.
 class CardPackageViewDialog;
 class LoginDialog;
+class LanguageDialog;
 class NormalSmallDialog;
 class RewardViewDialog;
 class SelectQuantityDialog;
@@ -36,6 +37,7 @@ public:
 
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
     static inline Ref<LoginDialog> LoginDialogI;
+    static inline Ref<LanguageDialog> LanguageDialogI;
     static inline Ref<NormalSmallDialog> NormalSmallDialogI;
     static inline Ref<RewardViewDialog> RewardViewDialogI;
     static inline Ref<SelectQuantityDialog> SelectQuantityDialogI;
@@ -48,6 +50,7 @@ public:
     void OpenCardPackageView(CardList listCardBase, TextData titleText, Action onSetupDialog = {},
                              Action onCloseDialog = {});
     void OpenLoginDialog(bool ableLogout, Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenLanguageDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenRewardViewDialog(CardList listCardBase, std::array<TextData, 2> textDatas, Action onSetupDialog = {},
                               Action onCloseDialog = {});

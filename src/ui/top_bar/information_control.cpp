@@ -74,6 +74,7 @@ void InformationControl::EventSetting() {
     sound.SetValue(PlayerPrefsManager::SoundVol());
     dialog.inforFactoryToggle->onValueChanged.Set(this, ConstructionManager::ShowInforConstruction);
     dialog.loginBtn->onClick.Set(this, [] { Dialog::Instance->OpenLoginDialog(true); });
+    dialog.languageBtn->onClick.Set(this, [] { Dialog::Instance->OpenLanguageDialog(); });
     dialog.aboutUsBtn->SetInteractable(!Services::Get().settings.communityUrl.empty());
     dialog.aboutUsBtn->onClick.Set(this, [] { Device::OpenUrl(Services::Get().settings.communityUrl); });
 }
