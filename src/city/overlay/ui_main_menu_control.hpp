@@ -1,0 +1,100 @@
+// The city's main overlay: the side buttons and what unlocks them, the tech board, the quick mission and finger hints.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/assets/sprite.hpp"
+#include "engine/core/node.hpp"
+#include "ui/notice/number_notification.hpp"
+
+namespace wk {
+
+class Button;
+class CanvasGroup;
+class ChangeTextLanguageControl;
+class Image;
+class KitButton;
+class TechBoard;
+class Text;
+class TextRunHozirontal;
+
+// A column closes up around whatever is hidden. A "title" covers its button and is where that feature's badge goes.
+class UIMainMenuControl : public Singleton<UIMainMenuControl> {
+public:
+    Ref<Node> leftUI;
+    Ref<Node> rightUI;
+
+    Ref<Node> buildFactory;
+    Ref<Button> buildFactoryBtn;
+    Ref<CanvasGroup> buildFactoryFade;  // the button's alpha, without the price
+    Ref<Text> buildFactoryPriceText;
+
+    Ref<Node> autoCollectFactory;
+    Ref<KitButton> autoCollectBtn;
+
+    Ref<Node> researchTech, researchTechTitle;
+    Ref<Button> researchTechBtn;
+    Ref<Node> slotMachine, slotMachineTitle;
+    Ref<Button> slotMachineBtn;
+    Ref<Node> constructions, constructionsTitle;
+    Ref<Button> constructionsBtn;
+    Ref<Node> tank, tankTitle;
+    Ref<Button> tankBtn;
+
+    Ref<Button> giftStoreBtn;
+    Ref<Button> benefitsBtn;
+    Ref<Button> eventsBtn;
+    Ref<Button> huntZombieBtn;
+    Ref<Button> radarBtn, govQuesBtn, heroRescueBtn, beautyBtn;
+    Ref<Node> radarTitle, govQuesTitle, heroRescueTitle, beautyTitle;
+
+    // Hidden until the online reward starts. Its label is for the countdown.
+    Ref<KitButton> onlRewardBoxBtn;
+
+    Ref<Node> quickMission;
+    Ref<Button> openMissionBtn;
+    Ref<Button> quickMissionBg;
+    Ref<ChangeTextLanguageControl> quickMissionTitleText;  // its one insert is the chapter number
+    Ref<TextRunHozirontal> quickMissionText;
+
+    Ref<TechBoard> inforTechBoard;
+
+    void SetAutoCollect(bool isRunning);
+    // The finger on the mission button. It stays away while the auto-collect button has one.
+    void InitFocusQuickMission(int startDelayTime);
+    void StopFocusMainMission();
+    // Shows what the reward of chapter `order` unlocks.
+    void OnGetRewardDoneChapter(int order);
+
+private:
+    void OnBuild() override;
+    void BuildLeftColumn(Node& canvas);
+    void BuildRightColumn(Node& canvas);
+    void BuildShortcuts(Node& canvas);
+    void BuildQuickMission(Node& canvas);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void WireButtons();
+    void ShowUnlocked();
+    void ShowChapterFeatures(int chapter);
+
+    void InitFocusAutoCollect();
+    void StopFocusAutoCollect();
+    Task FocusAutoCollectIE();
+    Task FocusMainMissionIE(int startDelayTime);
+
+    Ref<Text> eventTimeText;
+    Ref<Text> autoCollectText;
+    std::array<Sprite, 2> autoCollectSprite;  // running, idle
+    Ref<Image> quickMissionAnimImage;
+    std::vector<Sprite> quickMissionSprite;
+
+    NumberNotification mainMenuNotifControl;
+    bool isFocusingAutoCollect = false;
+    TaskHandle autoCollectRepeatCallCorou;
+    TaskHandle mainMissionRepeatCallCorou;
+};
+
+}  // namespace wk
