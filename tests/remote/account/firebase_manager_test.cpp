@@ -68,6 +68,19 @@ TEST_F(FirebaseManagerTest, LoggingOutWithoutTheHostKeepsTheGameForThePlayersRet
     EXPECT_EQ(Level(), 8);
 }
 
+TEST_F(FirebaseManagerTest, ASessionThatEndsDuringPlayResumesAfterSigningInAgain) {
+    Link();
+    Level() = 8;
+    const Json stored = Json::Parse(ReadFile(folder.Path() / "session.json").value()).value();
+    const auto revocation = Host().Start({.method = "POST",
+                                          .url = std::string(DirectTransport::kUrl) + "/auth/sign-out",
+                                          .token = std::string(stored["token"].AsString().value())});
+    ASSERT_TRUE(Play("until noticeText"));
+    SignInAgain();
+    RunSeconds(kSavePeriod);
+    EXPECT_EQ(StoredLevel(), "8");
+}
+
 TEST_F(FirebaseManagerTest, AnAbandonedAccountCannotTouchTheNextOne) {
     FirebaseManager::Instance->AbandonGuestAccount();
     ASSERT_TRUE(Play("until guestLoginBtn\nwait 1\ntap guestLoginBtn"));
