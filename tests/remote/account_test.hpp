@@ -24,7 +24,7 @@ protected:
     // Into the city, with the network up.
     void Enter() {
         ASSERT_TRUE(session->FinishStartUp());
-        InternetChecker::isAvailableNw = true;
+        ASSERT_TRUE(session->RunFor(kSavePeriod * 2, [] { return InternetChecker::isAvailableNw; }));
     }
     void BootAtLevel7() {
         Boot(R"({"userAssetData": {"level": 7}})");

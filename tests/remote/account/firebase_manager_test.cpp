@@ -40,8 +40,10 @@ TEST_F(FirebaseManagerTest, SavesDuringAnOutageShareOneSlowRetry) {
     for (int save = 0; save < 5; ++save) FirebaseManager::Instance->SaveData();
     RunSeconds(10);
     EXPECT_THAT(Host().Log(), testing::Contains(testing::HasSubstr("lastDeviceID")).Times(testing::Lt(25)));
+    EXPECT_TRUE(Sees("\"Reconnecting...\""));
     session->SetHostUp(true);
     RunSeconds(3);
+    EXPECT_FALSE(Sees("\"Reconnecting...\""));
     EXPECT_EQ(StoredLevel(), "8");
 }
 
