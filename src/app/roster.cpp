@@ -10,6 +10,7 @@
 #include "city/resources/resources_data_manager.hpp"
 #include "city/scene/city_scene.hpp"
 #include "city/tech/tech_data_manager.hpp"
+#include "companions/avatars/beauty_ava_view_dialog.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "foundation/ads/ad_manager.hpp"
@@ -115,6 +116,7 @@ void AddManagers(Node& kept) {
     kept.AddChild("MoneyEffect").Add<MoneyEffect>();
 
     auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();
+    dialogs.AddKind(Dialog::GetBeautyAvaViewDialogI);
     dialogs.AddKind(Dialog::CardPackageViewDialogI);
     dialogs.AddKind(Dialog::LoginDialogI);
     dialogs.AddKind(Dialog::LanguageDialogI);

@@ -1,6 +1,8 @@
+#include "companions/avatars/beauty_ava_view_dialog.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "companions/data/beauty_card.hpp"
 #include "foundation/util/master.hpp"
+#include "ui/cards/get_card_panel.hpp"
 
 namespace wk {
 namespace {
@@ -9,7 +11,7 @@ constexpr float kOwnedPrizeRate = 95;
 
 // Each companion comes with the work of her trade, and each list begins with one who is unlocked early.
 const std::array<std::vector<int>, GetBeautyProcess::kCounterCount> listIdInProcess{{
-    {16, 15, 20, 23, 42},  // research: engineer, chemist, teacher, clockmaker, inventor
+    {16, 15, 20, 42},  // research: engineer, chemist, teacher, inventor
     {4, 29, 41},           // battles: scout, demolitionist, artillery captain
     {6, 11, 32},           // food: cook, botanist, beekeeper
     {2, 12, 19},           // iron: welder, stonemason, blacksmith
@@ -20,7 +22,7 @@ const std::array<std::vector<int>, GetBeautyProcess::kCounterCount> listIdInProc
     {9, 17, 24, 39},       // factories: surveyor, prospector, trader, geologist
     {8, 30},               // recruiting: tank driver, pilot
     {28, 5, 37},           // head shots: ranger, sharpshooter, falconer
-    {25, 1},               // evolving: armourer, gunsmith
+    {25, 1, 23}, // evolving: armourer, gunsmith, clockmaker
     {10, 34},              // soldiers: drill sergeant, tailor
     {31, 3, 40},           // daily missions: adjutant, quartermaster, cartographer
 }};
@@ -62,6 +64,22 @@ void BeautyDataManager::DoneProcessGetBeauty(int order) {
     }
     const std::vector<int>& candidates = !owned.empty() && Master::RandomRate(kOwnedPrizeRate) ? owned : fresh;
     if (candidates.empty()) return;  // the counter keeps its value, and the next check tries again
+
+    isAwarding[order] = true;
+    const auto setup = [] {
+        BeautyAvaViewDialog& dialog = *Dialog::GetBeautyAvaViewDialogI;
+        dialog.SetupRandomGetBeauty();
+        dialog.btn->onClick.Set(&dialog, [] { Dialog::Instance->OnClickCloseDialog(); });
+    };
+    const auto award = [this, order, prize = Master::RandomInList(candidates)] { Award(order, prize); };
+    Dialog::Instance->OpenBeautyAvaViewDialog(std::move(shown), setup, WhileAlive(this, award));
+}
+
+void BeautyDataManager::Award(int order, int id) {
+    if (!std::exchange(isAwarding[order], false)) return;  // earned by a game that has been reset since
+    ChangeBeautyProcessValue(order, -ownConditionValues[order]);
+    GetCardPanel::Instance->ShowCard(std::make_shared<BeautyCard>(ToFloat(id)));
+    GetCardPanel::OnGetDone = WhileAlive(this, [this, order] { CheckBeautyProcess(order); });
 }
 
 }  // namespace wk

@@ -11,6 +11,7 @@
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/notice/notice_text.hpp"
+#include "city/scene/main_menu_control.hpp"
 
 namespace wk {
 namespace {
@@ -42,6 +43,7 @@ void BeautyData::SetBuff() const {
 
 void BeautyDataManager::OnCreate() {
     BuffManager::OnInitBuff.Add(this, [this] { InitListBeauty(); });
+    MainMenuControl::OnInitScene.Add(this, [this] { CheckAllBeautyProcesses(); });
     turnDataControl.OnTimeChange.Add(this, [this](int seconds) { data.randomDateTime = seconds; });
     turnDataControl.OnTurnChange.Add(this, [this](int turns) { data.randomDate = turns; });
     GameController::OnBackToTheGame.Add(this, [this] { RestoreDateTurns(); });

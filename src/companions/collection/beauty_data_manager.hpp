@@ -56,10 +56,10 @@ public:
     void UseBeautyGiftInStore(BeautyData& beauty, CardBeautyGiftType giftId, const Number& amount);
     void UseBeautyGift(BeautyData& beauty, CardBeautyGiftType giftId, const Number& amount);
 
-    // `order` is one of GetBeautyProcess::Order. Counting awards nothing until the counter is checked.
+    // `order` is one of GetBeautyProcess::Order. Counting awards nothing until the counter is checked,
+    // as all of them are on entering the city.
     void ChangeBeautyProcessValue(int order, int value) { data.process.ChangeProcessValue(order, value); }
     void CheckBeautyProcess(int order);
-    void CheckAllBeautyProcesses();
     static int ProcessOfHouse(ResourceHouseType houseType);  // counts what is bought there
     static std::span<const int> ListIdInProcess(int order);  // whom that counter can award
 
@@ -69,6 +69,7 @@ private:
     void RestoreDateTurns();
     static void UpLevel(BeautyData& beauty, Number addedExp);
     static void UpTier(BeautyData& beauty);
+    void CheckAllBeautyProcesses();
     void DoneProcessGetBeauty(int order);
     void Award(int order, int id);
 

@@ -2,6 +2,7 @@
 
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
+#include "missions/chapters/main_mission_content.hpp"
 
 namespace wk {
 namespace {
@@ -77,6 +78,10 @@ MainMissionChapterBase::MainMissionChapterBase(int idChapter)
 int MainMissionChapterBase::CheckHasMission(std::string_view missionName) const {
     const auto found = std::ranges::find(missionType, missionName);
     return found == missionType.end() ? -1 : static_cast<int>(found - missionType.begin());
+}
+
+TextData MainMissionChapterBase::DesText(int order) const {
+ return MainMissionContent::Describe(missionType[order], MileStone(order));
 }
 
 int MainMissionChapterBase::MileStone(int order) const {

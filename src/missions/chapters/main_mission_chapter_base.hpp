@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "missions/data/main_mission_data.hpp"
+#include "foundation/text/text_data.hpp"
 
 namespace wk {
 
@@ -22,6 +23,7 @@ public:
     int IdChapter() const { return idChapter; }
     // The order of the mission with this key, or -1.
     int CheckHasMission(std::string_view missionName) const;
+    TextData DesText(int order) const;
     int MileStone(int order) const;
     bool IsDoneMission(int order) const;
     std::string ProcessMission(int order) const;  // "3/5"

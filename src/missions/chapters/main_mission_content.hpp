@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "foundation/text/text_data.hpp"
+
 namespace wk {
 
 class MainMissionContent {
@@ -28,6 +30,14 @@ public:
     static constexpr std::string_view stealSource = "stealSource";
 
     static constexpr int kFirstTierIndex = 10;
+
+    struct Key {
+        std::string_view kind;  // with its dash
+        int number = 0;
+    };
+
+    static Key Split(std::string_view key);
+    static TextData Describe(std::string_view key, int target);
 };
 
 }  // namespace wk

@@ -5,6 +5,7 @@
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "ui/data/card_package.hpp"
+#include "missions/progress/mission_notice.hpp"
 
 namespace wk {
 namespace {
@@ -21,6 +22,10 @@ CardList Noel::RewardCards(int mileStone) { return CardPackage::GetTotalCardsInP
 CardList Noel::LastRewardCards() { return CardPackage::GetTotalCardsInPackages(lastRewardIds); }
 CardList Monthly::RewardProgress(int step) { return CardPackage::GetTotalCardsInPackage(rewardProgressIds[step]); }
 CardList Monthly::RewardMission() { return CardPackage::GetTotalCardsInPackages(rewardMissionIds); }
+
+TextData Monthly::Describe(int missionOrder) {
+    return {"weekly mission", fmt::format("mission content {}", missionOrder), {std::to_string(missionMileStones[missionOrder])}};
+}
 
 void EventDataManager::OnCreate() {
     WorldClockManager::AfterInitDateFirstTime.Add(this, [this] {
@@ -115,6 +120,7 @@ void EventDataManager::ActionOnBeautyMonthlyEventChangeValue(int missionOrder, i
 
     if (!CheckDoneMission(missionOrder, slot) || Instance->isMissionDoneFlag[slot]) return;
     Instance->isMissionDoneFlag[slot] = true;
+    FlashMissionComplete(Monthly::Describe(missionOrder), value, Monthly::missionMileStones[missionOrder]);
     Monthly::OnMissionDone(slot);
 }
 

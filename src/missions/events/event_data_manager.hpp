@@ -40,6 +40,7 @@ public:
         static inline Event<int> OnMissionChangeValue;
         static inline Event<int> OnMissionDone;
 
+        static TextData Describe(int missionOrder);
         static CardList RewardProgress(int step);
         static CardList RewardMission();
     };

@@ -5,6 +5,8 @@
 #include "foundation/app/game_controller.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "remote/tables/pull_source_manager.hpp"
+#include "missions/progress/mission_notice.hpp"
+#include "story/tutorial/tutorial_data_manager.hpp"
 
 namespace wk {
 namespace {
@@ -70,6 +72,8 @@ void MissionDataManager::ActionOnChangeMainMissionValue(std::string_view mission
 
     if (!chapter || !chapter->IsDoneMission(order) || isMainMissionDoneFlag[order]) return;
     isMainMissionDoneFlag[order] = true;
+    if (TutorialDataManager::Instance->CheckTut(TutorialData::upgradeFactory))
+        FlashMissionComplete(chapter->DesText(order), counter, chapter->MileStone(order));
     OnSingleMainMissionDone(order);
 }
 

@@ -14,6 +14,7 @@ class DialogBase;
 class EventTrigger;
 
 // The kinds, in alphabetical order here and in the two lists below.
+class BeautyAvaViewDialog;
 class CardPackageViewDialog;
 class LoginDialog;
 class LanguageDialog;
@@ -35,6 +36,7 @@ public:
     static inline Event<> OnTheFirstDialogOpen;
     static inline Event<> OnAllDialogsClose;
 
+    static inline Ref<BeautyAvaViewDialog> GetBeautyAvaViewDialogI;
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
     static inline Ref<LoginDialog> LoginDialogI;
     static inline Ref<LanguageDialog> LanguageDialogI;
@@ -45,6 +47,7 @@ public:
     static inline Ref<SignInDialog> SignInDialogI;
 
     // Each opener is defined in its kind's source file.
+    void OpenBeautyAvaViewDialog(std::vector<int> ids, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenCardPackageView(CardList listCardBase, std::array<TextData, 2> desText, Action onSetupDialog = {},
                              Action onCloseDialog = {});
     void OpenCardPackageView(CardList listCardBase, TextData titleText, Action onSetupDialog = {},
