@@ -1,7 +1,7 @@
 // Companion tiles at their counters, and keys that fill a counter or finish a mission.
 #include "companions/avatars/beauty_ava_view.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/core/camera.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "pilot/gallery.hpp"
 #include "ui/kit/kit.hpp"
