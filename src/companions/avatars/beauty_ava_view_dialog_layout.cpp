@@ -18,12 +18,12 @@ constexpr Vec2 kTwoRowRoom{1040, 430};
 }  // namespace
 
 void BeautyAvaViewDialog::OnBuild() {
-    const auto frame = BuildFrame("BeautyAvaViewDialog", kOneRowSize, {.footer = 170});
-    descriptionText = kit::Words(frame.body, "descriptionText", at::TopBand(14, 104, 40), kit::Prose(40));
-    Node& room = frame.body.AddChild("room", at::Top(0, -124, kOneRowRoom.x, 0));
+    const auto frame = BuildFrame("BeautyAvaViewDialog", kOneRowSize, {.footer = 134});
+    descriptionText = kit::Words(frame.body, "descriptionText", at::TopBand(18, 104, 40), kit::Prose(40));
+    Node& room = frame.body.AddChild("room", at::Top(0, -134, kOneRowRoom.x, 0));
     gridControl = room.AddChild("gridControl").Add<GridControlSize>();
     gridControl->isAlignmentCenter = true;
-    btn = kit::TextButton(frame.footer, "btn", at::Centre(0, 0, 400, 128), ButtonTone::Green);
+    btn = kit::TextButton(frame.footer, "btn", at::Centre(0, -14, 400, 120), ButtonTone::Green);
 }
 
 void BeautyAvaViewDialog::SetupDialog(std::span<const int> listIds) {

@@ -62,7 +62,7 @@ TEST_F(TimedEvents, OnlyUnclaimedSlotsCountAndEachIsAnnouncedOnceAWindow) {
     Monthly::OnMissionDone.Add(&Events(), [&](int slot) { done.push_back(slot); });
     for (const int kind : {0, 1, 3, 13, 13, 13}) EventDataManager::ActionOnBeautyMonthlyEventChangeValue(kind, 2);
     EXPECT_THAT(Window().currentMissionValue, ElementsAre(0, 2, 6, 0, 0));
-    EXPECT_TRUE(Play(R"(until "Mission complete!\nCollect tanks: 3 (4/3)")"));
+    EXPECT_TRUE(Play("until \"Mission complete!\\nCollect tanks: 3 (4/3)\""));
 
     Events().OnInitBeautyMonthlyEventDone(true);
     EXPECT_THAT(Window().currentMissionValue, testing::Each(0));

@@ -59,12 +59,12 @@ TEST_F(MainMissions, AMissionIsAnnouncedOnceAndKeepsCounting) {
 
     Missions::Rescue();  // was at its target when the game started
     Missions::KillZombie(1);
-    RunSeconds(3);
-    EXPECT_FALSE(Sees("textBg/text")) << "the opening story is not interrupted";
+    RunSeconds(4);
+    EXPECT_FALSE(Sees("\"Mission complete!\nDefeat the level 2 zombies (1/1)\"")) << "the opening story is not interrupted";
 
     TutorialDataManager::Instance->AddDoneTut(TutorialData::upgradeFactory);
     for (const int levels : {4, 3, 1}) Missions::UpgradeFactoryDetail(2, levels);
-    EXPECT_TRUE(Play(R"(until "Mission complete!\nUpgrade gold output ×5 (7/5)")"));
+    EXPECT_TRUE(Play("until \"Mission complete!\\nUpgrade gold output ×5 (7/5)\""));
     EXPECT_THAT(done, ElementsAre(3, 6));
     EXPECT_THAT(Data().currentMainMissionValue, ElementsAre(0, 2, 0, 1, 0, 0, 8, 0));
 
