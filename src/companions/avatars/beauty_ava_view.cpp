@@ -29,7 +29,9 @@ void BeautyAvaView::OnCreate() {
 
 void BeautyAvaView::OnEnable() { UpdateDisplay(); }
 
-bool BeautyAvaView::IsLocked() const { return BeautyDataManager::Instance->GetBeautyStatus(beautyId) == Status::Locked; }
+bool BeautyAvaView::IsLocked() const {
+    return BeautyDataManager::Instance->GetBeautyStatus(beautyId) == Status::Locked;
+}
 
 void BeautyAvaView::UpdateDisplay() {
     darkLayer->SetActive(conditionId && IsLocked());

@@ -12,19 +12,19 @@ constexpr float kOwnedPrizeRate = 95;
 // Each companion comes with the work of her trade, and each list begins with one who is unlocked early.
 const std::array<std::vector<int>, GetBeautyProcess::kCounterCount> listIdInProcess{{
     {16, 15, 20, 42},  // research: engineer, chemist, teacher, inventor
-    {4, 29, 41},           // battles: scout, demolitionist, artillery captain
-    {6, 11, 32},           // food: cook, botanist, beekeeper
-    {2, 12, 19},           // iron: welder, stonemason, blacksmith
-    {22, 0, 35},           // blood: field nurse, medic, surgeon
-    {13, 18, 33},          // electricity: radio operator, night watch, electrician
-    {14, 21, 26, 38},      // oil: mechanic, courier, well digger, train driver
-    {7, 27, 36},           // slot machine: card dealer, singer, innkeeper
-    {9, 17, 24, 39},       // factories: surveyor, prospector, trader, geologist
-    {8, 30},               // recruiting: tank driver, pilot
-    {28, 5, 37},           // head shots: ranger, sharpshooter, falconer
-    {25, 1, 23}, // evolving: armourer, gunsmith, clockmaker
-    {10, 34},              // soldiers: drill sergeant, tailor
-    {31, 3, 40},           // daily missions: adjutant, quartermaster, cartographer
+    {4, 29, 41},       // battles: scout, demolitionist, artillery captain
+    {6, 11, 32},       // food: cook, botanist, beekeeper
+    {2, 12, 19},       // iron: welder, stonemason, blacksmith
+    {22, 0, 35},       // blood: field nurse, medic, surgeon
+    {13, 18, 33},      // electricity: radio operator, night watch, electrician
+    {14, 21, 26, 38},  // oil: mechanic, courier, well digger, train driver
+    {7, 27, 36},       // slot machine: card dealer, singer, innkeeper
+    {9, 17, 24, 39},   // factories: surveyor, prospector, trader, geologist
+    {8, 30},           // recruiting: tank driver, pilot
+    {28, 5, 37},       // head shots: ranger, sharpshooter, falconer
+    {25, 1, 23},       // evolving: armourer, gunsmith, clockmaker
+    {10, 34},          // soldiers: drill sergeant, tailor
+    {31, 3, 40},       // daily missions: adjutant, quartermaster, cartographer
 }};
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
+#include "city/scene/main_menu_control.hpp"
 #include "companions/data/beauty_card.hpp"
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
@@ -11,7 +12,6 @@
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/notice/notice_text.hpp"
-#include "city/scene/main_menu_control.hpp"
 
 namespace wk {
 namespace {

@@ -1,8 +1,8 @@
 #include "missions/chapters/main_mission_chapter_base.hpp"
 
+#include "missions/chapters/main_mission_content.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
-#include "missions/chapters/main_mission_content.hpp"
 
 namespace wk {
 namespace {
@@ -81,7 +81,7 @@ int MainMissionChapterBase::CheckHasMission(std::string_view missionName) const 
 }
 
 TextData MainMissionChapterBase::DesText(int order) const {
- return MainMissionContent::Describe(missionType[order], MileStone(order));
+    return MainMissionContent::Describe(missionType[order], MileStone(order));
 }
 
 int MainMissionChapterBase::MileStone(int order) const {

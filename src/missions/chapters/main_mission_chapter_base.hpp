@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "missions/data/main_mission_data.hpp"
 #include "foundation/text/text_data.hpp"
+#include "missions/data/main_mission_data.hpp"
 
 namespace wk {
 

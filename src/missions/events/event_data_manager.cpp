@@ -4,8 +4,8 @@
 #include "foundation/app/game_controller.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/util/master.hpp"
-#include "ui/data/card_package.hpp"
 #include "missions/progress/mission_notice.hpp"
+#include "ui/data/card_package.hpp"
 
 namespace wk {
 namespace {
@@ -24,7 +24,9 @@ CardList Monthly::RewardProgress(int step) { return CardPackage::GetTotalCardsIn
 CardList Monthly::RewardMission() { return CardPackage::GetTotalCardsInPackages(rewardMissionIds); }
 
 TextData Monthly::Describe(int missionOrder) {
-    return {"weekly mission", fmt::format("mission content {}", missionOrder), {std::to_string(missionMileStones[missionOrder])}};
+    return {"weekly mission",
+            fmt::format("mission content {}", missionOrder),
+            {std::to_string(missionMileStones[missionOrder])}};
 }
 
 void EventDataManager::OnCreate() {

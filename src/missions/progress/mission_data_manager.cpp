@@ -4,8 +4,8 @@
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "missions/chapters/main_mission_content.hpp"
-#include "remote/tables/pull_source_manager.hpp"
 #include "missions/progress/mission_notice.hpp"
+#include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 
 namespace wk {

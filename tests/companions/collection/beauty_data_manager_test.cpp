@@ -1,6 +1,5 @@
 #include "companions/collection/beauty_data_manager.hpp"
 
-
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
@@ -25,6 +24,11 @@ constexpr int kCook = 6;   // unlocked at level 4
 
 class Companions : public GameTest {
 protected:
+    // These tests are about the rules, and hold for companions whose portraits are not drawn.
+    void TearDown() override {
+        EXPECT_THAT(session->TakeContentFaults(), testing::Each(testing::HasSubstr("Beauty image/")));
+    }
+
     static BeautyDataManager& Manager() { return *BeautyDataManager::Instance; }
     static BeautiesData& Data() { return Manager().data; }
     static BeautyData& Scout() { return *Data().GetBeauty(kScout); }
@@ -105,6 +109,16 @@ TEST_F(Companions, AnAwardDoesNotCarryOverIntoANewGame) {
     GameController::ResetLocalDataAndState();
     Dialog::Instance->CloseAllCurrentDialogs();
     EXPECT_FALSE(GetCardPanel::Instance->IsShowing());
+}
+
+TEST_F(Companions, ALockedTileNamesHerLevelAndAnUnlockedOneOffersHerCard) {
+    options.galleryPage = "companions";
+    Boot();
+    ASSERT_TRUE(Play("tap tile29/avaBtn\nuntil \"Unlocks at level 18\""));
+    ASSERT_TRUE(Play("tap tile4/avaBtn\nwait 2\ntap declineBtn\nwait 1"));
+    EXPECT_TRUE(Data().listBeauties.empty());
+    ASSERT_TRUE(Play("tap tile4/avaBtn\nwait 2\ntap collectBtn\nwait 1"));
+    EXPECT_EQ(Manager().GetBeautyStatus(kScout), Status::Owned);
 }
 
 TEST_F(Companions, TheCountersCanAwardEverybodyAndTheOfferPrefersSomebodyNew) {

@@ -60,7 +60,8 @@ TEST_F(MainMissions, AMissionIsAnnouncedOnceAndKeepsCounting) {
     Missions::Rescue();  // was at its target when the game started
     Missions::KillZombie(1);
     RunSeconds(4);
-    EXPECT_FALSE(Sees("\"Mission complete!\nDefeat the level 2 zombies (1/1)\"")) << "the opening story is not interrupted";
+    EXPECT_FALSE(Sees("\"Mission complete!\nDefeat the level 2 zombies (1/1)\""))
+        << "the opening story is not interrupted";
 
     TutorialDataManager::Instance->AddDoneTut(TutorialData::upgradeFactory);
     for (const int levels : {4, 3, 1}) Missions::UpgradeFactoryDetail(2, levels);

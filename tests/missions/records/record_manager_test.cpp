@@ -34,8 +34,14 @@ TEST_F(Records, TheKillRankNeedsTheDifficultyAndNeverFalls) {
     int rises = 0, updates = 0;
     R::OnChangeRecordRank.Add(&*MissionDataManager::Instance, [&](int) { ++rises; });
     R::OnChangeProgress.Add(&*MissionDataManager::Instance, [&](int) { ++updates; });
-    for (const auto [level, difficulty, rank] :
-         {std::tuple{9, 0, -1}, {49, 1, -1}, {20, 0, 1}, {5000, 0, 3}, {69, 2, 3}, {70, 1, 5}, {10, 0, 5}, {2000, 3, 7}}) {
+    for (const auto [level, difficulty, rank] : {std::tuple{9, 0, -1},
+                                                 {49, 1, -1},
+                                                 {20, 0, 1},
+                                                 {5000, 0, 3},
+                                                 {69, 2, 3},
+                                                 {70, 1, 5},
+                                                 {10, 0, 5},
+                                                 {2000, 3, 7}}) {
         R::UpdateKillZombieRecord(level, difficulty);
         EXPECT_EQ(MissionDataManager::Instance->recordData.recordRanks[R::kKillZombie], rank) << level;
     }
