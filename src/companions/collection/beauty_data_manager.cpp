@@ -1,5 +1,6 @@
 #include "companions/collection/beauty_data_manager.hpp"
 
+#include "chat/connection/photon_chat_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
@@ -102,6 +103,7 @@ void BeautyDataManager::AddBeauty(int id) {
         data.listBeauties.emplace_back(std::make_shared<BeautyData>(BeautyData{.id = id}))->SetBuff();
         OnGetBeauty(id);
     }
+    PhotonChatManager::SendInforBeautyToPublicChannel(id);
     GAManager::TrackGetBeauty(id);
 }
 

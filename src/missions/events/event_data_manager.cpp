@@ -1,6 +1,7 @@
 #include "missions/events/event_data_manager.hpp"
 
 #include "engine/math/scalar.hpp"
+#include "events/schedule/onl_events_manager.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/util/master.hpp"
@@ -34,6 +35,8 @@ void EventDataManager::OnCreate() {
         RedrawUnknownMissions();
         CatchUpSnowFlakes();
     });
+    OnlEventsManager::OnInitBeautyMonthlyEventDone.Set(this,
+                                                       [this](bool isNew) { OnInitBeautyMonthlyEventDone(isNew); });
     GameController::OnResetLocalGame.Add(this, [this] { isMissionDoneFlag = {}; });
 }
 

@@ -5,7 +5,6 @@
 #include "city/scene/main_menu_control.hpp"
 #include "companions/avatars/beauty_ava_view_dialog.hpp"
 #include "companions/data/beauty_card.hpp"
-#include "engine/core/fault.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
@@ -25,16 +24,6 @@ constexpr int kCook = 6;   // unlocked at level 4
 
 class Companions : public GameTest {
 protected:
-    // These tests are about the rules, and hold for companions whose portraits are not drawn.
-    void Boot(std::string_view recordPatch = {}) {
-        GameTest::Boot(recordPatch);
-        const auto expectPortrait = [](std::string_view fault) {
-            EXPECT_THAT(fault, testing::HasSubstr("Beauty image/"));
-        };
-        std::ranges::for_each(session->TakeContentFaults(), expectPortrait);
-        SetContentFaultHandler(expectPortrait);
-    }
-
     static BeautyDataManager& Manager() { return *BeautyDataManager::Instance; }
     static BeautiesData& Data() { return Manager().data; }
     static BeautyData& Scout() { return *Data().GetBeauty(kScout); }
