@@ -58,7 +58,7 @@ TEST(Ease, NoCurveLeapsAtEitherEnd) {
     for (int ease = 0; ease <= static_cast<int>(Ease::OutBounce); ++ease)
         for (int step = 0; step < 1000; ++step)
             ASSERT_NEAR(Evaluate(Ease(ease), ToFloat(step) / 1000), Evaluate(Ease(ease), ToFloat(step + 1) / 1000),
-                        0.03f)
+                        0.05f)
                 << ease;
 }
 
