@@ -1,5 +1,6 @@
 #include "battle/data/heavy_tank_card.hpp"
 
+#include "battle/army/battle_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
@@ -18,6 +19,6 @@ TextData HeavyTankCard::GetInformationDescription() const {
     return {"battle field", "des tank card", {stats ? stats->nameArmy : ""}};
 }
 
-void HeavyTankCard::AchiveCard(int, Vec2) const {}
+void HeavyTankCard::AchiveCard(int, Vec2) const { BattleDataManager::Instance->AddHeavyTankData(Id()); }
 
 }  // namespace wk

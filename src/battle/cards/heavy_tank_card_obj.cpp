@@ -37,6 +37,16 @@ void HeavyTankCardObj::SetupCard(const ItemCardBase& cardData) {
     SetupKind(id, stats ? BattleDataManager::TierForRareLevel(stats->rareLevel) : 0, 0);
 }
 
+void HeavyTankCardObj::SetupCardInBarrack(TankPosition inforListOrder) {
+    const HeavyTankData& tank = *BattleDataManager::Instance->TankAt(inforListOrder).data;
+    SetupFrame(kListSize, Background::Plain);
+    newImage->SetActive(tank.isNew);
+    inTeamBg->SetActive(true);
+    inTeamImage->SetActive(BattleDataManager::CheckInBattle(inforListOrder));
+    vIcon->SetActive(false);
+    SetupKind(tank.id, tank.tier, tank.level);
+}
+
 void HeavyTankCardObj::SetupMaterialCard(int tier) {
     SetupFrame(kListSize, Background::Gold);
     darkLayer->SetActive(true);

@@ -1,6 +1,7 @@
 // The face of a tank's card: in the reveal and, a little smaller, in the barrack and the fusion slots.
 #pragma once
 
+#include "battle/data/battle_data.hpp"
 #include "ui/cards/card_obj.hpp"
 
 namespace wk {
@@ -13,6 +14,7 @@ public:
     static constexpr int kNoLevel = -1;
 
     void SetupCard(const ItemCardBase& cardData) override;
+    void SetupCardInBarrack(TankPosition inforListOrder);
     // Fusion slots: one that asks for any tank of a tier, one that asks for this very kind, and an empty one.
     void SetupMaterialCard(int tier);
     void SetupMaterialCard(int id, int tier);

@@ -12,6 +12,9 @@ namespace wk {
 
 WK_ENUM(ArmiesType, solider, heavyTank)
 
+// For attack, defence and health.
+using StatWeights = std::array<float, 3>;
+
 struct ArmiesBaseStats {
     static constexpr int kMaxAttackSpeed = 1000;
 
@@ -32,6 +35,9 @@ struct ArmiesBaseStats {
 };
 
 struct SoldierStats : ArmiesBaseStats {
+    int DamageAfterBuff() const;
+    void UpgradeSoliderLv(int delta);
+
     WK_DERIVED_FIELDS(SoldierStats, ArmiesBaseStats)
 };
 
@@ -56,6 +62,18 @@ struct HeavyTanksStats : ArmiesBaseStats {
     int armorBreakRate = 0;
     float armorBreakCoeff = 0;
 
+    int DamageAfterBuff() const;
+    int DefAfterBuff() const;
+    int HpAfterBuff() const;
+
+    // How fast each stat grows with a tier or a level.
+    static StatWeights Alpha(const HeavyTanksStats& row);
+    // What a level adds at a tier, besides its share of the tier stats.
+    static StatWeights Beta(const StatWeights& alpha, int rareLevel, int tier);
+    static UpgradeIndex UpgradeTierStats(int id, int tier);
+    // The row of a kind, with the attack, defence and health of an owned tank.
+    static HeavyTanksStats FullStats(int id, int tier, int level, const UpgradeIndex& tierStats);
+
     WK_DERIVED_FIELDS(HeavyTanksStats, ArmiesBaseStats, rareLevel, coeffEffect, typeEffect, hp, def, lifeSteal,
                       actionSpeed, dodgeRate, resistanceRate, armorBreakRate, armorBreakCoeff)
 };
@@ -64,6 +82,9 @@ struct WallStats {
     int hp = 0;
     int armor = 0;
     int healRecovery = 0;  // health a second, paid for in iron
+
+    int HpAfterBuff() const;
+    int HealRecoveryAfterBuff() const;
 
     WK_FIELDS(WallStats, hp, armor, healRecovery)
 };

@@ -12,6 +12,11 @@ namespace wk {
 
 WK_ENUM(SignalType, Battle, Pvp, Rescue)
 
+// An owned tank's index in the saved list, by which the line-up and the battle know it. Only a fusion changes it.
+enum class TankOrder : int {};
+// Its index in the list that the panels show, strongest first. Every sort changes it.
+enum class TankPosition : int {};
+
 struct HeavyTankData {
     int id = 0;
     int level = 0;  // counted from 0

@@ -4,13 +4,20 @@
 #include <string>
 
 #include "engine/serial/describe.hpp"
+#include "foundation/number/number.hpp"
 
 namespace wk {
 
 WK_ENUM(ZombieSize, normal, big, boss)
 WK_ENUM(ZombieType, melle, range)
 
+struct BasicDataZombie;
+struct RangeZombiesStats;
+
+// Every stat stops growing at the largest int.
 struct BaseZombiesStats {
+    static constexpr int kMaxMoveSpeed = 30;
+
     int id = 0;  // melee and ranged kinds share one set of ids, so this is no position
     std::string nameZombie;
     int damage = 0;
@@ -20,6 +27,21 @@ struct BaseZombiesStats {
     int attackSpeed = 0;
     int critRate = 0;     // percent
     float critCoeff = 0;  // percent added to the damage, unlike a soldier's
+
+    static constexpr int PowerLevelCoeff(int levelOfDifficult) {
+        return levelOfDifficult == 0 ? 1 : levelOfDifficult == 1 ? 10 : 20;
+    }
+    static ZombieType CheckZombieType(int id);
+    static std::string GetNameZombie(int id);
+    // At the lowest difficulty.
+    static Number PowerZombies(int id, int level, ZombieSize zombieSize);
+    // One zombie as it enters a battle. A melee kind has no range and no bullet speed.
+    static RangeZombiesStats InBattle(const BasicDataZombie& zombie, int levelOfDifficult);
+
+    void UplevelEnemy(int level);
+    void UpStatsDifficult(int levelOfDifficult) { Multiply(PowerLevelCoeff(levelOfDifficult)); }
+    void Multiply(int factor);
+    int CriticalDamage() const;
 
     WK_FIELDS(BaseZombiesStats, id, nameZombie, damage, hp, armor, moveSpeed, attackSpeed, critRate, critCoeff)
 };
@@ -31,6 +53,9 @@ struct MelleZombiesStats : BaseZombiesStats {
 struct RangeZombiesStats : BaseZombiesStats {
     int bulletSpeed = 0;
     int attackRange = 0;
+
+    // Raises it to a level, then to a size, which also lengthens its reach.
+    void SetupEnemy(int level, ZombieSize zombieSize);
 
     WK_DERIVED_FIELDS(RangeZombiesStats, BaseZombiesStats, bulletSpeed, attackRange)
 };

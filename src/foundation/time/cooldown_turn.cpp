@@ -37,6 +37,11 @@ void CooldownTurn::InitTimeOnBackToTheGame(int offlineTime) {
     }
 }
 
+void CooldownTurn::Resume(int turns, int seconds, int offlineTime) {
+    SetupData(turns, std::min(seconds, cdTime));
+    InitTimeOnBackToTheGame(offlineTime);
+}
+
 void CooldownTurn::CdTurn() {
     clock.StartClockDown(currentCd, true, [this](int seconds) { SetCurrentCd(seconds); }, [this] { OnCooledDown(); });
     // A cooldown from 0 is over already, and may have filled the turns.

@@ -28,6 +28,8 @@ public:
     void SetupData(int turns, int seconds);
     // Credits an absence, and cools down whatever is still missing.
     void InitTimeOnBackToTheGame(int offlineTime);
+    // Both of the above, from saved values.
+    void Resume(int turns, int seconds, int offlineTime);
     // Cools down from `CurrentCd`.
     void CdTurn();
     void RemoveTurn();
