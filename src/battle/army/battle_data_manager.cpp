@@ -142,8 +142,10 @@ void BattleDataManager::ResetTank(TankPosition inforListOrder) {
 }
 
 void BattleDataManager::SortListInforTank() {
-    std::ranges::stable_sort(listAllInforOfHeavyTank, [](const AllInforHeavyTank& a, const AllInforHeavyTank& b) {
-        return std::tie(a.data->level, a.data->tier, a.Power) > std::tie(b.data->level, b.data->tier, b.Power);
+    std::ranges::sort(listAllInforOfHeavyTank, [](const AllInforHeavyTank& a, const AllInforHeavyTank& b) {
+        // Of two equals, the older comes first.
+        return std::tie(a.data->level, a.data->tier, a.Power, b.order) >
+               std::tie(b.data->level, b.data->tier, b.Power, a.order);
     });
     ++listHeavyTankUpdateVer;
 }

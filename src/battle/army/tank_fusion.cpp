@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/army/battle_data_manager.hpp"
+#include "engine/core/fault.hpp"
 #include "foundation/analytics/ga_manager.hpp"
 
 namespace wk {

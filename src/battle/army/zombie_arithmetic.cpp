@@ -62,7 +62,7 @@ void BaseZombiesStats::Multiply(int factor) {
 }
 
 int BaseZombiesStats::CriticalDamage() const {
-    return SaturateToInt(std::int64_t{damage} + ToInt(critCoeff / kWholePercent * ToFloat(damage)));
+    return SaturateToInt(std::int64_t{damage} + ToInt(critCoeff * ToFloat(damage) / kWholePercent));
 }
 
 void RangeZombiesStats::SetupEnemy(int level, ZombieSize zombieSize) {
