@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "battle/army/battle_data_manager.hpp"
-#include "engine/core/fault.hpp"
 #include "battle/data/heavy_tank_card.hpp"
 #include "city/buffs/buff_manager.hpp"
+#include "engine/core/fault.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
