@@ -144,20 +144,30 @@ private:
         if (!prop.sprite) prop.node().Add<LoopingProp>(Frames(name));
     }
 
+    // Dealt like cards, so that nothing turns up three times in a row.
+    std::string Deal(const Json& names, std::vector<Json>& deck) {
+        if (deck.empty()) deck.assign(names.Items().begin(), names.Items().end());
+        Require(!deck.empty(), "the city's scenery has nothing to scatter");
+        std::swap(deck[chance.Range(0, static_cast<int>(deck.size()))], deck.back());
+        const std::string name = deck.back().AsString().value_or("");
+        deck.pop_back();
+        return name;
+    }
+
     // One pick near every point of a lattice. The map must look the same on every visit, so it has its own chance.
     void Scatter(const Json& scatter, Vec2 offset) {
         const bool isFlat = scatter["props"].IsNull();
         const Json& names = scatter[isFlat ? "decals" : "props"];
         const float step = scatter["step"].AsFloat().value_or(kPieceLength);
         const auto jitter = [&] { return chance.Range(-kScatterJitter, kScatterJitter) * step; };
+        std::vector<Json> deck;
         for (const Json& row : scatter["areas"].Items()) {
             const Rect area = Area(row, offset);
             for (float a = area.min.x; a <= area.max.x; a += step)
                 for (float b = area.min.y; b <= area.max.y; b += step) {
                     const Vec2 point{a + jitter(), b + jitter()};
                     if (!IsOnMap(CityMap::kGridToWorld * point)) continue;
-                    const std::size_t pick = chance.Range(0, static_cast<int>(names.Size()));
-                    const std::string name = names[pick].AsString().value_or("");
+                    const std::string name = Deal(names, deck);
                     if (isFlat)
                         AddDecal(name, point, Coat::Strewn);
                     else

@@ -1,7 +1,7 @@
 #include "city/surroundings/fog_manager.hpp"
 
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "city/scene/scenery.hpp"
-#include "city/surroundings/lands.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
@@ -13,6 +13,8 @@ namespace wk {
 namespace {
 
 constexpr float kOpenSeconds = 0.5f;
+// Fog is drawn ahead of its place, to cover what stands in it. The second lies right behind a wall.
+constexpr std::array kFogLead{24, 0, 24};
 constexpr float kThinnestHaze = 0.5f;
 constexpr float kThickestHaze = 0.9f;
 constexpr int kShortestBreath = 5;
@@ -44,7 +46,7 @@ void FogManager::OnStart() {
     if (!story.CheckTut(TutorialData::buildMainBuilding)) SetFog(0);
     lockFog2Btn->SetActive(!story.CheckTut(TutorialData::buildBenefitBuilding));
     if (lockFog2Btn->IsActive()) SetFog(1);
-    lockFog3Obj->SetActive(OwnedFactories() < kFactoriesForLand3);
+    lockFog3Obj->SetActive(GoldFactoryDataManager::Instance->NumberFactory() < WallEnvManager::kFactoriesForLand3);
     if (lockFog3Obj->IsActive()) SetFog(2);
 }
 
@@ -58,7 +60,9 @@ void FogManager::OnUpdate() {
 }
 
 void FogManager::SetFog(int order) {
-    if (!fogs[order]) fogs[order] = scenery::AddGroup(node(), "landFog" + std::to_string(order));
+    if (fogs[order]) return;
+    fogs[order] = scenery::AddGroup(node(), "landFog" + std::to_string(order));
+    for (Node* bank : fogs[order]->Children()) bank->Get<SpriteRenderer>()->sorting.order += kFogLead[order];
 }
 
 void FogManager::OpenFog(int order) {
@@ -74,7 +78,7 @@ void FogManager::OnClickLockFog2Btn() {
 }
 
 void FogManager::OnHasNewFactory() {
-    if (OwnedFactories() != kFactoriesForLand3) return;
+    if (GoldFactoryDataManager::Instance->NumberFactory() != WallEnvManager::kFactoriesForLand3) return;
     OpenFog(2);
     lockFog3Obj->SetActive(false);
     WallEnvManager::Instance->SetWall3();

@@ -1,6 +1,6 @@
 #include "city/scene/city_map.hpp"
 #include "city/surroundings/fog_manager.hpp"
-#include "city/surroundings/lands.hpp"
+#include "city/surroundings/wall_env_manager.hpp"
 #include "ui/kit/kit.hpp"
 
 namespace wk {
@@ -23,10 +23,11 @@ void DrawLock(Node& lock, TextData caption) {
 void FogManager::OnBuild() {
     lockFog2Btn = kit::BareButton(LockCanvas(node(), "lockFog2"), "lockFog2Btn", kLock);
     DrawLock(lockFog2Btn->node(), {"city map", "second land"});
+    lockFog2Btn->SetDisabledTint(kWhite);
     lockFog2Btn->SetInteractable(false);
 
     lockFog3Obj = LockCanvas(node(), "lockFog3").AddChild("lockFog3Obj", kLock);
-    DrawLock(*lockFog3Obj, {"city map", "third land", {std::to_string(kFactoriesForLand3)}});
+    DrawLock(*lockFog3Obj, {"city map", "third land", {std::to_string(WallEnvManager::kFactoriesForLand3)}});
 }
 
 }  // namespace wk

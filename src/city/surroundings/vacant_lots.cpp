@@ -1,8 +1,8 @@
 #include "city/surroundings/vacant_lots.hpp"
 
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "city/scene/city_map.hpp"
 #include "city/scene/scenery.hpp"
-#include "city/surroundings/lands.hpp"
 
 namespace wk {
 namespace {
@@ -19,7 +19,7 @@ void VacantLots::OnBuild() {
 
 // The slot after the last factory is cleared too, for its build site.
 void VacantLots::OnUpdate() {
-    for (; cleared <= OwnedFactories() && cleared < node().ChildCount(); ++cleared)
+    for (; cleared <= GoldFactoryDataManager::Instance->NumberFactory() && cleared < node().ChildCount(); ++cleared)
         node().Child(cleared).SetActive(false);
 }
 

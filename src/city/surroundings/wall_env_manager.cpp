@@ -1,7 +1,7 @@
 #include "city/surroundings/wall_env_manager.hpp"
 
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "city/scene/scenery.hpp"
-#include "city/surroundings/lands.hpp"
 #include "story/props/zombie_env_story_group.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 
@@ -51,7 +51,7 @@ void WallEnvManager::OnStart() {
         citizen2->Setup();
         SetBuildingEnv(false);
     }
-    if (OwnedFactories() >= kFactoriesForLand3) SetWall3();
+    if (GoldFactoryDataManager::Instance->NumberFactory() >= kFactoriesForLand3) SetWall3();
     citizen1->giftPoint->isActive = story.CheckTut(TutorialData::buildGiftStore);
     citizen1->techPoint->isActive = story.CheckTut(TutorialData::buildTechBuilding);
 }

@@ -11,6 +11,8 @@ class ZombieEnvStoryGroup;
 
 class WallEnvManager : public Singleton<WallEnvManager> {
 public:
+    static constexpr int kFactoriesForLand3 = 22;
+
     // The story starts these itself, the first time.
     Ref<SoldierEnvir> soldierEnvir1;
     Ref<SoldierEnvir> soldierEnvir2;

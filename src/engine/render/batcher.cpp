@@ -1,5 +1,8 @@
 #include "engine/render/batcher.hpp"
 
+#include <utility>
+
+#include "engine/core/camera.hpp"
 #include "engine/render/convex_polygon.hpp"
 #include "engine/render/pixel.hpp"
 #include "engine/render/texture.hpp"
@@ -65,8 +68,21 @@ Quad MakeQuad(const Affine& place, const Rect& rect, const Rect& uv, std::uint32
 void Batcher::Begin(const Affine& screenToPixels, const Affine& worldToScreen) {
     screenToPixels_ = screenToPixels;
     worldToPixels_ = screenToPixels * worldToScreen;
-    quads_.clear();
-    batches_.clear();
+    added_.clear();
+    planner_.Begin(screenToPixels.Bounds({{}, Screen::CanvasSize()}).Size());
+}
+
+void Batcher::End() {
+    int first = 0;
+    for (Batch& batch : planner_.batches) {
+        batch.firstQuad = first;
+        first += std::exchange(batch.quadCount, 0);
+    }
+    quads_.resize(added_.size());
+    for (const auto& [index, quad] : added_) {
+        Batch& batch = planner_.batches[index];
+        quads_[batch.firstQuad + batch.quadCount++] = quad;
+    }
 }
 
 void Batcher::Prepare(const Drawable& drawable, const DrawState& state) {
@@ -133,10 +149,11 @@ void Batcher::AddPolygon(Texture* texture, ConvexPolygon polygon) {
 }
 
 void Batcher::Append(Texture* texture, const Quad& quad) {
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend_)
-        batches_.push_back({texture, blend_, static_cast<int>(quads_.size()), 0});
-    ++batches_.back().quadCount;
-    quads_.push_back(quad);
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [top, bottom] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    added_.emplace_back(planner_.Place(texture, blend_, {{left, top}, {right, bottom}}), quad);
 }
 
 }  // namespace wk

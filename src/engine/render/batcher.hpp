@@ -6,12 +6,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/drawable.hpp"
+#include "engine/render/batch_planner.hpp"
 
 namespace wk {
 
 class ConvexPolygon;
-class Texture;
 
 struct Vertex {
     Vec2 position;       // pixels from the top left of the viewport
@@ -21,13 +20,6 @@ struct Vertex {
 
 // Convex and of one colour, its texture mapped without perspective. A triangle repeats its last corner.
 using Quad = std::array<Vertex, 4>;
-
-struct Batch {
-    Texture* texture;  // none for a solid colour
-    Blend blend;
-    int firstQuad;
-    int quadCount;
-};
 
 // A sprite on the copy of its page that suits the size it is drawn at.
 struct Brush {
@@ -68,8 +60,10 @@ public:
 
     void Begin(const Affine& screenToPixels, const Affine& worldToScreen);
     void Prepare(const Drawable& drawable, const DrawState& state);
+    // Gathers each batch's quads.
+    void End();
     std::span<const Quad> Quads() const { return quads_; }
-    std::span<const Batch> Batches() const { return batches_; }
+    std::span<const Batch> Batches() const { return planner_.batches; }
 
 private:
     void AddPolygon(Texture* texture, ConvexPolygon polygon);
@@ -81,8 +75,9 @@ private:
     Rect clip_;
     Color tint_;
     Blend blend_ = Blend::Normal;
+    BatchPlanner planner_;
+    std::vector<std::pair<int, Quad>> added_;  // in drawing order, each with its batch
     std::vector<Quad> quads_;
-    std::vector<Batch> batches_;
 };
 
 }  // namespace wk

@@ -35,6 +35,7 @@ const Batcher& Renderer::Build(int width, int height) {
         batcher_.Prepare(*item.drawable, item.state);
         item.drawable->Draw(batcher_, item.state);
     }
+    batcher_.End();
     return batcher_;
 }
 

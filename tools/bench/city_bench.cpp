@@ -1,0 +1,90 @@
+// What the finished city costs, zoomed out, as the camera wanders over all of it.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "city/camera/camera_controller.hpp"
+#include "city/scene/city_map.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/render/rasteriser.hpp"
+#include "engine/render/renderer.hpp"
+#include "pilot/session.hpp"
+
+namespace wk {
+namespace {
+
+constexpr PixelSize kView = pilot::Session::kDefaultSize;
+constexpr int kFramesAtEachSlot = 30;
+constexpr int kFramesOfTour = 58 * kFramesAtEachSlot;
+constexpr double kSettleSeconds = 60;  // until both trains are in
+
+class FinishedCity {
+public:
+    explicit FinishedCity(benchmark::State& state) {
+        const auto record = Json::Parse(ReadFile(WALLKEEP_RECORDS "/everything_built.json").value_or(""));
+        std::string error = "start-up did not reach the city";
+        session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
+        if (!record || !session || !session->FinishStartUp()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        session->RunFor(kSettleSeconds);
+        slots = CityMap::FactorySlots();
+    }
+
+    void Frame(const Action& draw = {}) {
+        CameraController::SetCamPosition(slots[frame++ / kFramesAtEachSlot % slots.size()], false);
+        session->Frame(Engine::kFrameSeconds, draw);
+    }
+
+private:
+    TemporaryFolder folder;
+    std::unique_ptr<pilot::Session> session;
+    std::vector<Vec2> slots;
+    std::size_t frame = 0;
+};
+
+void CityWithoutDrawing(benchmark::State& state) {
+    FinishedCity city(state);
+    for (auto _ : state) city.Frame();
+    state.counters["times real time"] = {static_cast<double>(Engine::kFrameSeconds),
+                                         benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(CityWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(kFramesOfTour);
+
+void CityUpdateAndBatching(benchmark::State& state) {
+    FinishedCity city(state);
+    std::vector<double> milliseconds;
+    int drawCalls = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        city.Frame([] { Renderer::Current().Build(kView.width, kView.height); });
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
+    }
+    if (milliseconds.empty()) return;
+    std::ranges::sort(milliseconds);
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["most draw calls"] = drawCalls;
+}
+BENCHMARK(CityUpdateAndBatching)->Unit(benchmark::kMillisecond)->Iterations(kFramesOfTour);
+
+// The memory is the whole process's, host included: run this one alone to read it.
+void CityPaintedInSoftware(benchmark::State& state) {
+    FinishedCity city(state);
+    Bitmap picture(kView.width, kView.height);
+    const auto paint = [&] {
+        Rasterise(Renderer::Current().Build(kView.width, kView.height), Renderer::Background(), picture);
+    };
+    for (auto _ : state) city.Frame(paint);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak resident MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(CityPaintedInSoftware)->Unit(benchmark::kMillisecond)->Iterations(10 * kFramesAtEachSlot);
+
+}  // namespace
+}  // namespace wk
