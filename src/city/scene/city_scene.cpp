@@ -2,11 +2,13 @@
 
 #include "city/ambience/sand_env.hpp"
 #include "city/ambience/zombie_env_manager.hpp"
+#include "city/buildings/build_construction_control.hpp"
 #include "city/camera/camera_main_menu.hpp"
 #include "city/camera/event_on_map.hpp"
 #include "city/scene/city_map.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "city/scene/scenery.hpp"
+#include "city/sheet/bot_view_panel.hpp"
 #include "city/surroundings/fog_manager.hpp"
 #include "city/surroundings/helicopter_envir.hpp"
 #include "city/surroundings/vacant_lots.hpp"
@@ -52,6 +54,8 @@ SceneDefinition CityScene() {
     SceneDefinition scene{Index(SceneName::MainMenu), "MainMenu", {}};
     scene.steps.push_back(AddCamera);
     scene.steps.push_back(AddLandscape);
+    scene.steps.push_back(Step<BuildConstructionControl>("BuildConstructionControl"));
+    scene.steps.push_back(Step<BotViewPanel>("BotViewPanel"));
     scene.steps.push_back(Step<WallEnvManager>("WallEnvManager"));
     scene.steps.push_back(Step<FullSizePanelManager>("Panels"));
     scene.steps.push_back(Step<InformationControl>("InformationControl"));

@@ -1,5 +1,6 @@
 #include "city/surroundings/wall_env_manager.hpp"
 
+#include "city/buildings/build_construction_control.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/scene/scenery.hpp"
 #include "story/props/zombie_env_story_group.hpp"
@@ -100,7 +101,10 @@ void WallEnvManager::SetBuildingEnv(bool isBuild) {
 
 void WallEnvManager::BuildAllWall(Node& parent, Action onDone) {
     parent.SetActive(true);
-    Call(onDone);
+    // The group's ground is there at once; only what stands on it is hammered up.
+    const std::vector<SpriteRenderer*> pieces = parent.GetAllInChildren<SpriteRenderer>();
+    for (SpriteRenderer* piece : pieces)
+        BuildConstructionControl::BuildEnvironment(piece->node(), piece == pieces.back() ? onDone : Action{});
 }
 
 }  // namespace wk

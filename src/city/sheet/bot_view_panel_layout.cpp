@@ -1,0 +1,27 @@
+#include "city/sheet/bot_view_panel.hpp"
+#include "city/sheet/buy_building_bot_view_panel.hpp"
+#include "engine/canvas/canvas.hpp"
+#include "ui/kit/kit.hpp"
+
+namespace wk {
+
+void BotViewPanel::OnBuild() {
+    // In front of the spotlight's shade.
+    Node& canvas = kit::ScreenCanvas(node(), "canvas", Layer::FocusOverlay, 1);
+    bgBotViewPanel = canvas.AddChild("bgBotViewPanel", at::Fill().Pivot(0.5f, 0)).Add<CanvasGroup>();
+
+    node().AddChild("BuyBuildingBotViewPanel").Add<BuyBuildingBotViewPanel>();
+
+    topBg = bgBotViewPanel->node().Child(0).AddChild("topBg", at::TopBand(-65, 130));
+    titleText = kit::Ribbon(*topBg, "ribbon", at::Centre(0, 0, 700, 130));
+    closeBtn = kit::IconButton(*topBg, "closeBtn", at::Right(-62, -10, 112, 112), "Kit/close");
+}
+
+Node& BotViewPanel::AddContent(Node& controller, std::string name, float height) {
+    Node& sheet = controller.GetInParents<BotViewPanel>()->bgBotViewPanel->node();
+    Node& content = sheet.AddChild(std::move(name), at::BottomBand(0, height, 12));
+    kit::Panel(content, "slab", at::Fill(0, 0, 0, -80), kit::Surface::Dialog);
+    return content;
+}
+
+}  // namespace wk

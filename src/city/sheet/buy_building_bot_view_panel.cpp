@@ -1,0 +1,69 @@
+#include "city/sheet/buy_building_bot_view_panel.hpp"
+
+#include "city/assets/user_asset_manager.hpp"
+#include "city/buildings/construction_picture.hpp"
+#include "foundation/app/game_controller.hpp"
+#include "foundation/audio/music_global.hpp"
+#include "ui/focus/focus_panel_manager.hpp"
+
+namespace wk {
+namespace {
+
+const char* SoundOf(BuildingType type) {
+    switch (type) {
+        case BuildingType::Barrack: return "sfx_construction_task_center";
+        case BuildingType::MainBuilding: return "sfx_construction_headquarter";
+        case BuildingType::Gift: return "sfx_construction_shop";
+        default: return "09_NewFactory";
+    }
+}
+
+}  // namespace
+
+void BuyBuildingBotViewPanel::OpenBuyFactoryPanel(const SitePrice& price, int type, int factoryNumber, int unlockLv) {
+    PlaySound("09_NewFactory");
+    ShowOffer(price, kit::Art("City/build_site"), true);
+    BotViewPanel::Instance->titleText->SetText("gold mine upgrade", "buy panel");
+    nameFactoryText->SetInserts({std::to_string(factoryNumber + 1)});
+    tierFactoryText->SetInserts({std::to_string(type + 1)});
+    unlockText->SetInserts({std::to_string(unlockLv + 1)});
+    descriptionFactoryText->SetText("build sheet", "factory description");
+    descriptionFactoryText->AddText({.category = "gold mine upgrade", .key = "factory effect 0", .linking = "\n"});
+
+    UserAssetManager::OnChangeCurrencies.Add(this, [this](CurrencyType currency) { UpdateBtnColor(currency); });
+    BotViewPanel::OnExitPanel = [this] {
+        UserAssetManager::OnChangeCurrencies.Remove(this);
+        FocusPanelManager::Instance->SetOffFocusDarkPanel();
+    };
+}
+
+void BuyBuildingBotViewPanel::OpenBuyMainTwPanel(const SitePrice& price, BuildingType towerType) {
+    PlaySound(SoundOf(towerType));
+    ShowOffer(price, ConstructionPicture(towerType), false);
+    BotViewPanel::Instance->titleText->SetText("general", "blank text", {std::string(towerNames[Index(towerType)])});
+    descriptionMainTwText->SetText("main menu", std::string(EnumName(towerType)));
+    BotViewPanel::OnExitPanel = [] { FocusPanelManager::Instance->SetOffFocusDarkPanel(); };
+}
+
+void BuyBuildingBotViewPanel::ShowOffer(const SitePrice& price, Sprite picture, bool isFactory) {
+    currentPrice = price;
+    ava->sprite = std::move(picture);
+    descriptFactoryObj->SetActive(isFactory);
+    descriptTwObj->SetActive(!isFactory);
+    UpdateBuyBtn();
+}
+
+void BuyBuildingBotViewPanel::UpdateBuyBtn() {
+    for (const CurrencyType type : {CurrencyType::gold, CurrencyType::diamond}) {
+        buyFactoryBtn[Index(type)]->price->SetText(currentPrice[Index(type)].DisplayNumber());
+        UpdateBtnColor(type);
+    }
+}
+
+void BuyBuildingBotViewPanel::UpdateBtnColor(CurrencyType type) {
+    if (type != CurrencyType::gold && type != CurrencyType::diamond) return;
+    const bool canPay = UserAssetManager::Instance->CanPay({type, currentPrice[Index(type)]});
+    buyFactoryBtn[Index(type)]->face->color = canPay ? kWhite : GameController::notEnoughMoneyColorBtn;
+}
+
+}  // namespace wk
