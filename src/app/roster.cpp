@@ -14,12 +14,14 @@
 #include "companions/collection/beauty_data_manager.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "foundation/ads/ad_manager.hpp"
+#include "foundation/ads/rewarded_video_card.hpp"
 #include "foundation/app/first_scene_manager.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/app/internet_checker.hpp"
 #include "foundation/assets/load_asset_bundle_source.hpp"
 #include "foundation/audio/audio_player.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/notifications/mobile_notification_manager.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
@@ -34,7 +36,10 @@
 #include "remote/account/firebase_manager.hpp"
 #include "remote/account/login_dialog.hpp"
 #include "remote/account/sign_in_dialog.hpp"
+#include "remote/gift_codes/gift_code_manager.hpp"
+#include "remote/gift_codes/redeem_gift_code_dialog.hpp"
 #include "remote/login/login_display_manager.hpp"
+#include "remote/news/update_news_dialog.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "rescue/progress/hero_rescue_data_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
@@ -55,6 +60,7 @@
 #include "ui/settings/setting_dialog.hpp"
 #include "ui/widgets/block_canvas.hpp"
 #include "ui/widgets/gray_panel.hpp"
+#include "worldmap/players/player_profile_manager.hpp"
 
 namespace wk {
 namespace {
@@ -108,6 +114,10 @@ void AddManagers(Node& kept) {
     kept.AddChild("OnlEventsManager").Add<OnlEventsManager>();
     kept.AddChild("PhotonChatManager").Add<PhotonChatManager>();
     kept.AddChild("AdManager").Add<AdManager>();
+    kept.AddChild("RewardedVideoCard").Add<RewardedVideoCard>();
+    kept.AddChild("GiftCodeManager").Add<GiftCodeManager>();
+    kept.AddChild("PlayerProfileManager").Add<PlayerProfileManager>();
+    kept.AddChild("Notifications").Add<MobileNotificationManagerAndroid>();
 
     kept.AddChild("BackKey").Add<BackKey>();
     kept.AddChild("BlockCanvas").Add<BlockCanvas>();
@@ -118,12 +128,14 @@ void AddManagers(Node& kept) {
     auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();
     dialogs.AddKind(Dialog::GetBeautyAvaViewDialogI);
     dialogs.AddKind(Dialog::CardPackageViewDialogI);
-    dialogs.AddKind(Dialog::LoginDialogI);
     dialogs.AddKind(Dialog::LanguageDialogI);
+    dialogs.AddKind(Dialog::LoginDialogI);
     dialogs.AddKind(Dialog::NormalSmallDialogI);
     dialogs.AddKind(Dialog::RewardViewDialogI);
+    dialogs.AddKind(Dialog::RedeemGiftCodeDialogI);
     dialogs.AddKind(Dialog::SelectQuantityDialogI);
     dialogs.AddKind(Dialog::SettingDialogI);
+    dialogs.AddKind(Dialog::UpdateNewsDialogI);
     dialogs.AddKind(Dialog::SignInDialogI);
 
     kept.AddChild("NoticeEffectManager").Add<NoticeEffectManager>();

@@ -57,6 +57,7 @@ CommandLine Options::Table() {
                 {"--record", "FILE.json", "a merge patch over a new player's remote record", readRecord},
                 {"--host", "URL", "play on this service host instead of the built-in one", ReadUrl(hostUrl)},
                 {"--language", "NAME", "the device's language (default: English)", readLanguage},
+                {"--notification", "CHANNEL", "open the game as from a notification", ReadText(notificationChannel)},
                 {"--size", "WxH", "of the screen (default: 828x1472)", ReadSize(size)},
                 {"--gallery", "NAME", galleryHelp, readGallery},
                 {"--window", "", "play by hand in a real window, after the script if there is one", readWindow},

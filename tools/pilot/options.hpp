@@ -26,6 +26,7 @@ struct Options {
     std::optional<Json> record;  // a patch over a new player's
     std::string hostUrl;
     SystemLanguage language = SystemLanguage::English;
+    std::string notificationChannel;  // opens the first launch
     PixelSize size;
     std::string galleryPage;
     bool hasWindow = false;

@@ -57,6 +57,7 @@ std::unique_ptr<Session> Session::Launch(Options options, const Carry& carry, st
     std::unique_ptr<Session> self(new Session(std::move(options), carry));
     if (!self->OpenDevice(error) || !self->Connect(error)) return nullptr;
 
+    if (carry.isRelaunch) self->options_.notificationChannel.clear();
     const Options& setup = self->options_;
     if (setup.record && !carry.isRelaunch && !PlantRecord(*setup.record, *self->transport_, self->Addresses(), error))
         return nullptr;
@@ -110,7 +111,9 @@ bool Session::Connect(std::string& error) {
 }
 
 ServiceSettings Session::Addresses() const {
-    return {.hostUrl = ownHost_ ? DirectTransport::kUrl : options_.hostUrl, .isOwnHost = ownHost_ != nullptr};
+    return {.hostUrl = ownHost_ ? DirectTransport::kUrl : options_.hostUrl,
+            .isOwnHost = ownHost_ != nullptr,
+            .openedFromChannel = options_.notificationChannel};
 }
 
 void Session::Frame(float seconds, const Action& draw) {

@@ -14,6 +14,7 @@
 #include "city/surroundings/vacant_lots.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
 #include "foundation/scenes/scene_name.hpp"
+#include "remote/news/news_control.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/top_bar/information_control.hpp"
 
@@ -59,6 +60,7 @@ SceneDefinition CityScene() {
     scene.steps.push_back(Step<WallEnvManager>("WallEnvManager"));
     scene.steps.push_back(Step<FullSizePanelManager>("Panels"));
     scene.steps.push_back(Step<InformationControl>("InformationControl"));
+    scene.steps.push_back(Step<NewsControl>("NewsControl"));
     // Last, so that everything else has started by the time it announces the city.
     scene.steps.push_back(Step<MainMenuControl>("MainMenuControl"));
     return scene;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "chat/connection/photon_chat_manager.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/text/change_text_language_control.hpp"
 #include "foundation/time/world_clock_manager.hpp"
@@ -26,6 +27,8 @@ void TechDataManager::OnResetGame() {
 void TechDataManager::AddCardBuff(const TechCard& cardData) {
     const auto stored = std::make_shared<TechCardStore>(TechCardStore{.techData = cardData.ShallowCopy()});
     EngineOf(cardData.techType).AddCardInStoredList(stored);
+    if (cardData.level == LevelCard::VERYRARE)
+        PhotonChatManager::SendInforSSRTechToPublicChannel(cardData.techType, cardData.coefficientValue, cardData.time);
 }
 
 void TechDataManager::SetupDescripRunningBuff(ChangeTextLanguageControl& text, CardTechType type, bool isShort) const {

@@ -8,6 +8,7 @@
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/debug_manager.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "foundation/notifications/mobile_notification_manager.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
@@ -15,6 +16,7 @@
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/video/video_player_manager.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
+#include "worldmap/players/player_profile_manager.hpp"
 
 namespace wk {
 namespace {
@@ -182,6 +184,7 @@ Task LoginDisplayManager::ConfirmTakeoverIE() {
 void LoginDisplayManager::EventOnCheckDeviceIdDone() {
     ShowStatus("Login");
     FirebaseManager::Instance->BeginPlaying();
+    PullSourceManager::Instance->Start(PullSourceManager::RestoreOwnName());
     DoneLogin();
 }
 
@@ -189,8 +192,12 @@ void LoginDisplayManager::DoneLogin() {
     LoadSceneManager::Instance->SetIdText(FirebaseManager::DefaultName());
     PullSourceManager::AfterUserDataReady();
     OnlEventsManager::Instance->RunAllEvents();
+    PlayerProfileManager::Instance->InitListRecentUsers();
     GAManager::InitializeFirebaseAnalytics();
-    LoadSceneManager::LoadScene(nextScene, true, [] { VideoPlayerManager::Instance->DeactiveLoadPanel(); });
+    LoadSceneManager::LoadScene(nextScene, true, [] {
+        VideoPlayerManager::Instance->DeactiveLoadPanel();
+        if (MobileNotificationManagerAndroid::HasRewardWaiting()) MobileNotificationManagerAndroid::ShowNotiReward();
+    });
 }
 
 }  // namespace wk

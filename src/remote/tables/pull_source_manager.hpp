@@ -10,6 +10,7 @@
 #include "engine/core/component.hpp"
 #include "remote/data/firebase_common_data.hpp"
 #include "services/result.hpp"
+#include "worldmap/data/player_data.hpp"
 
 namespace wk {
 
@@ -74,6 +75,23 @@ public:
     static TaskOf<Result<>> SyncUpLastUserDevice();
     // A default record for the account, and then a new game on this device.
     static TaskOf<Result<>> StartNewGame();
+
+    // Other players and unique names (players/other_players.cpp). All of these try once.
+
+    static TaskOf<Result<std::vector<std::string>>> PullListRecentUser();
+    static Pending<> PushIdUserToRecentList(int order);
+    // Nothing when there is no such record under `root`, or it cannot be read.
+    static TaskOf<std::optional<std::string>> PullPlayerName(std::string id, std::string root);
+    // Gives a game without a name the account's stored one, or else its default.
+    static Task RestoreOwnName();
+    // Whether the player exists, and the profile: a made-up player's is blank, and named after the id. In these two,
+    // what cannot be read keeps its default.
+    static TaskOf<std::pair<bool, PlayerProfileData>> PullPlayerProfileData(std::string id);
+    static TaskOf<PlayerMapData> PullPlayerMapData(std::string id);
+    // True only when the host has confirmed that nobody else holds it.
+    static TaskOf<bool> CheckUniqueName(std::string name);
+    static void PushUserName(std::string_view name);
+    static void RemoveOldName(std::string_view name);
 
 private:
     void OnCreate() override;

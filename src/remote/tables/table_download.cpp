@@ -6,6 +6,7 @@
 #include "foundation/ads/ad_manager.hpp"
 #include "foundation/app/debug_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
+#include "remote/gift_codes/gift_code_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "remote/tables/table_faults.hpp"
 #include "remote/tables/table_module.hpp"
@@ -98,6 +99,8 @@ TaskOf<Result<>> PullSourceManager::PullCommonData() {
                              OnlEventsManager::Instance->GetAllEventsStats(node);
                              return true;
                          }});
+    downloads.push_back({"GiftCodes", "pull gift code stats faul",
+                         [](const Snapshot& node) { return GiftCodeManager::Instance->GetAllGiftCodeStats(node); }});
     if (const auto result = co_await DownloadAll(std::move(downloads)); !result) co_return result;
 
     commonData = Merge(std::move(*builtIn), nodes);

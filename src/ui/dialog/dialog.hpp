@@ -19,10 +19,12 @@ class CardPackageViewDialog;
 class LoginDialog;
 class LanguageDialog;
 class NormalSmallDialog;
+class RedeemGiftCodeDialog;
 class RewardViewDialog;
 class SelectQuantityDialog;
 class SettingDialog;
 class SignInDialog;
+class UpdateNewsDialog;
 
 class Dialog : public Singleton<Dialog> {
 public:
@@ -41,10 +43,12 @@ public:
     static inline Ref<LoginDialog> LoginDialogI;
     static inline Ref<LanguageDialog> LanguageDialogI;
     static inline Ref<NormalSmallDialog> NormalSmallDialogI;
+    static inline Ref<RedeemGiftCodeDialog> RedeemGiftCodeDialogI;
     static inline Ref<RewardViewDialog> RewardViewDialogI;
     static inline Ref<SelectQuantityDialog> SelectQuantityDialogI;
     static inline Ref<SettingDialog> SettingDialogI;
     static inline Ref<SignInDialog> SignInDialogI;
+    static inline Ref<UpdateNewsDialog> UpdateNewsDialogI;
 
     // Each opener is defined in its kind's source file.
     void OpenBeautyAvaViewDialog(std::vector<int> ids, Action onSetupDialog = {}, Action onCloseDialog = {});
@@ -55,6 +59,7 @@ public:
     void OpenLoginDialog(bool ableLogout, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLanguageDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenRedeemGiftCodeDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenRewardViewDialog(CardList listCardBase, std::array<TextData, 2> textDatas, Action onSetupDialog = {},
                               Action onCloseDialog = {});
     void OpenRewardViewDialog(std::vector<Currency> currencies, std::array<TextData, 2> textDatas,
@@ -62,6 +67,7 @@ public:
     void OpenSelectQuantity(const Number& maxValue, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSettingDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSignInDialog(Action onCloseDialog);
+    void OpenUpdateNewsDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
 
     // Builds the one instance of a kind.
     template <class Kind>

@@ -1,0 +1,93 @@
+#include <fmt/format.h>
+
+#include "remote/account/firebase_manager.hpp"
+#include "remote/tables/pull_source_manager.hpp"
+#include "support/game_test.hpp"
+#include "worldmap/players/player_profile_manager.hpp"
+
+namespace wk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+template <class T>
+Task Keep(TaskOf<T> task, Future<T> result) {
+    result.Resolve(co_await task);
+}
+
+class OtherPlayersTest : public GameTest {
+protected:
+    template <class T>
+    T Await(TaskOf<T> task) {
+        const Future<T> result;
+        PullSourceManager::Instance->Start(Keep(std::move(task), result));
+        session->RunFor(30, [&] { return result.IsReady(); });
+        return result.Result();
+    }
+    static std::string OwnId() { return FirebaseManager::auth->UserId(); }
+};
+
+TEST_F(OtherPlayersTest, MissingAndBadKeysKeepTheirDefaults) {
+    Boot();
+    ASSERT_TRUE(Host().Put("Users/Rival", R"({"userName": "Mara", "userAssetData": {"level": 12, "avaId": "?"},
+        "goldMineData": {"listGoldFactory": [{"tier": 2}, {"id": 1}]}, "buildingData": {"upgradeNumber": [4, 5]},
+        "resourcesData": {"turbine": {"upgradeNumber": 3}, "barriers": [{"upgradeNumber": 7}]}})"));
+
+    const auto [isFound, profile] = Await(PullSourceManager::PullPlayerProfileData("Rival"));
+    EXPECT_TRUE(isFound);
+    EXPECT_EQ(profile.playerName, "Mara");
+    EXPECT_EQ(profile.levelPlayer, 12);
+    EXPECT_EQ(profile.avaId, 0);
+    EXPECT_TRUE(profile.recordRanks.empty());
+
+    const PlayerMapData map = Await(PullSourceManager::PullPlayerMapData("Rival"));
+    EXPECT_THAT(map.factoryTiers, ElementsAre(2, 0));
+    EXPECT_THAT(map.buildingUpgradeNumber, ElementsAre(4, 5, 0, 0, 0, 0));
+    EXPECT_THAT(map.resourceHouseUpgradeNumber, ElementsAre(0, 3, 0, 0, 0, 7));
+}
+
+TEST_F(OtherPlayersTest, UnknownAndHostileIdsAreNotFound) {
+    Boot();
+    ASSERT_TRUE(Host().Put("Users/Rival/resourcesData/userName", R"("planted")"));
+    for (const auto& [id, name] :
+         {std::pair{"ABCDEFGHIJ", "ABCDEFGH"}, {"Al", "Al"}, {"Rival/resourcesData", "Rival/re"}}) {
+        const auto [isFound, profile] = Await(PullSourceManager::PullPlayerProfileData(id));
+        EXPECT_FALSE(isFound) << id;
+        EXPECT_EQ(profile.playerName, name);
+    }
+}
+
+TEST_F(OtherPlayersTest, OnlyOthersNamesAreTakenAndOnlyOnesOwnIsRemoved) {
+    Boot();
+    ASSERT_TRUE(Host().Put("User names/Mara", R"("Rival")"));
+    PullSourceManager::PushUserName("Ann");
+    PullSourceManager::RemoveOldName("Mara");
+    RunSeconds(1);
+    EXPECT_EQ(Host().Get("User names/Ann"), fmt::format("\"{}\"", OwnId()));
+    EXPECT_TRUE(Await(PullSourceManager::CheckUniqueName("Ann")));
+    EXPECT_FALSE(Await(PullSourceManager::CheckUniqueName("Mara")));
+
+    Host().Fail(1, DirectTransport::Fault::ServerError, "User");
+    EXPECT_FALSE(Await(PullSourceManager::CheckUniqueName("Free")));
+}
+
+TEST_F(OtherPlayersTest, ANewcomerJoinsTheRecentListButNotAfterAFailedRead) {
+    Launch();
+    ASSERT_TRUE(Host().Put("Recent users", R"([{"id": "Rival"}, {"name": "no id"}])"));
+    Host().Fail(1, DirectTransport::Fault::ServerError, "Recent");
+    Play("until settingBtn");
+    PlayerProfileManager& players = *PlayerProfileManager::Instance;
+    EXPECT_THAT(Host().Get("Recent users"), Not(HasSubstr(OwnId())));
+    EXPECT_EQ(players.listRecentId.size(), 300);
+
+    players.InitListRecentUsers();
+    RunSeconds(1);
+    EXPECT_THAT(Host().Get("Recent users"), HasSubstr(OwnId()));
+    EXPECT_EQ(players.listRecentId.size(), 300);
+    EXPECT_EQ(players.listRecentId.front(), "Rival");
+}
+
+}  // namespace
+}  // namespace wk
