@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "foundation/assets/load_source.hpp"
+#include "engine/assets/resources.hpp"
 #include "remote/data/firebase_common_data.hpp"
 
 namespace wk::chat_wire {
@@ -91,7 +91,8 @@ bool CanShow(const ChatMessage& message, const FirebaseCommonData& tables) {
         case ChatMessType::Text: return true;
         case ChatMessType::Sticker: {
             const auto sticker = GetContentStickerMess(payload);
-            return sticker && IsBelow(sticker->second, LoadSource::ListStickerPg(sticker->first).size());
+            return sticker &&
+                   Resources::Has(fmt::format("Textures/Sticker/Package{}/{:02}", sticker->first, sticker->second));
         }
         case ChatMessType::CollectHero:
             return IsBelow(GetContentCollectHeroMess(payload), tables.listHeavyTanksStats.size());
