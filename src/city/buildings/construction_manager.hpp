@@ -2,11 +2,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "city/data/construction_type.hpp"
 #include "engine/core/component.hpp"
 
 namespace wk {
+
+class ResourceHouseManagerBase;
 
 class ConstructionManager : public Singleton<ConstructionManager> {
 public:
@@ -14,6 +17,8 @@ public:
     static constexpr int kResourceHouseChapter = 4;
 
     static inline Event<bool> OnChangeInforCity;  // whether the constructions show their labels
+
+    std::vector<Ref<ResourceHouseManagerBase>> resourceHouses;  // all eleven, in the order of their kinds
 
     static bool IsUnlockResourceHouse();
     static void ShowInforConstruction(bool isShown) { OnChangeInforCity(isShown); }
