@@ -7,6 +7,8 @@
 #include "city/buffs/buff_manager.hpp"
 #include "city/buildings/building_data_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
+#include "city/mine/infor_factory_dialog.hpp"
+#include "city/mine/upgrade_factory_dialog.hpp"
 #include "city/resources/resources_data_manager.hpp"
 #include "city/scene/city_scene.hpp"
 #include "city/tech/tech_data_manager.hpp"
@@ -130,6 +132,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::CardPackageViewDialogI);
     dialogs.AddKind(Dialog::LanguageDialogI);
     dialogs.AddKind(Dialog::LoginDialogI);
+    dialogs.AddKind(Dialog::InforFactoryDialogI);
     dialogs.AddKind(Dialog::NormalSmallDialogI);
     dialogs.AddKind(Dialog::RewardViewDialogI);
     dialogs.AddKind(Dialog::RedeemGiftCodeDialogI);
@@ -137,6 +140,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::SettingDialogI);
     dialogs.AddKind(Dialog::UpdateNewsDialogI);
     dialogs.AddKind(Dialog::SignInDialogI);
+    dialogs.AddKind(Dialog::UpgradeFactoryDialogI);
 
     kept.AddChild("NoticeEffectManager").Add<NoticeEffectManager>();
     kept.AddChild("TextSizeCalculator").Add<TextSizeCalculator>();

@@ -40,6 +40,7 @@ public:
     // Empties the container into the player's purse.
     void GetAllProducts();
     bool IsFull() const { return factoryData->currentCapacity >= productCapacity; }
+    float ContainerFill() const { return Clamp01(ToFloat(factoryData->currentCapacity) / ToFloat(productCapacity)); }
     // In percent, before buffs.
     float DiamondRate() const;
 

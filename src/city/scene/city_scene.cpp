@@ -5,6 +5,8 @@
 #include "city/buildings/build_construction_control.hpp"
 #include "city/camera/camera_main_menu.hpp"
 #include "city/camera/event_on_map.hpp"
+#include "city/mine/gold_mine_control.hpp"
+#include "city/mine/panel_upgrade_control.hpp"
 #include "city/scene/city_map.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "city/scene/scenery.hpp"
@@ -49,6 +51,11 @@ auto Step(const char* name) {
     return [name](Node& root) { root.AddChild(name).Add<T>(); };
 }
 
+template <class T>
+auto PanelStep(const char* name) {
+    return [name](Node& root) { root.GetInChildren<FullSizePanelManager>()->AddPanel<T>(name); };
+}
+
 }  // namespace
 
 SceneDefinition CityScene() {
@@ -58,7 +65,9 @@ SceneDefinition CityScene() {
     scene.steps.push_back(Step<BuildConstructionControl>("BuildConstructionControl"));
     scene.steps.push_back(Step<BotViewPanel>("BotViewPanel"));
     scene.steps.push_back(Step<WallEnvManager>("WallEnvManager"));
+    scene.steps.push_back(Step<GoldMineControl>("GoldMine"));
     scene.steps.push_back(Step<FullSizePanelManager>("Panels"));
+    scene.steps.push_back(PanelStep<PanelUpgradeControl>("PanelUpgrade"));
     scene.steps.push_back(Step<InformationControl>("InformationControl"));
     scene.steps.push_back(Step<NewsControl>("NewsControl"));
     // Last, so that everything else has started by the time it announces the city.

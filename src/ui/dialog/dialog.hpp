@@ -18,6 +18,7 @@ class BeautyAvaViewDialog;
 class CardPackageViewDialog;
 class LoginDialog;
 class LanguageDialog;
+class InforFactoryDialog;
 class NormalSmallDialog;
 class RedeemGiftCodeDialog;
 class RewardViewDialog;
@@ -25,6 +26,7 @@ class SelectQuantityDialog;
 class SettingDialog;
 class SignInDialog;
 class UpdateNewsDialog;
+class UpgradeFactoryDialog;
 
 class Dialog : public Singleton<Dialog> {
 public:
@@ -42,6 +44,7 @@ public:
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
     static inline Ref<LoginDialog> LoginDialogI;
     static inline Ref<LanguageDialog> LanguageDialogI;
+    static inline Ref<InforFactoryDialog> InforFactoryDialogI;
     static inline Ref<NormalSmallDialog> NormalSmallDialogI;
     static inline Ref<RedeemGiftCodeDialog> RedeemGiftCodeDialogI;
     static inline Ref<RewardViewDialog> RewardViewDialogI;
@@ -49,6 +52,7 @@ public:
     static inline Ref<SettingDialog> SettingDialogI;
     static inline Ref<SignInDialog> SignInDialogI;
     static inline Ref<UpdateNewsDialog> UpdateNewsDialogI;
+    static inline Ref<UpgradeFactoryDialog> UpgradeFactoryDialogI;
 
     // Each opener is defined in its kind's source file.
     void OpenBeautyAvaViewDialog(std::vector<int> ids, Action onSetupDialog = {}, Action onCloseDialog = {});
@@ -58,6 +62,7 @@ public:
                              Action onCloseDialog = {});
     void OpenLoginDialog(bool ableLogout, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLanguageDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenInforFactoryDialog(int type, int factoryNumber);
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenRedeemGiftCodeDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenRewardViewDialog(CardList listCardBase, std::array<TextData, 2> textDatas, Action onSetupDialog = {},
@@ -68,6 +73,7 @@ public:
     void OpenSettingDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSignInDialog(Action onCloseDialog);
     void OpenUpdateNewsDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenUpgradeFactory(Action onSetupDialog = {}, Action onCloseDialog = {});
 
     // Builds the one instance of a kind.
     template <class Kind>

@@ -1,5 +1,6 @@
 #include "ui/money/money_up.hpp"
 
+#include "engine/canvas/canvas.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "ui/kit/basics.hpp"
@@ -70,7 +71,11 @@ MoneyUp::Figure MoneyUp::GetText(Color color, Sprite icon) {
 
 MoneyUp::Figure MoneyUp::BuildText() {
     Text& valueText = kit::Label(node(), "valueText", at::Centre(0, 0, 400, 80), kit::Outlined(58));
-    return {valueText, kit::Picture(valueText.node(), "icon", at::Centre(0, 0, kIconSize, kIconSize))};
+    Image& icon = kit::Picture(valueText.node(), "icon", at::Centre(0, 0, kIconSize, kIconSize));
+    // Icons are drawn after all the letters, or each figure in the city would cost two draw calls.
+    if (const Canvas* canvas = node().GetInParents<Canvas>())
+        icon.node().Add<Canvas>(Canvas::Kind::Nested, Sorting{canvas->sorting.layer, canvas->sorting.order + 1});
+    return {valueText, icon};
 }
 
 void MoneyUp::AnimText(const Figure& figure, const std::string& value) {
