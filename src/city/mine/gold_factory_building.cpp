@@ -1,10 +1,10 @@
 // The part of GoldFactoryControl that sells a site and hammers a factory up.
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buildings/build_construction_control.hpp"
-#include "city/sheet/buy_building_bot_view_panel.hpp"
 #include "city/mine/gold_factory_control.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_control.hpp"
+#include "city/sheet/buy_building_bot_view_panel.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/audio/music_global.hpp"

@@ -10,7 +10,8 @@
 namespace wk {
 namespace {
 
-// Every factory's signs are drawn first, and then all their letters: a few draw calls, however many factories there are.
+// Every factory's signs are drawn first, and then all their letters: a few draw calls, however many factories there
+// are.
 constexpr Sorting kSigns = OnLayer(Layer::WorldOverlay, 0);
 constexpr Sorting kLetters = OnLayer(Layer::WorldOverlay, 1);
 constexpr Sorting kGains = OnLayer(Layer::WorldOverlay, 2);
@@ -33,7 +34,8 @@ void GoldFactoryControl::OnBuild() {
     worldSpace = node().AddChild("worldSpace");
     Node& building = node().AddChild("buildingBtn");
     posBuilding = building.Add<SpriteRenderer>(AnimFactoryAbtract::BuildingSprite(tier));
-    building.Add<HitArea>(std::vector<Vec2>{{0, -1.1f}, {2, -0.1f}, {1.7f, 1.6f}, {0, 2.3f}, {-1.7f, 1.6f}, {-2, -0.1f}});
+    building.Add<HitArea>(
+        std::vector<Vec2>{{0, -1.1f}, {2, -0.1f}, {1.7f, 1.6f}, {0, 2.3f}, {-1.7f, 1.6f}, {-2, -0.1f}});
     buildingBtn = building.Add<Click2dItem>();
     animFactory = AnimFactoryAbtract::AddTo(building, tier);
 

@@ -17,6 +17,7 @@
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
 #include "ui/cards/get_card_panel.hpp"
+#include "ui/notice/coming_soon.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 
 namespace wk {
@@ -57,8 +58,11 @@ void GoldMineUpgradeDisplay::OnCreate() {
 }
 
 void GoldMineUpgradeDisplay::WireButtons() {
-    for (int row = 0; row < kFactoryUpgradeCount; ++row)
+    for (int row = 0; row < kFactoryUpgradeCount; ++row) {
         goldMineUpgrade[row]->upgradeBtn->onClick.Add(this, [this, row] { OnClickUpgradeIndexBtn(row); });
+        goldMineUpgrade[row]->discountValueBtn->onClick.Add(this, ShowComingSoon);
+    }
+    for (const RowBuff& shown : kRowBuffs) goldMineUpgrade[shown.row]->cardBuffBtn->onClick.Add(this, ShowComingSoon);
     for (int i = 0; i < std::ssize(multipleUpgradeBtn); ++i)
         multipleUpgradeBtn[i]->onClick.Add(this, [this, i] { OnClickMultipleUpgradeBtn(i); });
     for (const bool isNext : {false, true}) {

@@ -41,8 +41,8 @@ void GoldMineUpgradeView::BuildCardBuff() {
                    {"gold mine upgrade", "capacity hint"});
         return;
     }
-    cardBuffBtn = kit::IconButton(node(), "cardBuffBtn", at::Left(kTextLeft + kTextWidth / 2, -60, kTextWidth, 104),
-                                  "Kit/well");
+    cardBuffBtn =
+        kit::IconButton(node(), "cardBuffBtn", at::Left(kTextLeft + kTextWidth / 2, -60, kTextWidth, 104), "Kit/well");
     cardBuffBtn->pressedScale = 0.97f;
     Node& well = cardBuffBtn->node();
     for (int rarity = 0; rarity < std::ssize(cards); ++rarity) {
@@ -61,15 +61,17 @@ void GoldMineUpgradeView::BuildPurchase() {
     addValue = kit::Label(node(), "Add value", Line(240, 30, kTextWidth - 240, 60),
                           kit::Ink(44).Left().Tinted(palette::kDarkGreen));
 
-    maxedText = kit::Words(node(), "maxedText", at::Right(-156, 4, 260, 150), kit::Ink(40).Wrapped().Tinted(palette::kDarkGreen),
-               {"gold mine upgrade", "maxed"}).node();
+    maxedText = kit::Words(node(), "maxedText", at::Right(-156, 4, 260, 150),
+                           kit::Ink(40).Wrapped().Tinted(palette::kDarkGreen), {"gold mine upgrade", "maxed"})
+                    .node();
     upgradeBtn = kit::PriceButton(node(), "upgradeBtn", at::Right(-156, -34, 272, 156), ButtonTone::Gold,
                                   "Card/small_gold", {"gold mine upgrade", "upgrade"});
     upgradeEffectPos = node().AddChild("Upgrade effect pos", at::Right(-156, 0));
 
     discountValueBtn = kit::IconButton(node(), "discountValueBtn", at::Right(-156, 86, 200, 70), "Mine/discount");
     discountValueBtn->SetTouchMargin(6);  // any more would take taps from the button below
-    discountValueText = kit::Words(discountValueBtn->node(), "Discount text", at::Centre(0, 1, 270, 56), kit::Outlined(34));
+    discountValueText =
+        kit::Words(discountValueBtn->node(), "Discount text", at::Centre(0, 1, 270, 56), kit::Outlined(34));
 }
 
 void GoldMineUpgradeView::SetValue(const std::string& current, const std::string& added) {

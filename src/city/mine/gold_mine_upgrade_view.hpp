@@ -18,7 +18,7 @@ public:
 
     Ref<KitButton> upgradeBtn;  // null on the last row, like the discount and the level
     Ref<KitButton> discountValueBtn;
-    Ref<KitButton> cardBuffBtn; // null on the capacity row
+    Ref<KitButton> cardBuffBtn;  // null on the capacity row
     Ref<ChangeTextLanguageControl> levelText;
 
     void SetValue(const std::string& current, const std::string& added = {});

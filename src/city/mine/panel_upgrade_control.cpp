@@ -1,6 +1,7 @@
 #include "city/mine/panel_upgrade_control.hpp"
 
 #include "city/mine/gold_mine_upgrade_display.hpp"
+#include "ui/notice/coming_soon.hpp"
 
 namespace wk {
 
@@ -12,6 +13,6 @@ void PanelUpgradeControl::OnBuild() {
                {"gold mine upgrade", "honour banner"});
 }
 
-void PanelUpgradeControl::OnCreate() {}
+void PanelUpgradeControl::OnCreate() { bannerBtn->onClick.Add(this, ShowComingSoon); }
 
 }  // namespace wk

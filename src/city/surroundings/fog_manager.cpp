@@ -1,6 +1,7 @@
 #include "city/surroundings/fog_manager.hpp"
 
 #include "city/mine/gold_factory_data_manager.hpp"
+#include "city/mine/gold_mine_control.hpp"
 #include "city/scene/scenery.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
 #include "engine/core/random.hpp"
@@ -34,6 +35,7 @@ Task FogMovement::BreatheIE() {
 
 void FogManager::OnCreate() {
     lockFog2Btn->onClick.Add(this, [this] { OnClickLockFog2Btn(); });
+    GoldMineControl::OnHasNewFactory.Add(this, [this] { OnHasNewFactory(); });
 }
 
 void FogManager::OnStart() {

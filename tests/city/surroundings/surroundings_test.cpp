@@ -4,6 +4,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "city/camera/camera_main_menu.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
+#include "city/mine/gold_mine_control.hpp"
 #include "city/scene/city_map.hpp"
 #include "city/surroundings/fog_manager.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
@@ -83,11 +84,11 @@ TEST_F(Surroundings, TheSecondLandOpensByItsLockOnceTheStoryAllows) {
 
 TEST_F(Surroundings, TheTwentySecondFactoryOpensTheThirdLandAndItsTrainPays) {
     Visit(kOpening, 21);
-    FogManager::Instance->OnHasNewFactory();
+    GoldMineControl::OnHasNewFactory();
     EXPECT_TRUE(IsFoggy(2) && !Stands("trainObj"));
 
     GoldFactoryDataManager::Instance->AddAndRunFactory();
-    FogManager::Instance->OnHasNewFactory();
+    GoldMineControl::OnHasNewFactory();
     WallEnvManager::Instance->SetWall2();
     RunSeconds(1);
     EXPECT_TRUE(!IsFoggy(2) && Stands("wall3"));
