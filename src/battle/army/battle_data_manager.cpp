@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "battle/data/heavy_tank_card.hpp"
+#include "chat/connection/photon_chat_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
@@ -130,6 +131,7 @@ void BattleDataManager::AddHeavyTankData(int id) {
                        TutorialDataManager::Instance->CheckTut(TutorialData::changeHeroTeam);
     if (joins) data.listOrderHeavyTanksInBattle.push_back(Index(order));
     OnCollectHeavyTank(*tank, joins ? std::optional(order) : std::nullopt);
+    if (row->rareLevel > 0) PhotonChatManager::SendInforCollectHeroToPublicChannel(id);
     GAManager::TrackGetHeavyTank(id);
 }
 

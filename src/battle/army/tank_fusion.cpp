@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/army/battle_data_manager.hpp"
+#include "chat/connection/photon_chat_manager.hpp"
 #include "engine/core/fault.hpp"
 #include "foundation/analytics/ga_manager.hpp"
 
@@ -54,6 +55,8 @@ void BattleDataManager::UpTierTank(TankPosition source, TankPosition material1, 
     AllInforHeavyTank& fused = TankAt(source);
     ++fused.data->tier;
     fused.UpdateStats();
+    if (fused.fullStats.rareLevel > 0)
+        PhotonChatManager::SendInforUpgradeHeroToPublicChannel(fused.data->id, fused.data->tier);
     GAManager::TrackUpgradeHeavyTankTier(fused.data->id, fused.data->tier);
 
     // The later one goes first, so that the earlier keeps its order.

@@ -17,7 +17,7 @@ void HeavyTankCardObj::OnBuild() {
     BuildBackground();
     parts = node().AddChild("parts", at::Centre(0, 0, kSize.x, kSize.y));
     nameText = kit::Label(*parts, "nameText", kTitlePlace, kTitleFont);
-    heroImage = kit::Picture(*parts, "heroImage", at::Top(0, -252, 304, 304));
+    heroImage = kit::Picture(*parts, "heroImage", at::Top(0, -268, 304, 304));
     typeImage = kit::Picture(*parts, "typeImage", at::TopLeft(10, -120).Pivot(0, 0.5f));
     levelText = kit::Label(*parts, "levelText", at::Bottom(-60, 150, 170, 56), kit::Outlined(42).Left());
     starView = parts->AddChild("starView", at::Bottom(0, 66, 300, 58)).Add<HeavyTankStarView>();

@@ -47,6 +47,12 @@ CardList Recruits() {
             std::make_shared<BeautyGiftCard>(RARE, 3, CardBeautyGiftType::sapphire)};
 }
 
+CardList Tanks() {
+    CardList cards;
+    for (int id = 0; HeavyTankCard::FindStats(id); ++id) cards.push_back(std::make_shared<HeavyTankCard>(ToFloat(id)));
+    return cards;
+}
+
 void OfferPackage(const CardList& cards) {
     Dialog::Instance->OpenCardPackageView(cards, CardPackageViewDialog::RewardTexts(), [cards] {
         Dialog::CardPackageViewDialogI->SetNormalBtnClaim();
@@ -123,6 +129,7 @@ const GalleryPage page("cards", [](Node& root) {
         {"package", OfferOverDialog},
         {"hoard", [] { OfferPackage(Hoard()); }},
         {"recruits", [] { OfferPackage(Recruits()); }},
+        {"tanks", [] { OfferPackage(Tanks()); }},
         {"priced", OfferForDiamonds},
         {"slots", OfferSlots},
         {"putBack", OfferTakeOrPutBack},
@@ -135,7 +142,7 @@ const GalleryPage page("cards", [](Node& root) {
         KitButton& key = kit::TextButton(canvas, name, at::Top(0, y, 600, 140), ButtonTone::Blue);
         kit::Label(key.node(), "caption", at::Fill(0, 0, 0, 14), kit::Outlined(52), name);
         key.onClick.AddUnowned(action);
-        y -= 180;
+        y -= 160;
     }
 });
 

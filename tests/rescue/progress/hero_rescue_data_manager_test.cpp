@@ -1,0 +1,39 @@
+#include "rescue/progress/hero_rescue_data_manager.hpp"
+
+#include "support/game_test.hpp"
+
+namespace wk {
+namespace {
+
+using testing::FieldsAre;
+
+using RescueGame = GameTest;
+
+TEST_F(RescueGame, AClaimedTrackRestsThroughAbsencesWhileTheOthersCount) {
+    Boot();
+    HeroRescueDataManager& rescue = *HeroRescueDataManager::Instance;
+    HeroRescueData& data = rescue.data;
+    for (int map = 0; map < 100; ++map) rescue.PassSignal();
+    EXPECT_THAT(std::tie(data.hasReward1, data.hasReward2), FieldsAre(true, false));
+
+    data.hasReward1 = false;
+    rescue.StartResetRewardProcess(0, true);
+    for (int map = 0; map < 30; ++map) rescue.PassSignal();
+    for (int turn = 0; turn < 31; ++turn) rescue.turnDataControl.RemoveTurn();
+    EXPECT_THAT(std::tie(data.passedLevel1, data.hasReward1, data.hasReward2, data.hasReward3, data.currentSignal),
+                FieldsAre(100, false, true, false, 0));
+
+    Away(1900);
+    RunSeconds(1);
+    EXPECT_NEAR(data.cooldownTime1, 86340 - 1900, 3);
+    EXPECT_EQ(data.currentSignal, 10);
+
+    Away(31'536'000);
+    RunSeconds(2);
+    EXPECT_THAT(std::tie(data.passedLevel1, data.cooldownTime1, data.passedLevel2, data.currentSignal),
+                FieldsAre(0, 0, 130, 30));
+    EXPECT_FALSE(rescue.IsResting(0) || rescue.turnDataControl.IsRunning());
+}
+
+}  // namespace
+}  // namespace wk
