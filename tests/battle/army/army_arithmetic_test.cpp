@@ -43,9 +43,8 @@ TEST_F(ArmyArithmetic, TanksGrowWithTierLevelAndEvolution) {
     EXPECT_EQ(HeavyTanksStats::Alpha(tank), (StatWeights{0.15f, 0.3f, 0.15f}));
     const struct {
         int tier, level, damage, def, hp;
-    } cases[] = {{0, 0, 100, 10, 1000},  {2, 0, 130, 16, 1300},   {0, 9, 307, 46, 2620},
-                 {0, 10, 399, 58, 3520}, {0, 29, 836, 134, 6940}, {0, 30, 928, 146, 7840},
-                 {2, 1, 159, 22, 1534}};
+    } cases[] = {{0, 0, 100, 10, 1000},   {2, 0, 130, 16, 1300},   {0, 9, 307, 46, 2620}, {0, 10, 399, 58, 3520},
+                 {0, 29, 836, 134, 6940}, {0, 30, 928, 146, 7840}, {2, 1, 159, 22, 1534}};
     for (const auto& [tier, level, damage, def, hp] : cases) {
         const auto stats = HeavyTanksStats::FullStats(0, tier, level, HeavyTanksStats::UpgradeTierStats(0, tier));
         EXPECT_THAT(std::tie(stats.damage, stats.def, stats.hp), FieldsAre(damage, def, hp)) << tier << " " << level;

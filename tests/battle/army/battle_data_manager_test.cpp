@@ -44,12 +44,12 @@ std::vector<int> ShownOrders() {
 TEST_F(ArmyGame, AllSixKindsOfCardAreGrantedThroughTheReveal) {
     using enum LevelCard;
     Boot();
-    GetCardPanel::Instance->ShowCard(
-        {std::make_shared<TechCard>(RARE, 18, 450, CardTechType::decreaseUpgradeMoney),
-         std::make_shared<CurrencyCard>(RARE, 120, CurrencyType::diamond),
-         std::make_shared<NormalCard>(COMMON, 30, CardNormalType::exp), std::make_shared<BeautyCard>(4),
-         std::make_shared<BeautyGiftCard>(RARE, 3, CardBeautyGiftType::sapphire),
-         std::make_shared<HeavyTankCard>(kScorpion)});
+    GetCardPanel::Instance->ShowCard({std::make_shared<TechCard>(RARE, 18, 450, CardTechType::decreaseUpgradeMoney),
+                                      std::make_shared<CurrencyCard>(RARE, 120, CurrencyType::diamond),
+                                      std::make_shared<NormalCard>(COMMON, 30, CardNormalType::exp),
+                                      std::make_shared<BeautyCard>(4),
+                                      std::make_shared<BeautyGiftCard>(RARE, 3, CardBeautyGiftType::sapphire),
+                                      std::make_shared<HeavyTankCard>(kScorpion)});
     for (int card = 0; card < kCardKindCount; ++card) {
         EXPECT_THAT(Army().Tanks(), IsEmpty());
         Play("wait 1\ntap 621 1270");
