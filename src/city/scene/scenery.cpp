@@ -36,15 +36,12 @@ struct StreetCoat {
     float width;
     Color color;
 };
-constexpr Color kPaleSand = Color::Hex(0xFBDF9F);
 constexpr StreetCoat kStreetCoats[] = {
     {Coat::Verge, 1.24f, Color::Hex(0xD9A25A)},
-    {Coat::Kerb, 1.16f, kPaleSand},
+    {Coat::Kerb, 1.16f, Color::Hex(0xFBDF9F)},
     {Coat::Roadway, 0.92f, Color::Hex(0xBD854E)},
 };
 constexpr float kStreetCorner = 0.2f;
-constexpr float kDashLength = 0.3f;
-constexpr float kDashWidth = 0.05f;
 constexpr float kDashStep = 2.0f / 3;
 
 constexpr float kPieceLength = 2;  // of a wall or a track
@@ -124,9 +121,8 @@ private:
         for (const auto& [coat, width, color] : kStreetCoats)
             Painter(coat).AddSlab(Rect::Around(run.Centre(), run.Size() + Vec2{width, width}), kStreetCorner, color);
         const Vec2 along = run.Size().Normalized();
-        const Vec2 dash = along * kDashLength + Vec2{along.y, along.x} * kDashWidth;
-        for (float way = kDashStep; way < run.Size().Length() - kDashLength; way += kDashStep)
-            Painter(Coat::Markings).AddSlab(Rect::Around(run.min + along * way, dash), kDashWidth / 2, kPaleSand);
+        for (float way = kDashStep; way < run.Size().Length() - kDashStep / 2; way += kDashStep)
+            AddDecal(along.x > 0 ? "dash_a" : "dash_b", run.min + along * way, Coat::Markings);
     }
 
     void AddWall(std::string_view name, const Rect& run) {

@@ -70,6 +70,19 @@ TEST_F(Surroundings, EveryPlotCanBeReachedAndHasRoom) {
     }
 }
 
+TEST_F(Surroundings, TheFirstWallIsHammeredUpBeforeAnyoneMovesIn) {
+    Visit(R"("Build_Main_Building")", 0);
+    EXPECT_FALSE(Stands("fixedWall1"));
+    int timesDone = 0;
+    WallEnvManager::Instance->SetWall1(true, [&] { ++timesDone; });
+    RunSeconds(1);
+    EXPECT_TRUE(Stands("fixedWall1") && !Stands("otherObjs1"));
+    RunSeconds(6);
+    EXPECT_EQ(timesDone, 1);
+    EXPECT_TRUE(Stands("otherObjs1"));
+    EXPECT_EQ(Named("addWall1").Child(0).Get<SpriteRenderer>()->color.a, 1);
+}
+
 TEST_F(Surroundings, TheSecondLandOpensByItsLockOnceTheStoryAllows) {
     Visit(kOpening, 2);
     CameraController::SetCamPosition(CityMap::Spot("lockFog2"), false);
