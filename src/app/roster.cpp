@@ -33,8 +33,11 @@
 #include "foundation/tween/dotween_manager.hpp"
 #include "missions/events/event_data_manager.hpp"
 #include "missions/government/government_data_manager.hpp"
+#include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
+#include "missions/views/complete_main_mission_dialog.hpp"
+#include "missions/views/mission_dialog.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "remote/account/login_dialog.hpp"
 #include "remote/account/sign_in_dialog.hpp"
@@ -44,6 +47,7 @@
 #include "remote/news/update_news_dialog.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "rescue/progress/hero_rescue_data_manager.hpp"
+#include "story/guide/guide_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/video/video_player_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
@@ -130,9 +134,11 @@ void AddManagers(Node& kept) {
     auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();
     dialogs.AddKind(Dialog::GetBeautyAvaViewDialogI);
     dialogs.AddKind(Dialog::CardPackageViewDialogI);
+    dialogs.AddKind(Dialog::CompleteMainMissionDialogI);
     dialogs.AddKind(Dialog::LanguageDialogI);
     dialogs.AddKind(Dialog::LoginDialogI);
     dialogs.AddKind(Dialog::InforFactoryDialogI);
+    dialogs.AddKind(Dialog::MissionDialogI);
     dialogs.AddKind(Dialog::NormalSmallDialogI);
     dialogs.AddKind(Dialog::RewardViewDialogI);
     dialogs.AddKind(Dialog::RedeemGiftCodeDialogI);
@@ -147,6 +153,10 @@ void AddManagers(Node& kept) {
     kept.AddChild("NoticeText").Add<NoticeText>();
     kept.AddChild("FocusPanelManager").Add<FocusPanelManager>();
     kept.AddChild("TouchScreenEffect").Add<TouchScreenEffect>();
+    kept.AddChild("GuideManager").Add<GuideManager>();
+
+    // These fill the mission dialog, so they come after it.
+    kept.AddChild("MainMission").Add<MainMission>();
 }
 
 }  // namespace wk

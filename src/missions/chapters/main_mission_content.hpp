@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "city/data/construction_type.hpp"
 #include "foundation/text/text_data.hpp"
 
 namespace wk {
@@ -38,6 +39,30 @@ public:
 
     static Key Split(std::string_view key);
     static TextData Describe(std::string_view key, int target);
+    // Leads the player to where a mission with this key is done.
+    static void GoTo(std::string_view key);
+
+    // The go-tos that the daily and weekly missions share. All are for the city; one without its target does nothing.
+
+    static void UpgradeAnyIndexGuide();
+    static void UpgradeAnyTierGuide();
+    static void UpgradeAnyConstructionGuide();
+    static void BuyResourceGuide(ResourceHouseType resourceHouse);
+    static void WinSlotMachineGuide();
+    static void UpgradeSoldierGuide();
+    static void UpgradeHeroGuide();
+    static void CollectHeroGuide();
+    static void SpinFreeTechGuide();
+    static void SpinByDiamondTechGuide();
+    static void SpinTechGuide();
+    static void EarnFreeTurnGuide();
+    static void GovQuestionGuide();
+    static void KillZombiesGuide(int level);
+    static void ZombieHuntGuide();
+    static void RescueGuide();
+    static void StealSourceGuide();
+    static void DateBeautyGuide();
+    static void GiftBeautyGuide1();
 };
 
 }  // namespace wk

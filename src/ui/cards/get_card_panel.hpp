@@ -26,6 +26,7 @@ public:
     void ShowCard(CardPtr cardData) { ShowCard(CardList{std::move(cardData)}); }
     void GetAndShowNext(bool getCardOnTurnOff);
     bool IsShowing() const { return currentCardData != nullptr; }
+    Vec2 CardPosition() const { return cardPos->WorldPosition(); }
 
     // Forms for the card just shown. Those with buttons ignore the background and leave the listeners to the caller.
 

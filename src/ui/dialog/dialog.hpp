@@ -16,9 +16,11 @@ class EventTrigger;
 // The kinds, in alphabetical order here and in the two lists below.
 class BeautyAvaViewDialog;
 class CardPackageViewDialog;
+class CompleteMainMissionDialog;
 class LoginDialog;
 class LanguageDialog;
 class InforFactoryDialog;
+class MissionDialog;
 class NormalSmallDialog;
 class RedeemGiftCodeDialog;
 class RewardViewDialog;
@@ -42,9 +44,11 @@ public:
 
     static inline Ref<BeautyAvaViewDialog> GetBeautyAvaViewDialogI;
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
+    static inline Ref<CompleteMainMissionDialog> CompleteMainMissionDialogI;
     static inline Ref<LoginDialog> LoginDialogI;
     static inline Ref<LanguageDialog> LanguageDialogI;
     static inline Ref<InforFactoryDialog> InforFactoryDialogI;
+    static inline Ref<MissionDialog> MissionDialogI;
     static inline Ref<NormalSmallDialog> NormalSmallDialogI;
     static inline Ref<RedeemGiftCodeDialog> RedeemGiftCodeDialogI;
     static inline Ref<RewardViewDialog> RewardViewDialogI;
@@ -60,9 +64,12 @@ public:
                              Action onCloseDialog = {});
     void OpenCardPackageView(CardList listCardBase, TextData titleText, Action onSetupDialog = {},
                              Action onCloseDialog = {});
+    void OpenCompleteMainMissionDialog(int chapter, CardList listReward, Action onSetupDialog = {},
+                                       Action onCloseDialog = {});
     void OpenLoginDialog(bool ableLogout, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLanguageDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenInforFactoryDialog(int type, int factoryNumber);
+    void OpenMissionDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenRedeemGiftCodeDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenRewardViewDialog(CardList listCardBase, std::array<TextData, 2> textDatas, Action onSetupDialog = {},

@@ -2,6 +2,7 @@
 
 #include "city/scene/main_menu_control.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 
 namespace wk {
@@ -17,6 +18,7 @@ void Dialog::OpenSettingDialog(Action onSetupDialog, Action onCloseDialog) {
 }
 
 void SettingDialog::OnCreate() {
+    MainMission::OnGetRewardDoneChapter.Add(this, [this](int chapter) { OnGetMainMissionDone(chapter); });
     notiControl.AddNote(kSettingNote);
     AddNoteOn(kNewsNote, newsBtn->node());
     AddNoteOn(kRedeemNote, redeemBtn->node());
