@@ -9,6 +9,9 @@
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/infor_factory_dialog.hpp"
 #include "city/mine/upgrade_factory_dialog.hpp"
+#include "city/header/level_up_scene.hpp"
+#include "city/offline/normal_reward_control.hpp"
+#include "city/offline/offline_dialog.hpp"
 #include "city/resources/resources_data_manager.hpp"
 #include "city/scene/city_scene.hpp"
 #include "city/tech/tech_data_manager.hpp"
@@ -117,6 +120,7 @@ void AddManagers(Node& kept) {
     kept.AddChild("BeautyDataManager").Add<BeautyDataManager>();
     kept.AddChild("HeroRescueDataManager").Add<HeroRescueDataManager>();
     kept.AddChild("GovernmentDataManager").Add<GovernmentDataManager>();
+    kept.AddChild("NormalRewardControl").Add<NormalRewardControl>();
     kept.AddChild("OnlEventsManager").Add<OnlEventsManager>();
     kept.AddChild("PhotonChatManager").Add<PhotonChatManager>();
     kept.AddChild("AdManager").Add<AdManager>();
@@ -129,6 +133,7 @@ void AddManagers(Node& kept) {
     kept.AddChild("BlockCanvas").Add<BlockCanvas>();
     kept.AddChild("GetCardPanel").Add<GetCardPanel>();
     kept.AddChild("GrayPanel").Add<GrayPanel>();
+    kept.AddChild("LevelUpScene").Add<LevelUpScene>();
     kept.AddChild("MoneyEffect").Add<MoneyEffect>();
 
     auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();
@@ -140,6 +145,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::InforFactoryDialogI);
     dialogs.AddKind(Dialog::MissionDialogI);
     dialogs.AddKind(Dialog::NormalSmallDialogI);
+    dialogs.AddKind(Dialog::OfflineDialogI);
     dialogs.AddKind(Dialog::RewardViewDialogI);
     dialogs.AddKind(Dialog::RedeemGiftCodeDialogI);
     dialogs.AddKind(Dialog::SelectQuantityDialogI);

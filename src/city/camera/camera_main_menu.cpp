@@ -1,5 +1,7 @@
 #include "city/camera/camera_main_menu.hpp"
 
+#include "foundation/util/master.hpp"
+#include "city/offline/normal_reward_control.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "missions/progress/mission_data_manager.hpp"
@@ -7,6 +9,7 @@
 namespace wk {
 namespace {
 
+constexpr float kOfflineRewardDelay = 1;
 constexpr int kLastOpeningChapter = 4;
 
 }  // namespace
@@ -31,6 +34,7 @@ void CameraMainMenu::FocusCameraMainScene() {
     if (GameController::timesAtMainMenuScene != 1) return;
     if (MissionDataManager::Instance->mainData.currentMainMissionChapter <= kLastOpeningChapter) return;
     SetCamPosition({}, true);
+    Start(Master::WaitAndDoIE(kOfflineRewardDelay, [] { NormalRewardControl::Instance->ShowOfflineReward(); }));
 }
 
 }  // namespace wk

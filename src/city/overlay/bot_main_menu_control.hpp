@@ -8,6 +8,7 @@ namespace wk {
 class Button;
 class ParticleSystem;
 class Text;
+struct ChatMessage;
 
 class BotMainMenuControl : public Singleton<BotMainMenuControl> {
 public:
@@ -29,13 +30,16 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void WireButtons();
+    void ShowLastMessage(std::string_view senderName, const ChatMessage& message);
     Task ShowChatIE();
+    void ShowChat();
 
     Ref<Node> bot;
     Ref<Button> quickChatTextBg;
     Ref<Text> quickChatText;
     Ref<Button> giftChatBtn;
     Ref<ParticleSystem> effectWorldParti;
+    bool hasMessage = false;
 };
 
 }  // namespace wk

@@ -71,7 +71,7 @@ private:
     void OnBuild() override;
     void BuildLeftColumn(Node& canvas);
     void BuildRightColumn(Node& canvas);
-    void BuildShortcuts(Node& canvas);
+    void BuildFactoryButtons(Node& stack);
     void BuildQuickMission(Node& canvas);
 
     void OnCreate() override;
@@ -79,12 +79,13 @@ private:
     void WireButtons();
     void ShowUnlocked();
     void ShowChapterFeatures(int chapter);
+    void ShowBuildFactory();
 
     void InitFocusAutoCollect();
     void StopFocusAutoCollect();
-    Task FocusAutoCollectIE();
     Task FocusMainMissionIE(int startDelayTime);
 
+    Ref<Node> eventTimeBg;
     Ref<Text> eventTimeText;
     Ref<Text> autoCollectText;
     std::array<Sprite, 2> autoCollectSprite;  // running, idle
@@ -92,7 +93,6 @@ private:
     std::vector<Sprite> quickMissionSprite;
 
     NumberNotification mainMenuNotifControl;
-    bool isFocusingAutoCollect = false;
     TaskHandle autoCollectRepeatCallCorou;
     TaskHandle mainMissionRepeatCallCorou;
 };

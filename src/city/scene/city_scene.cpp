@@ -7,6 +7,10 @@
 #include "city/camera/event_on_map.hpp"
 #include "city/mine/gold_mine_control.hpp"
 #include "city/mine/panel_upgrade_control.hpp"
+#include "city/header/energy_view.hpp"
+#include "city/header/user_manager.hpp"
+#include "city/overlay/bot_main_menu_control.hpp"
+#include "city/overlay/ui_main_menu_control.hpp"
 #include "city/scene/city_map.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "city/scene/scenery.hpp"
@@ -68,6 +72,10 @@ SceneDefinition CityScene() {
     scene.steps.push_back(Step<GoldMineControl>("GoldMine"));
     scene.steps.push_back(Step<FullSizePanelManager>("Panels"));
     scene.steps.push_back(PanelStep<PanelUpgradeControl>("PanelUpgrade"));
+    scene.steps.push_back(Step<UIMainMenuControl>("UIMainMenuControl"));
+    scene.steps.push_back(Step<BotMainMenuControl>("BotMainMenuControl"));
+    scene.steps.push_back(Step<UserManager>("UserManager"));
+    scene.steps.push_back(Step<EnergyView>("EnergyView"));
     scene.steps.push_back(Step<InformationControl>("InformationControl"));
     scene.steps.push_back(Step<NewsControl>("NewsControl"));
     // Last, so that everything else has started by the time it announces the city.

@@ -23,6 +23,7 @@ class InforFactoryDialog;
 class MissionDialog;
 class NormalSmallDialog;
 class RedeemGiftCodeDialog;
+class OfflineDialog;
 class RewardViewDialog;
 class SelectQuantityDialog;
 class SettingDialog;
@@ -51,6 +52,7 @@ public:
     static inline Ref<MissionDialog> MissionDialogI;
     static inline Ref<NormalSmallDialog> NormalSmallDialogI;
     static inline Ref<RedeemGiftCodeDialog> RedeemGiftCodeDialogI;
+    static inline Ref<OfflineDialog> OfflineDialogI;
     static inline Ref<RewardViewDialog> RewardViewDialogI;
     static inline Ref<SelectQuantityDialog> SelectQuantityDialogI;
     static inline Ref<SettingDialog> SettingDialogI;
@@ -72,6 +74,7 @@ public:
     void OpenMissionDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenRedeemGiftCodeDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenOffRewardDialog(Action onSetupDialog, Action onCloseDialog);
     void OpenRewardViewDialog(CardList listCardBase, std::array<TextData, 2> textDatas, Action onSetupDialog = {},
                               Action onCloseDialog = {});
     void OpenRewardViewDialog(std::vector<Currency> currencies, std::array<TextData, 2> textDatas,

@@ -65,6 +65,14 @@ void RewardObj::SetBeautyGift(CardBeautyGiftType giftType, const Number& amount)
     valueText->SetText(amount.DisplayNumber());
 }
 
+void RewardObj::SetPicture(Sprite icon, std::string_view caption) {
+    Setup(false, false, LevelCard::RARE);
+    listDataCards.clear();
+    iconImage->sprite = std::move(icon);
+    if (caption.empty()) iconImage->node().placement = at::Fill(14);
+    valueText->SetText(caption);
+}
+
 void RewardObj::SetTreasures(CardList itemCards) {
     LevelCard best = LevelCard::COMMON;
     for (const CardPtr& card : itemCards) best = std::max(best, card->level);

@@ -15,8 +15,9 @@ public:
     void SetExp(const NormalCard& expCard);
     void SetVIP(const NormalCard& vipCard);
     void SetBeautyGift(const BeautyGiftCard& giftCard);
-    // Only for show: such a slot is never claimed.
+    // These two are only for show: such a slot is never claimed.
     void SetBeautyGift(CardBeautyGiftType giftType, const Number& amount);
+    void SetPicture(Sprite icon, std::string_view caption);
     void SetTreasures(CardList itemCards);
 
     // The two multiply different kinds: diamonds are granted times over but shown as they are, VIP points and gifts

@@ -1,6 +1,7 @@
 #include "ui/top_bar/information_control.hpp"
 
 #include "city/buildings/construction_manager.hpp"
+#include "city/header/user_manager.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/platform/device.hpp"
 #include "foundation/audio/audio_player.hpp"
@@ -55,6 +56,7 @@ void InformationControl::SetupUI(bool isShow) {
 void InformationControl::SetBgInforBar(bool isOpen) {
     informationObj->SetEnabled(isOpen);
     backBtn->SetActive(isOpen);
+    if (UserManager::Instance) UserManager::Instance->userInfor->SetActive(!isOpen);
     for (std::size_t i = 0; i < objInBars.size(); ++i) {
         Placement& placement = objInBars[i]->node().placement;
         placement.anchorMin = placement.anchorMax = {(isOpen ? kOverPanel : kOverMap)[i], 0.5f};

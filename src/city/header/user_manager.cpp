@@ -1,0 +1,56 @@
+#include "city/header/user_manager.hpp"
+
+#include <fmt/format.h>
+
+#include "city/assets/user_asset_manager.hpp"
+#include "city/mine/gold_factory_data_manager.hpp"
+#include "engine/widgets/button.hpp"
+#include "foundation/assets/load_source.hpp"
+#include "foundation/tween/dotween_manager.hpp"
+#include "ui/money/money_effect.hpp"
+#include "ui/notice/coming_soon.hpp"
+
+namespace wk {
+namespace {
+
+constexpr float kBarsASecond = 1;
+
+}  // namespace
+
+void UserManager::OnCreate() {
+    UserAssetManager::OnUserUpLevel.Add(this, [this] { ShowLevel(); });
+    UserAssetManager::OnExpChange.Add(this, [this](int levelsGained) { FillExp(levelsGained); });
+    GoldFactoryDataManager::OnGoldMineCoeffChange.Add(this, [this] { ShowGoldMineCoeff(); });
+    MoneyEffect::Instance->beautyGiftDesTrans = userAva->node();
+    avaBg->onClick.Add(this, ShowComingSoon);
+    powerTeamBg->onClick.Add(this, ShowComingSoon);
+}
+
+void UserManager::OnStart() {
+    ShowLevel();
+    ShowGoldMineCoeff();
+    levelProcessImage->fillAmount = UserAssetManager::expRate;
+    userAva->sprite = LoadSource::ListAva(UserAssetManager::Instance->data.avaId);
+}
+
+void UserManager::ShowLevel() const {
+    levelUserText->SetText(fmt::format("Lv.{}", UserAssetManager::Instance->data.level + 1));
+}
+
+void UserManager::ShowGoldMineCoeff() const {
+    goldmineCoeffText->SetText(std::to_string(GoldFactoryDataManager::Instance->GoldMineCoeff()));
+}
+
+void UserManager::FillExp(int levelsGained) {
+    Image& bar = *levelProcessImage;
+    Tweens::Kill(bar);
+    if (levelsGained == 0) {
+        DOTweenManager::TweenFillImageVelocity(bar, UserAssetManager::expRate, kBarsASecond);
+        return;
+    }
+    DOTweenManager::TweenFillImageVelocity(bar, 1, kBarsASecond).OnComplete([&bar] {
+        DOTweenManager::TweenFillImageVelocity(bar, 0, UserAssetManager::expRate, kBarsASecond);
+    });
+}
+
+}  // namespace wk

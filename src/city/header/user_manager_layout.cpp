@@ -1,0 +1,27 @@
+#include "city/header/user_manager.hpp"
+#include "ui/kit/kit.hpp"
+
+namespace wk {
+
+void UserManager::OnBuild() {
+    Node& canvas = kit::ScreenCanvas(node(), "Header", Layer::SceneInterface);
+    userInfor = canvas.AddChild("userInfor", at::TopLeft(0, 0, 430, 230).Pivot(0, 1));
+
+    Node& plate = kit::Panel(*userInfor, "plate", at::TopLeft(286, -90, 276, 124), kit::Surface::Steel).node();
+    kit::Picture(plate, "mineIcon", at::TopLeft(74, -38, 56, 56), "Overlay/output");
+    goldmineCoeffText = kit::Label(plate, "goldmineCoeffText", at::Fill(108, 12, 12, 60), kit::Outlined(38).Left());
+    levelProcessImage = kit::Bar(plate, "levelProcessImage", at::Fill(46, 70, 16, 18), BarTone::Blue).fill;
+
+    KitButton& power = kit::BareButton(*userInfor, "powerTeamBg", at::TopLeft(308, -184, 232, 58));
+    powerTeamBg = power;
+    kit::Picture(power.node(), "plate", at::Fill(10, 2, 0, 2), "Kit/pill");
+    kit::Picture(power.node(), "icon", at::Left(28, 0, 64, 64), "Overlay/power");
+    powerTeamText = kit::Label(power.node(), "powerTeamText", at::Fill(64, 2, 14, 2), kit::Outlined(36));
+
+    avaBg = kit::IconButton(*userInfor, "avaBg", at::TopLeft(102, -104, 172, 172), "Overlay/avatar_frame");
+    userAva = kit::Picture(avaBg->node(), "userAva", at::Fill(12));
+    Node& badge = kit::Picture(avaBg->node(), "badge", at::Bottom(0, -6, 140, 70), "Overlay/level_badge").node();
+    levelUserText = kit::Label(badge, "levelUserText", at::Fill(10, 2, 10, 16), kit::Outlined(36));
+}
+
+}  // namespace wk

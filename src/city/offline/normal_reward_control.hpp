@@ -1,0 +1,26 @@
+// Pays for the time the mines stood idle while the game was closed.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "foundation/number/number.hpp"
+
+namespace wk {
+
+class NormalRewardControl : public Singleton<NormalRewardControl> {
+public:
+    // Offers the absence that ended with the sign-in, once.
+    void ShowOfflineReward();
+    static Number GetOffRewardValues(float second);
+
+private:
+    void OnCreate() override;
+    void SetupOffRewardDialog(int seconds);
+    void OnClickCollectX10();
+    void Pay(Number gold);
+
+    int secondsAway = 0;
+    Number offlineReward;
+    bool isUnpaid = false;
+};
+
+}  // namespace wk

@@ -1,0 +1,91 @@
+#include "city/overlay/bot_main_menu_control.hpp"
+
+#include <fmt/format.h>
+
+#include "chat/connection/photon_chat_manager.hpp"
+#include "city/scene/main_menu_control.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/widgets/button.hpp"
+#include "foundation/app/internet_checker.hpp"
+#include "foundation/save/local_data_manager.hpp"
+#include "foundation/text/language_manager.hpp"
+#include "missions/progress/mission_data_manager.hpp"
+#include "story/tutorial/tutorial_data_manager.hpp"
+#include "ui/notice/coming_soon.hpp"
+
+namespace wk {
+namespace {
+
+constexpr int kChatChapter = 2;  // the first that has the chat
+
+std::string Word(std::string category, std::string key) {
+    return LanguageManager::GetWord(TextData{std::move(category), std::move(key)}).value_or("");
+}
+
+std::string Summary(const ChatMessage& message) {
+    switch (message.type) {
+        case ChatMessType::Text: return message.payload;
+        case ChatMessType::Sticker: return Word("UI", "sticker");
+        case ChatMessType::CollectHero:
+        case ChatMessType::UpgradeHero:
+        case ChatMessType::Beauty:
+        case ChatMessType::SSRTech: return "Get a special item";
+        case ChatMessType::SlotMachine: return "Win slot machine!";
+    }
+}
+
+}  // namespace
+
+void BotMainMenuControl::OnCreate() {
+    MainMenuControl::OnInitScene.Add(this, [this] { effectWorldParti->Play(); });
+    PhotonChatManager::OnGetMessages.Add(this, [this](const std::string&, const auto& messages) {
+        if (!messages.empty()) ShowLastMessage(messages.back().sender.name, messages.back().message);
+    });
+}
+
+void BotMainMenuControl::OnStart() {
+    WireButtons();
+    const TutorialDataManager& tutorials = *TutorialDataManager::Instance;
+    SetupBotBar(tutorials.CheckTut(TutorialData::buildFirstFactory));
+    SetMission(tutorials.CheckTut(TutorialData::upgradeFactory));
+    ActiveWorldMap(tutorials.CheckTut(TutorialData::changeHeroTeam));
+    Start(ShowChatIE());
+}
+
+void BotMainMenuControl::WireButtons() {
+    for (const Ref<Button>& button : {worldMapBtn, quickChatTextBg, giftChatBtn, missionBtn})
+        button->onClick.Add(this, ShowComingSoon);
+}
+
+void BotMainMenuControl::SetupBotBar(bool isShow) { bot->SetActive(isShow); }
+
+void BotMainMenuControl::SetMission(bool isShow) { missionBtn->SetActive(isShow); }
+
+void BotMainMenuControl::ActiveWorldMap(bool isActive) {
+    worldMapBtn->SetInteractable(isActive);
+    effectWorldParti->SetActive(isActive);
+}
+
+void BotMainMenuControl::OnGetRewardDoneChapter(int order) {
+    if (order + 1 == kChatChapter) ShowChat();
+}
+
+Task BotMainMenuControl::ShowChatIE() {
+    co_await Until([] { return InternetChecker::isAvailableNw; });
+    if (MissionDataManager::Instance->mainData.currentMainMissionChapter >= kChatChapter) ShowChat();
+}
+
+void BotMainMenuControl::ShowChat() {
+    quickChatTextBg->SetActive(true);
+    if (!hasMessage) ShowLastMessage(LocalDataManager::localUserName, {.payload = Word("general", "join chat")});
+}
+
+void BotMainMenuControl::ShowLastMessage(std::string_view senderName, const ChatMessage& message) {
+    hasMessage = true;
+    std::string line = fmt::format("<color=#FFED99>{}:</color> {}", Text::Escape(senderName), Text::Escape(Summary(message)));
+    std::ranges::replace(line, '\n', ' ');
+    quickChatText->SetText(line);
+}
+
+}  // namespace wk

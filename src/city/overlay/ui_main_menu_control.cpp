@@ -1,0 +1,156 @@
+#include "city/overlay/ui_main_menu_control.hpp"
+
+#include "city/buildings/building_data_manager.hpp"
+#include "city/mine/gold_factory_data_manager.hpp"
+#include "city/overlay/bot_main_menu_control.hpp"
+#include "city/overlay/tech_board.hpp"
+#include "companions/collection/beauty_data_manager.hpp"
+#include "events/schedule/onl_events_manager.hpp"
+#include "foundation/util/master.hpp"
+#include "missions/progress/mission_data_manager.hpp"
+#include "story/tutorial/tutorial_data_manager.hpp"
+#include "ui/kit/buttons.hpp"
+#include "ui/notice/coming_soon.hpp"
+
+namespace wk {
+namespace {
+
+constexpr char kBeautyNote[] = "beautyNote";
+constexpr NoticeSpot kTopRight{{}, {1, 1}};
+constexpr float kQuickMissionFps = 24;
+
+// The first chapter that has each feature.
+constexpr int kTechBoardChapter = 3;
+constexpr int kConstructionsChapter = 5;
+constexpr int kEventsChapter = 6;
+
+constexpr float kFingerSeconds = 3;
+constexpr float kAutoCollectHintPeriod = 5;
+constexpr float kMissionHintPeriod = 4;
+constexpr int kMissionHintDelay = 4;  // after auto-collect has started
+
+bool IsDone(std::string_view step) { return TutorialDataManager::Instance->CheckTut(step); }
+
+Task PointAtIE(Ref<Node> target, float period, bool hasPointer) {
+    for (co_await NextFrame();; co_await RealSeconds(period - kFingerSeconds)) {
+        NoticeEffectManager::Instance->SetFingerPointerCV(*target, {}, hasPointer);
+        co_await RealSeconds(kFingerSeconds);
+        NoticeEffectManager::Instance->SetOffFingerPointerCV(*target);
+    }
+}
+
+Node& MissionButton() { return BotMainMenuControl::Instance->missionBtn->node(); }
+
+}  // namespace
+
+void UIMainMenuControl::OnCreate() {
+    mainMenuNotifControl.AddNote(kBeautyNote);
+    mainMenuNotifControl.ShowOn(kBeautyNote, *beautyTitle, kTopRight);
+    BeautyDataManager::Instance->turnDataControl.OnTurnChange.Add(
+        this, [this](int turns) { mainMenuNotifControl.SetNoteValue(kBeautyNote, turns); });
+
+    GoldFactoryDataManager::OnAutoCollectChangeTime.Add(
+        this, [this](int seconds) { autoCollectText->SetText(Master::ConvertSecond2(seconds)); });
+    GoldFactoryDataManager::OnGoldMineCoeffChange.Add(this, [this] { ShowBuildFactory(); });
+    OnlEventsManager::OnMinTimeEventRun.Add(this, [this](int seconds) {
+        eventTimeBg->SetActive(true);
+        eventTimeText->SetText(Master::ConvertSecond(seconds));
+    });
+    OnlEventsManager::OnHasNoEvent.Add(this, [this] { eventTimeBg->SetActive(false); });
+    BuildingDataManager::OnTwBuild.Add(this, [this](BuildingType type) {
+        if (type == BuildingType::Survivor) slotMachine->SetActive(true);
+    });
+    ShowUnlocked();
+}
+
+void UIMainMenuControl::OnStart() {
+    WireButtons();
+    mainMenuNotifControl.SetNoteValue(kBeautyNote, BeautyDataManager::Instance->data.randomDate);
+    Master::PlayAnimationFPS(*quickMissionAnimImage, quickMissionSprite, kQuickMissionFps, true, *this);
+    NoticeEffectManager::Instance->SetSquareEffect(autoCollectBtn->node());
+}
+
+void UIMainMenuControl::WireButtons() {
+    for (const Ref<Button>& button : {giftStoreBtn, benefitsBtn, eventsBtn, researchTechBtn, slotMachineBtn,
+                                      constructionsBtn, tankBtn, govQuesBtn, heroRescueBtn, huntZombieBtn, beautyBtn,
+                                      radarBtn, openMissionBtn, buildFactoryBtn})
+        button->onClick.Add(this, ShowComingSoon);
+    autoCollectBtn->onClick.Add(this, ShowComingSoon);
+}
+
+// Unlocking
+
+void UIMainMenuControl::ShowUnlocked() {
+    heroRescueBtn->SetActive(IsDone(TutorialData::introHeroRescue));
+    beautyBtn->SetActive(IsDone(TutorialData::introHeroRescue));
+    giftStoreBtn->SetActive(IsDone(TutorialData::buildGiftStore));
+    tank->SetActive(IsDone(TutorialData::changeHeroTeam));
+    researchTech->SetActive(IsDone(TutorialData::buildTechBuilding));
+    autoCollectFactory->SetActive(IsDone(TutorialData::buildTechBuilding));
+    benefitsBtn->SetActive(IsDone(TutorialData::buildBenefitBuilding));
+    govQuesBtn->SetActive(IsDone(TutorialData::introGovernmentQues));
+    huntZombieBtn->SetActive(IsDone(TutorialData::introPvP));
+    slotMachine->SetActive(BuildingDataManager::Instance->data.isBuilt[Index(BuildingType::Survivor)]);
+    ShowChapterFeatures(MissionDataManager::Instance->mainData.currentMainMissionChapter);
+    ShowBuildFactory();
+}
+
+void UIMainMenuControl::ShowChapterFeatures(int chapter) {
+    inforTechBoard->SetActive(chapter >= kTechBoardChapter);
+    constructions->SetActive(chapter >= kConstructionsChapter);
+    eventsBtn->SetActive(chapter >= kEventsChapter);
+    radarBtn->SetActive(chapter >= kEventsChapter);
+}
+
+// The story places the first factory, and after the last there is no site left to buy.
+void UIMainMenuControl::ShowBuildFactory() {
+    buildFactory->SetActive(GoldFactoryDataManager::Instance->NumberFactory() > 0 &&
+                            !GoldFactoryDataManager::IsMaxFactory());
+}
+
+void UIMainMenuControl::OnGetRewardDoneChapter(int order) {
+    if (order == 0) heroRescueBtn->SetActive(true);
+    ShowChapterFeatures(order + 1);
+}
+
+// Auto-collect and the finger hints
+
+void UIMainMenuControl::SetAutoCollect(bool isRunning) {
+    autoCollectBtn->SetInteractable(!isRunning);
+    autoCollectBtn->icon->sprite = autoCollectSprite[isRunning ? 0 : 1];
+    autoCollectBtn->label->SetActive(!isRunning);
+    autoCollectText->SetActive(isRunning);
+    if (!isRunning) return InitFocusAutoCollect();
+    StopFocusAutoCollect();
+    InitFocusQuickMission(kMissionHintDelay);
+}
+
+void UIMainMenuControl::InitFocusAutoCollect() {
+    if (!IsDone(TutorialData::buildTechBuilding)) return;
+    StopFocusMainMission();
+    StopFocusAutoCollect();
+    autoCollectRepeatCallCorou = Start(PointAtIE(autoCollectFactory, kAutoCollectHintPeriod, true));
+}
+
+void UIMainMenuControl::StopFocusAutoCollect() {
+    autoCollectRepeatCallCorou.Stop();
+    NoticeEffectManager::Instance->SetOffFingerPointerCV(*autoCollectFactory);
+}
+
+void UIMainMenuControl::InitFocusQuickMission(int startDelayTime) {
+    if (!IsDone(TutorialData::upgradeFactory)) return;
+    StopFocusMainMission();
+    if (!autoCollectRepeatCallCorou.IsRunning()) mainMissionRepeatCallCorou = Start(FocusMainMissionIE(startDelayTime));
+}
+
+void UIMainMenuControl::StopFocusMainMission() {
+    mainMissionRepeatCallCorou.Stop();
+    NoticeEffectManager::Instance->SetOffFingerPointerCV(MissionButton());
+}
+
+Task UIMainMenuControl::FocusMainMissionIE(int startDelayTime) {
+    co_await RealSeconds(ToFloat(startDelayTime));
+    co_await PointAtIE(MissionButton(), kMissionHintPeriod, false);
+}
+
+}  // namespace wk

@@ -1,0 +1,135 @@
+#include "city/overlay/bot_main_menu_control.hpp"
+#include "city/overlay/tech_board.hpp"
+#include "city/overlay/ui_main_menu_control.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/canvas/canvas.hpp"
+#include "ui/kit/kit.hpp"
+#include "ui/widgets/text_run_hozirontal.hpp"
+
+namespace wk {
+namespace {
+
+constexpr float kColumnWidth = 180;
+constexpr float kColumnTop = 262;  // below the header and the energy view
+constexpr float kTileSide = 132;
+constexpr float kTileGap = 36;
+constexpr float kQuickMissionHeight = 112;
+constexpr float kQuickMissionBottom = BotMainMenuControl::kHeight + 16;
+constexpr Placement kTile = at::Centre(0, 0, kTileSide, kTileSide);
+
+Node& Column(Node& canvas, std::string name, float side, float bottom) {
+    const Placement placement{{side, 0}, {side, 1}, {0, bottom}, {kColumnWidth, -kColumnTop - bottom}, {side, 0}};
+    return canvas.AddChild(std::move(name), placement);
+}
+
+// A column has one stack that hangs from its top, and one that stands on its foot.
+Node& Stack(Node& column, Alignment end) {
+    Node& stack = column.AddChild(end == Alignment::Start ? "upper" : "lower", at::Fill());
+    stack.Add<StackLayout>(StackLayout::Direction::Down, kTileGap).along = end;
+    return stack;
+}
+
+KitButton& Tile(Node& parent, std::string name, const std::string& feature) {
+    return kit::TileButton(parent, std::move(name), kTile, "Overlay/" + feature, {"overlay", feature});
+}
+
+Node& Title(Button& button, std::string name) { return button.node().AddChild(std::move(name), at::Fill(10)); }
+
+}  // namespace
+
+void UIMainMenuControl::OnBuild() {
+    Node& canvas = kit::ScreenCanvas(node(), "Overlay", Layer::SceneInterface);
+    BuildLeftColumn(canvas);
+    BuildRightColumn(canvas);
+    BuildQuickMission(canvas);
+    inforTechBoard = canvas.AddChild("inforTechBoard", at::TopLeft(0, -1200)).Add<TechBoard>();
+}
+
+void UIMainMenuControl::BuildLeftColumn(Node& canvas) {
+    leftUI = Column(canvas, "leftUI", 0, kQuickMissionBottom + kQuickMissionHeight + 20);
+    Node& upper = Stack(*leftUI, Alignment::Start);
+
+    constructions = upper.AddChild("constructions", kTile);
+    constructionsBtn = Tile(*constructions, "constructionsBtn", "constructions");
+    constructionsTitle = Title(*constructionsBtn, "constructionsTitle");
+
+    tank = upper.AddChild("tank", kTile);
+    tankBtn = Tile(*tank, "tankBtn", "army");
+    tankTitle = Title(*tankBtn, "tankTitle");
+
+    researchTech = upper.AddChild("researchTech", kTile);
+    researchTechBtn = Tile(*researchTech, "researchTechBtn", "research");
+    researchTechTitle = Title(*researchTechBtn, "researchTechTitle");
+
+    slotMachine = upper.AddChild("slotMachine", kTile);
+    slotMachineBtn = Tile(*slotMachine, "slotMachineBtn", "slots");
+    slotMachineTitle = Title(*slotMachineBtn, "slotMachineTitle");
+
+    beautyBtn = Tile(upper, "beautyBtn", "companions");
+    beautyTitle = Title(*beautyBtn, "beautyTitle");
+
+    BuildFactoryButtons(Stack(*leftUI, Alignment::End));
+}
+
+void UIMainMenuControl::BuildFactoryButtons(Node& stack) {
+    autoCollectFactory = stack.AddChild("autoCollectFactory", kTile);
+    autoCollectBtn = Tile(*autoCollectFactory, "autoCollectBtn", "collect");
+    autoCollectSprite = {kit::Art("Overlay/collect_running"), autoCollectBtn->icon->sprite};
+    autoCollectText = kit::Label(*autoCollectFactory, "autoCollectText", autoCollectBtn->label->node().placement,
+                                 kit::Outlined(38).Tinted(palette::kGreen));
+    autoCollectText->SetActive(false);
+
+    buildFactory = stack.AddChild("buildFactory", at::Centre(0, 0, kTileSide, kTileSide + 62));
+    buildFactoryBtn = Tile(*buildFactory, "buildFactoryBtn", "build");
+    buildFactoryBtn->node().placement = at::TopBand(0, kTileSide);
+    buildFactoryFade = buildFactoryBtn->node().Add<CanvasGroup>();
+    Node& price = kit::Panel(*buildFactory, "price", at::BottomBand(0, 50, -14), kit::Surface::Pill).node();
+    kit::Picture(price, "coin", at::Left(22, 0, 52, 52), "Card/small_gold");
+    buildFactoryPriceText = kit::Label(price, "buildFactoryPriceText", at::Fill(46, 0, 6, 0), kit::Outlined(32));
+}
+
+void UIMainMenuControl::BuildRightColumn(Node& canvas) {
+    rightUI = Column(canvas, "rightUI", 1, BotMainMenuControl::kHeight + kTileGap);
+    Node& upper = Stack(*rightUI, Alignment::Start);
+
+    giftStoreBtn = Tile(upper, "giftStoreBtn", "store");
+    benefitsBtn = Tile(upper, "benefitsBtn", "benefits");
+    govQuesBtn = Tile(upper, "govQuesBtn", "quiz");
+    govQuesTitle = Title(*govQuesBtn, "govQuesTitle");
+    onlRewardBoxBtn = Tile(upper, "onlRewardBoxBtn", "gift");
+    onlRewardBoxBtn->SetActive(false);
+
+    // Last in its stack, because the countdown hangs below it.
+    eventsBtn = Tile(upper, "eventsBtn", "events");
+    eventTimeBg = kit::Panel(eventsBtn->node(), "eventTimeBg", at::Bottom(0, -40, 176, 48), kit::Surface::Pill).node();
+    eventTimeText = kit::Label(*eventTimeBg, "eventTimeText", at::Fill(), kit::Outlined(30).Tinted(palette::kGold));
+    eventTimeBg->SetActive(false);
+
+    Node& lower = Stack(*rightUI, Alignment::End);
+    huntZombieBtn = Tile(lower, "huntZombieBtn", "hunt");
+    radarBtn = Tile(lower, "radarBtn", "radar");
+    radarTitle = Title(*radarBtn, "radarTitle");
+    heroRescueBtn = Tile(lower, "heroRescueBtn", "rescue");
+    heroRescueTitle = Title(*heroRescueBtn, "heroRescueTitle");
+}
+
+void UIMainMenuControl::BuildQuickMission(Node& canvas) {
+    quickMission =
+        canvas.AddChild("quickMission", at::BottomLeft(22, kQuickMissionBottom, 760, kQuickMissionHeight).Pivot(0, 0));
+    quickMission->SetActive(false);
+
+    Node& banner = kit::Panel(*quickMission, "quickMissionBg", at::Fill(), kit::Surface::Steel).node();
+    quickMissionBg = banner.Add<Button>();
+    quickMissionBg->pressedScale = 0.98f;
+    quickMissionTitleText = kit::Words(banner, "quickMissionTitleText", at::Fill(116, 8, 80, 60),
+                                       kit::Outlined(32).Left().Tinted(palette::kGold), {"overlay", "chapter", {"1"}});
+    quickMissionText =
+        banner.AddChild("quickMissionText", at::Fill(116, 48, 80, 12)).Add<TextRunHozirontal>(kit::Outlined(36));
+    kit::Picture(banner, "arrow", at::Right(-44, 2, 56, 56), "Icon/arrow_right");
+
+    openMissionBtn = kit::BareButton(*quickMission, "openMissionBtn", at::Left(58, 0, 112, 112));
+    quickMissionSprite = Resources::LoadSprites("Textures/Overlay/alert");
+    quickMissionAnimImage = kit::Picture(openMissionBtn->node(), "quickMissionAnimImage", at::Centre(0, 2, 104, 104));
+}
+
+}  // namespace wk
