@@ -9,7 +9,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/widgets/layout.hpp"
 #include "foundation/assets/load_source.hpp"
-#include "foundation/audio/audio_player.hpp"
+#include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "services/sign_in/sign_in.hpp"
@@ -63,8 +63,8 @@ Task LevelUpScene::ShowIE(int level) {
 
     levelText->SetActive(true);
     levelText->SetText(std::to_string(level + 1));
-    DOTweenManager::TweenChangeAlpha(*levelText, 0.5f, 1, kStampSeconds).SetEase(Ease::OutQuint);
-    co_await DOTweenManager::TweenScale(levelText->node(), kStampScale, 1, kStampSeconds).SetEase(Ease::OutQuint);
+    DOTweenManager::TweenChangeAlpha(*levelText, 0.5f, 1, kStampSeconds).SetEase(Ease::OutQuart);
+    co_await DOTweenManager::TweenScale(levelText->node(), kStampScale, 1, kStampSeconds).SetEase(Ease::OutQuart);
     confetti->Play();
 
     co_await RevealUnlocksIE(level);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/army/battle_data_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "engine/widgets/button.hpp"
@@ -21,6 +22,8 @@ void UserManager::OnCreate() {
     UserAssetManager::OnUserUpLevel.Add(this, [this] { ShowLevel(); });
     UserAssetManager::OnExpChange.Add(this, [this](int levelsGained) { FillExp(levelsGained); });
     GoldFactoryDataManager::OnGoldMineCoeffChange.Add(this, [this] { ShowGoldMineCoeff(); });
+    BattleDataManager::OnCollectHeavyTank.Add(this, [this](const auto&, auto) { ShowTeamPower(); });
+    BattleDataManager::OnBuffTankChange.Add(this, [this] { ShowTeamPower(); });
     MoneyEffect::Instance->beautyGiftDesTrans = userAva->node();
     avaBg->onClick.Add(this, ShowComingSoon);
     powerTeamBg->onClick.Add(this, ShowComingSoon);
@@ -29,6 +32,7 @@ void UserManager::OnCreate() {
 void UserManager::OnStart() {
     ShowLevel();
     ShowGoldMineCoeff();
+    ShowTeamPower();
     levelProcessImage->fillAmount = UserAssetManager::expRate;
     userAva->sprite = LoadSource::ListAva(UserAssetManager::Instance->data.avaId);
 }
@@ -39,6 +43,14 @@ void UserManager::ShowLevel() const {
 
 void UserManager::ShowGoldMineCoeff() const {
     goldmineCoeffText->SetText(std::to_string(GoldFactoryDataManager::Instance->GoldMineCoeff()));
+}
+
+void UserManager::ShowTeamPower() const {
+    const BattleDataManager& army = *BattleDataManager::Instance;
+    Number power;
+    for (const AllInforHeavyTank& tank : army.Tanks())
+        if (BattleDataManager::CheckInBattle(army.PositionOf(tank.order))) power.AddNumberSelf(tank.Power);
+    powerTeamText->SetText(power.DisplayNumber());
 }
 
 void UserManager::FillExp(int levelsGained) {

@@ -13,6 +13,9 @@ class UserManager : public Singleton<UserManager> {
 public:
     Ref<Node> userInfor;  // the top bar hides it over a panel
 
+    // After a change to the tanks of the line-up.
+    void ShowTeamPower() const;
+
 private:
     void OnBuild() override;
     void OnCreate() override;

@@ -1,6 +1,6 @@
 #include "city/offline/offline_dialog.hpp"
 
-#include "foundation/audio/audio_player.hpp"
+#include "foundation/audio/music_global.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 #include "ui/rewards/reward_obj.hpp"

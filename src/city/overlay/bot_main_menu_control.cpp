@@ -19,14 +19,14 @@ namespace {
 
 constexpr int kChatChapter = 2;  // the first that has the chat
 
-std::string Word(std::string category, std::string key) {
+std::string Translate(std::string category, std::string key) {
     return LanguageManager::GetWord(TextData{std::move(category), std::move(key)}).value_or("");
 }
 
 std::string Summary(const ChatMessage& message) {
     switch (message.type) {
         case ChatMessType::Text: return message.payload;
-        case ChatMessType::Sticker: return Word("UI", "sticker");
+        case ChatMessType::Sticker: return Translate("UI", "sticker");
         case ChatMessType::CollectHero:
         case ChatMessType::UpgradeHero:
         case ChatMessType::Beauty:
@@ -78,7 +78,7 @@ Task BotMainMenuControl::ShowChatIE() {
 
 void BotMainMenuControl::ShowChat() {
     quickChatTextBg->SetActive(true);
-    if (!hasMessage) ShowLastMessage(LocalDataManager::localUserName, {.payload = Word("general", "join chat")});
+    if (!hasMessage) ShowLastMessage(LocalDataManager::localUserName, {.payload = Translate("general", "join chat")});
 }
 
 void BotMainMenuControl::ShowLastMessage(std::string_view senderName, const ChatMessage& message) {

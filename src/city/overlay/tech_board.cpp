@@ -2,7 +2,7 @@
 
 #include "city/tech/tech_data_manager.hpp"
 #include "foundation/assets/load_source.hpp"
-#include "foundation/audio/audio_player.hpp"
+#include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "ui/kit/buttons.hpp"

@@ -10,6 +10,7 @@
 #include "foundation/util/master.hpp"
 #include "services/services.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
+#include "ui/notice/coming_soon.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/settings/setting_dialog.hpp"
 #include "ui/top_bar/resource_view.hpp"
@@ -77,6 +78,7 @@ void InformationControl::EventSetting() {
     dialog.inforFactoryToggle->onValueChanged.Set(this, ConstructionManager::ShowInforConstruction);
     dialog.loginBtn->onClick.Set(this, [] { Dialog::Instance->OpenLoginDialog(true); });
     dialog.languageBtn->onClick.Set(this, [] { Dialog::Instance->OpenLanguageDialog(); });
+    dialog.feedBackBtn->onClick.Set(this, ShowComingSoon);
     dialog.aboutUsBtn->SetInteractable(!Services::Get().settings.communityUrl.empty());
     dialog.aboutUsBtn->onClick.Set(this, [] { Device::OpenUrl(Services::Get().settings.communityUrl); });
 }
