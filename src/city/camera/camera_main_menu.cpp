@@ -1,9 +1,9 @@
 #include "city/camera/camera_main_menu.hpp"
 
-#include "foundation/util/master.hpp"
 #include "city/offline/normal_reward_control.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "foundation/util/master.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 
 namespace wk {

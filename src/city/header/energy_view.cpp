@@ -29,7 +29,8 @@ void EnergyView::OnStart() {
 
 void EnergyView::Refresh() const {
     const UserAssetManager& assets = *UserAssetManager::Instance;
-    valueText->SetText(fmt::format("{}/{}", assets.Balance(CurrencyType::energy).IntValue(), UserAssetManager::energyMax));
+    valueText->SetText(
+        fmt::format("{}/{}", assets.Balance(CurrencyType::energy).IntValue(), UserAssetManager::energyMax));
     timeText->SetActive(!assets.IsEnergyFull());
 }
 

@@ -110,7 +110,8 @@ void LevelUpScene::HideAll() const {
     Tweens::Kill(*sunshineImage);
     sunshineImage->rotation = 0;
     gridControl->node().DestroyChildren();
-    for (Node* part : {&*lockInputPanel, &*sunshineImage, &*levelUpImage, &levelText->node(), &*unlockText, &okBtn->node()})
+    for (Node* part :
+         {&*lockInputPanel, &*sunshineImage, &*levelUpImage, &levelText->node(), &*unlockText, &okBtn->node()})
         part->SetActive(false);
 }
 

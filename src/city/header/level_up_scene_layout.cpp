@@ -39,8 +39,8 @@ void LevelUpScene::OnBuild() {
     kit::Ribbon(*levelUpImage, "ribbon", at::Bottom(0, 70, 640, 130), {"overlay", "level up"});
     levelText = kit::Label(panel, "levelText", at::Centre(0, kEmblemY + 24, 290, 240), kit::Outlined(200));
 
-    unlockText = kit::Words(panel, "unlockText", at::Centre(0, -90, 1000, 80),
-                            kit::Outlined(56).Tinted(palette::kGold), {"overlay", "unlocked"})
+    unlockText = kit::Words(panel, "unlockText", at::Centre(0, -90, 1000, 80), kit::Outlined(56).Tinted(palette::kGold),
+                            {"overlay", "unlocked"})
                      .node();
     gridControl =
         panel.AddChild("gridControl", at::Centre(0, -360, 1060, 400)).Add<GridLayout>(RewardObj::kSize, Vec2{28, 28});

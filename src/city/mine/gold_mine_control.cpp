@@ -3,6 +3,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_upgrade_display.hpp"
+#include "city/overlay/ui_main_menu_control.hpp"
 #include "city/scene/city_map.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
@@ -62,12 +63,14 @@ void GoldMineControl::SetNextGoldFactory() {
 void GoldMineControl::SetFactoryPrice() {
     const Number& price = priceOfFactory[Index(CurrencyType::gold)];
     nextGoldFactory->ShowPrice(price);
+    UIMainMenuControl::Instance->SetBuildFactoryPrice(price);
 }
 
 void GoldMineControl::UpdatePrice(CurrencyType currencyType) {
     if (!nextGoldFactory || (currencyType != CurrencyType::gold && currencyType != CurrencyType::diamond)) return;
     bool& afford = currencyType == CurrencyType::gold ? goldAfford : diamondAfford;
     afford = UserAssetManager::Instance->CanPay({currencyType, priceOfFactory[Index(currencyType)]});
+    UIMainMenuControl::Instance->SetBuildFactoryAffordable(goldAfford || diamondAfford);
 }
 
 void GoldMineControl::OnFactoryBuilt() {

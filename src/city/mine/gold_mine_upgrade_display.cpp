@@ -7,6 +7,7 @@
 #include "city/mine/gold_mine_control.hpp"
 #include "city/mine/panel_upgrade_control.hpp"
 #include "city/mine/upgrade_factory_dialog.hpp"
+#include "city/overlay/ui_main_menu_control.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "foundation/assets/load_source.hpp"
@@ -206,6 +207,7 @@ void GoldMineUpgradeDisplay::SetUIAutoCollect(bool isOn) {
     constexpr int kTicked = 2;
     autoCollectBtn->SetInteractable(!isOn);
     autoCollectBtn->icon->sprite = MainMenuControl::TickBox(isOn ? kTicked : kEmpty);
+    UIMainMenuControl::Instance->SetAutoCollect(isOn);
 }
 
 void GoldMineUpgradeDisplay::OpenDialogAutoCollect() {

@@ -83,7 +83,8 @@ void BotMainMenuControl::ShowChat() {
 
 void BotMainMenuControl::ShowLastMessage(std::string_view senderName, const ChatMessage& message) {
     hasMessage = true;
-    std::string line = fmt::format("<color=#FFED99>{}:</color> {}", Text::Escape(senderName), Text::Escape(Summary(message)));
+    std::string line =
+        fmt::format("<color=#FFED99>{}:</color> {}", Text::Escape(senderName), Text::Escape(Summary(message)));
     std::ranges::replace(line, '\n', ' ');
     quickChatText->SetText(line);
 }

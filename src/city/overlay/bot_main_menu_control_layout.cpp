@@ -46,7 +46,8 @@ void BotMainMenuControl::OnBuild() {
 
     constexpr float kLift = kHeight - kButtonSide / 2;
     worldMapBtn = BigButton(*bot, "worldMapBtn", at::BottomLeft(110, kLift, kButtonSide, kButtonSide), "world");
-    effectWorldParti = worldMapBtn->node().AddChild("effectWorldParti", at::Centre(0, 20)).Add<ParticleSystem>(Twinkle());
+    effectWorldParti =
+        worldMapBtn->node().AddChild("effectWorldParti", at::Centre(0, 20)).Add<ParticleSystem>(Twinkle());
     missionBtn = BigButton(*bot, "missionBtn", at::BottomRight(-110, kLift, kButtonSide, kButtonSide), "missions");
 }
 

@@ -2,10 +2,14 @@
 
 #include "city/buildings/building_data_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
+#include "city/mine/gold_mine_control.hpp"
+#include "city/mine/gold_mine_upgrade_display.hpp"
 #include "city/overlay/bot_main_menu_control.hpp"
 #include "city/overlay/tech_board.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
+#include "engine/canvas/canvas.hpp"
 #include "events/schedule/onl_events_manager.hpp"
+#include "foundation/audio/music_global.hpp"
 #include "foundation/util/master.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
@@ -18,6 +22,7 @@ namespace {
 constexpr char kBeautyNote[] = "beautyNote";
 constexpr NoticeSpot kTopRight{{}, {1, 1}};
 constexpr float kQuickMissionFps = 24;
+constexpr float kUnaffordableAlpha = 0.5f;
 
 // The first chapter that has each feature.
 constexpr int kTechBoardChapter = 3;
@@ -37,6 +42,13 @@ Task PointAtIE(Ref<Node> target, float period, bool hasPointer) {
         co_await RealSeconds(kFingerSeconds);
         NoticeEffectManager::Instance->SetOffFingerPointerCV(*target);
     }
+}
+
+void BuildNextFactory() {
+    const Ref<GoldFactoryControl> site = GoldMineControl::Instance->nextGoldFactory;
+    if (!site) return;
+    PlaySound("01_ClickNext");
+    site->OnClickBuildBtn();
 }
 
 Node& MissionButton() { return BotMainMenuControl::Instance->missionBtn->node(); }
@@ -71,11 +83,12 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {giftStoreBtn, benefitsBtn, eventsBtn, researchTechBtn, slotMachineBtn,
-                                      constructionsBtn, tankBtn, govQuesBtn, heroRescueBtn, huntZombieBtn, beautyBtn,
-                                      radarBtn, openMissionBtn, buildFactoryBtn})
+    for (const Ref<Button>& button :
+         {giftStoreBtn, benefitsBtn, eventsBtn, researchTechBtn, slotMachineBtn, constructionsBtn, tankBtn, govQuesBtn,
+          heroRescueBtn, huntZombieBtn, beautyBtn, radarBtn, openMissionBtn})
         button->onClick.Add(this, ShowComingSoon);
-    autoCollectBtn->onClick.Add(this, ShowComingSoon);
+    autoCollectBtn->onClick.Add(this, [] { GoldMineUpgradeDisplay::Instance->OpenDialogAutoCollect(); });
+    buildFactoryBtn->onClick.Add(this, BuildNextFactory);
 }
 
 // Unlocking
@@ -113,7 +126,24 @@ void UIMainMenuControl::OnGetRewardDoneChapter(int order) {
     ShowChapterFeatures(order + 1);
 }
 
-// Auto-collect and the finger hints
+// The factories' buttons and the finger hints
+
+void UIMainMenuControl::SetBuildFactoryPrice(const Number& gold) const {
+    buildFactoryPriceText->SetText(gold.DisplayNumber());
+}
+
+void UIMainMenuControl::SetBuildFactoryAffordable(bool isAffordable) const {
+    NoticeEffectManager& notices = *NoticeEffectManager::Instance;
+    Node& button = buildFactoryBtn->node();
+    buildFactoryFade->alpha = isAffordable ? 1 : kUnaffordableAlpha;
+    if (isAffordable) {
+        notices.SetSquareEffect(button);
+        notices.SetNoticeIcon(button);
+    } else {
+        notices.SetOffSquareEffect(button);
+        notices.SetOffNoticeIcon(button);
+    }
+}
 
 void UIMainMenuControl::SetAutoCollect(bool isRunning) {
     autoCollectBtn->SetInteractable(!isRunning);

@@ -15,6 +15,7 @@ class CanvasGroup;
 class ChangeTextLanguageControl;
 class Image;
 class KitButton;
+class Number;
 class TechBoard;
 class Text;
 class TextRunHozirontal;
@@ -27,8 +28,6 @@ public:
 
     Ref<Node> buildFactory;
     Ref<Button> buildFactoryBtn;
-    Ref<CanvasGroup> buildFactoryFade;  // the button's alpha, without the price
-    Ref<Text> buildFactoryPriceText;
 
     Ref<Node> autoCollectFactory;
     Ref<KitButton> autoCollectBtn;
@@ -60,6 +59,8 @@ public:
 
     Ref<TechBoard> inforTechBoard;
 
+    void SetBuildFactoryPrice(const Number& gold) const;
+    void SetBuildFactoryAffordable(bool isAffordable) const;
     void SetAutoCollect(bool isRunning);
     // The finger on the mission button. It stays away while the auto-collect button has one.
     void InitFocusQuickMission(int startDelayTime);
@@ -85,6 +86,8 @@ private:
     void StopFocusAutoCollect();
     Task FocusMainMissionIE(int startDelayTime);
 
+    Ref<CanvasGroup> buildFactoryFade;
+    Ref<Text> buildFactoryPriceText;
     Ref<Node> eventTimeBg;
     Ref<Text> eventTimeText;
     Ref<Text> autoCollectText;

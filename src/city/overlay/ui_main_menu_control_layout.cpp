@@ -74,6 +74,7 @@ void UIMainMenuControl::BuildLeftColumn(Node& canvas) {
 void UIMainMenuControl::BuildFactoryButtons(Node& stack) {
     autoCollectFactory = stack.AddChild("autoCollectFactory", kTile);
     autoCollectBtn = Tile(*autoCollectFactory, "autoCollectBtn", "collect");
+    autoCollectBtn->SetDisabledTint(kWhite);
     autoCollectSprite = {kit::Art("Overlay/collect_running"), autoCollectBtn->icon->sprite};
     autoCollectText = kit::Label(*autoCollectFactory, "autoCollectText", autoCollectBtn->label->node().placement,
                                  kit::Outlined(38).Tinted(palette::kGreen));

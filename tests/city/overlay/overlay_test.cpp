@@ -23,9 +23,9 @@ protected:
 
     std::string Shown() const {
         std::string shown;
-        for (const char* name : {"heroRescue", "beauty", "giftStore", "tank", "researchTech", "autoCollect", "benefits",
-                                 "govQues", "huntZombie", "slotMachine", "openInforTechBoard", "constructions",
-                                 "events", "radar"})
+        for (const char* name :
+             {"heroRescue", "beauty", "giftStore", "tank", "researchTech", "autoCollect", "benefits", "govQues",
+              "huntZombie", "slotMachine", "openInforTechBoard", "constructions", "events", "radar"})
             if (Sees(std::string(name) + "Btn")) shown += std::string(shown.empty() ? "" : " ") + name;
         return shown;
     }
