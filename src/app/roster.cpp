@@ -34,6 +34,7 @@
 #include "foundation/text/language_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/tween/dotween_manager.hpp"
+#include "missions/daily/daily_mission_control.hpp"
 #include "missions/events/event_data_manager.hpp"
 #include "missions/government/government_data_manager.hpp"
 #include "missions/main/main_mission.hpp"
@@ -41,6 +42,7 @@
 #include "missions/rewards/daily_reward_data_manager.hpp"
 #include "missions/views/complete_main_mission_dialog.hpp"
 #include "missions/views/mission_dialog.hpp"
+#include "missions/weekly/weekly_mission_control.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "remote/account/login_dialog.hpp"
 #include "remote/account/sign_in_dialog.hpp"
@@ -154,6 +156,8 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::SignInDialogI);
     dialogs.AddKind(Dialog::UpgradeFactoryDialogI);
 
+    kept.AddChild("DailyMissionControl").Add<DailyMissionControl>();
+    kept.AddChild("WeeklyMissionControl").Add<WeeklyMissionControl>();
     kept.AddChild("NoticeEffectManager").Add<NoticeEffectManager>();
     kept.AddChild("TextSizeCalculator").Add<TextSizeCalculator>();
     kept.AddChild("NoticeText").Add<NoticeText>();

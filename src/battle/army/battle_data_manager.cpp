@@ -9,6 +9,7 @@
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/util/master.hpp"
+#include "missions/weekly/weekly_mission_control.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 
@@ -132,6 +133,7 @@ void BattleDataManager::AddHeavyTankData(int id) {
     if (joins) data.listOrderHeavyTanksInBattle.push_back(Index(order));
     OnCollectHeavyTank(*tank, joins ? std::optional(order) : std::nullopt);
     if (row->rareLevel > 0) PhotonChatManager::SendInforCollectHeroToPublicChannel(id);
+    WeeklyMissionControl::CollectTankWeekly();
     GAManager::TrackGetHeavyTank(id);
 }
 

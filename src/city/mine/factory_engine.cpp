@@ -6,6 +6,7 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/util/master.hpp"
+#include "missions/daily/daily_mission_control.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
@@ -87,7 +88,10 @@ void FactoryEngine::GetAllProducts() {
         const Currency product{type, std::exchange(factoryData->productInContainer[Index(type)], {})};
         if (product.amount <= 0) continue;
         UserAssetManager::Instance->AddCurrenciesUser(product);
-        if (type == CurrencyType::diamond) MissionDataManager::ExploitedDiamond(product.amount.IntValue());
+        if (type == CurrencyType::diamond) {
+            DailyMissionControl::ChangeDailyMissionValue(DailyMissionName::farmDiamond, product.amount.IntValue());
+            MissionDataManager::ExploitedDiamond(product.amount.IntValue());
+        }
         paid.push_back(product);
     }
     factoryData->currentCapacity = 0;

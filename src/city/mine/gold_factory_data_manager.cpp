@@ -7,6 +7,7 @@
 #include "foundation/app/game_controller.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/records/record_manager.hpp"
+#include "missions/weekly/weekly_mission_control.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 
@@ -83,6 +84,7 @@ void GoldFactoryDataManager::UpgradeTier(FactoryEngine& factoryEngine) {
     AddIdleGold(factory);
     factoryEngine.StartOperationOfFactory();
     MissionDataManager::UpgradeFactoryTier(factory.tier - 1, 1);
+    WeeklyMissionControl::UpgradeTierFactoryWeekly();
     RecordManager::UpdateConstructionRecord(NumberFactory(), MinTier());
 }
 

@@ -13,8 +13,10 @@
 #include "engine/math/rounding.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/util/master.hpp"
+#include "missions/daily/daily_mission_control.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/records/record_manager.hpp"
+#include "missions/weekly/weekly_mission_control.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/money/money_effect.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
@@ -183,6 +185,8 @@ void GoldMineUpgradeDisplay::CountUpgrades(int order, int levels) {
     BeautyDataManager::Instance->ChangeBeautyProcessValue(GetBeautyProcess::kGoldFactoryUpgrade, levels);
     BeautyDataManager::Instance->CheckBeautyProcess(GetBeautyProcess::kGoldFactoryUpgrade);
     MissionDataManager::UpgradeFactoryDetail(order, levels);
+    WeeklyMissionControl::UpgradeDetailFactoryWeekly(levels);
+    DailyMissionControl::ChangeDailyMissionValue(DailyMissionName::upgradeLevel, levels);
     RecordManager::UpdateUpgradeFactoryRecord(MissionDataManager::Instance->recordData.upgradeFactoryTimes += levels);
 }
 
@@ -207,6 +211,7 @@ void GoldMineUpgradeDisplay::DoBonus(int numberUpgrade) {
     if (bonus == 0) return;
     MoneyEffect::Instance->PlayMoneyEffect({CurrencyType::diamond, bonus}, posIconBonus->WorldPosition(), kFlyingIcons);
     MissionDataManager::ExploitedDiamond(bonus);
+    DailyMissionControl::ChangeDailyMissionValue(DailyMissionName::farmDiamond, bonus);
 }
 
 }  // namespace wk

@@ -7,6 +7,7 @@
 #include "foundation/text/change_text_language_control.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/util/master.hpp"
+#include "missions/daily/daily_mission_control.hpp"
 
 namespace wk {
 
@@ -45,6 +46,7 @@ void TechDataManager::AddSpinTurnFromCard(int coeff) {
     data.freeTurnsToSpin = std::min(SaturateToInt(std::int64_t{data.freeTurnsToSpin} + coeff), freeReachableTurnsSpin);
     if (!IsEarningTurns()) spinMachineClock.StopClock();
     OnChangeSpinTurn();
+    DailyMissionControl::ChangeDailyMissionValue(DailyMissionName::earnFreeSpin, coeff);
 }
 
 void TechDataManager::DecreaseSpinTurn(int delta) {
@@ -69,6 +71,7 @@ void TechDataManager::IncreaseSpinTurnPerTime() {
     if (!IsEarningTurns()) return;
     ++data.freeTurnsToSpin;
     OnChangeSpinTurn();
+    DailyMissionControl::ChangeDailyMissionValue(DailyMissionName::earnFreeSpin, 1);
 }
 
 void TechDataManager::CoolDownVideoRewardPack(int packOrder) {

@@ -11,6 +11,7 @@
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "missions/weekly/weekly_mission_control.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/notice/notice_text.hpp"
 
@@ -161,6 +162,7 @@ void BeautyDataManager::UseBeautyGift(BeautyData& beauty, CardBeautyGiftType gif
     AddExpForBeauty(beauty, amount.Multiply(ToFloat(coeff)));
     GAManager::TrackGiftBeauty(giftId, beauty.id);
     MissionDataManager::GiftBeauty(amount.IntValue());
+    WeeklyMissionControl::GiftBeautyWeekly(amount.IntValue());
 }
 
 }  // namespace wk

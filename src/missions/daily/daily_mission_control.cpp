@@ -1,0 +1,156 @@
+#include "missions/daily/daily_mission_control.hpp"
+
+#include "battle/army/battle_data_manager.hpp"
+#include "city/assets/user_asset_manager.hpp"
+#include "city/mine/gold_factory_data_manager.hpp"
+#include "city/scene/main_menu_control.hpp"
+#include "companions/collection/beauty_data_manager.hpp"
+#include "foundation/analytics/ga_manager.hpp"
+#include "foundation/app/game_controller.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "foundation/time/world_clock_manager.hpp"
+#include "missions/progress/mission_data_manager.hpp"
+#include "ui/notice/notice_text.hpp"
+
+namespace wk {
+namespace {
+
+using enum DailyMissionName;
+
+constexpr int kLastEasyTask = 10;
+constexpr int kLastMediumTask = 15;
+constexpr int kZombieLevelsAbovePlayer = 3;
+
+DailyMissionData& Data() { return MissionDataManager::Instance->dailyData; }
+
+}  // namespace
+
+void DailyMissionControl::OnCreate() {
+    const auto& kinds = kEnumValues<DailyMissionName>;
+    dailyMissionRandom = RandomNoRepeat<DailyMissionName>({kinds.begin(), kinds.end()});
+    GameController::OnResetLocalGame.Add(this, [this] { StopDailyMissionSystem(); });
+    WorldClockManager::AfterInitDateFirstTime.Add(this, [this] { OnRecordReady(); });
+    WorldClockManager::OnEndDay.Add(this, [this] { ResetWhenNextDay(); });
+    MainMenuControl::OnInitScene.Add(this, [this] { StartDailyMissionSystem(); });
+}
+
+bool DailyMissionControl::IsDailyMissionUnlock() {
+    return MissionDataManager::Instance->mainData.currentMainMissionChapter >= unlockChapter;
+}
+
+bool DailyMissionControl::IsDoneAllDailyMission() { return Data().numberDailyMissionPassed >= totalDailyMissionPerDay; }
+
+int DailyMissionControl::GetDiffcultLevel() {
+    const int passed = Data().numberDailyMissionPassed;
+    return passed <= kLastEasyTask ? 0 : passed <= kLastMediumTask ? 1 : 2;
+}
+
+int DailyMissionControl::GetMilestone(DailyMissionName mission, int level) {
+    const int step = level + 1;
+    switch (mission) {
+        case upgradeLevel:
+        case upgradeSoldier: return 10 * step;
+        case spinFree:
+        case spinByDiamond: return 2 * step;
+        case farmDiamond: return 2 * step * GoldFactoryDataManager::Instance->NumberFactory();
+        case earnFreeSpin: return 3;
+        case buyFood:
+        case buyElectric:
+        case buyOil:
+        case buyBlood:
+        case buyIron: return 1000 * step;
+        case killZombie:
+        case huntZombie:
+        case dateBeauty: return 1;
+        default: return step;
+    }
+}
+
+DailyMissionName DailyMissionControl::BuyTaskOf(ResourceType type) {
+    return static_cast<DailyMissionName>(Index(buyFood) + Index(type));
+}
+
+void DailyMissionControl::ChangeDailyMissionValue(DailyMissionName missionName, int value) {
+    DailyMissionData& data = Data();
+    if (!Instance->dailyMissionClock.IsRunning() || missionName != data.currentDailyMissionType) return;
+    data.currentDailyMissionValue = SaturateToInt(std::int64_t{data.currentDailyMissionValue} + value);
+    if (data.currentDailyMissionValue >= Instance->currentDailyMissionMileStones) Instance->CompleteMission();
+}
+
+// The new day is taken up here and not in the city, which a run need never reach before it saves.
+void DailyMissionControl::OnRecordReady() {
+    StopDailyMissionSystem();
+    const int kind = Index(Data().currentDailyMissionType);
+    if (WorldClockManager::offlineDay > 0)
+        ResetWhenNextDay();
+    else if (kind < 0 || kind >= kEnumCount<DailyMissionName>)
+        SetForNewMission();
+}
+
+void DailyMissionControl::StartDailyMissionSystem() {
+    if (isSystemStarted || !IsDailyMissionUnlock()) return;
+    isSystemStarted = true;
+    StartDailyMission(false);
+}
+
+void DailyMissionControl::StopDailyMissionSystem() {
+    dailyMissionClock.StopClock();
+    isSystemStarted = false;
+    isDailyMissionDone = false;
+}
+
+void DailyMissionControl::ResetWhenNextDay() {
+    Data().SetupDefault();
+    SetForNewMission();
+    if (isSystemStarted) StartDailyMission(false);
+}
+
+void DailyMissionControl::SetForNewMission() {
+    DailyMissionData& data = Data();
+    data.currentDailyMissionType = RandomDailyMissionType();
+    data.timeDailyMissionRemaining = timeResetDailyMission;
+    data.currentDailyMissionValue = 0;
+}
+
+DailyMissionName DailyMissionControl::RandomDailyMissionType() {
+    for (;;) {
+        const DailyMissionName kind = dailyMissionRandom.Random();
+        if (kind != upgradeSoldier || !BattleDataManager::IsAllSoldierMaxLevel()) return kind;
+    }
+}
+
+void DailyMissionControl::StartDailyMission(bool isNewMission) {
+    dailyMissionClock.StopClock();
+    isDailyMissionDone = false;
+    if (IsDoneAllDailyMission()) return;
+    if (isNewMission) SetForNewMission();
+
+    const DailyMissionData& data = Data();
+    const int level = GetDiffcultLevel();
+    if (data.currentDailyMissionType == killZombie)
+        zombieLevelDailyMission = UserAssetManager::Instance->data.level + level + kZombieLevelsAbovePlayer;
+    currentDailyMissionMileStones = GetMilestone(data.currentDailyMissionType, level);
+    isDailyMissionDone = !isNewMission && data.currentDailyMissionValue >= currentDailyMissionMileStones;
+    if (isDailyMissionDone) return;
+
+    const auto tick = [](int secondsLeft) { Data().timeDailyMissionRemaining = secondsLeft; };
+    dailyMissionClock.StartClockDown(data.timeDailyMissionRemaining, true, tick, [this] { StartDailyMission(true); });
+}
+
+void DailyMissionControl::CompleteMission() {
+    if (!dailyMissionClock.IsRunning()) return;
+    dailyMissionClock.StopClock();
+    isDailyMissionDone = true;
+    // The value is all that a restart knows of a task finished by a video.
+    DailyMissionData& data = Data();
+    data.currentDailyMissionValue = std::max(data.currentDailyMissionValue, currentDailyMissionMileStones);
+
+    NoticeText::Instance->ShowFlashText("mission", "mission complete");
+    BeautyDataManager& companions = *BeautyDataManager::Instance;
+    companions.ChangeBeautyProcessValue(GetBeautyProcess::kCompletedDailyMission, 1);
+    if (LoadSceneManager::CurrentScene() == SceneName::MainMenu)
+        companions.CheckBeautyProcess(GetBeautyProcess::kCompletedDailyMission);
+    GAManager::TrackDailyMissionComplete(data.currentDailyMissionType);
+}
+
+}  // namespace wk

@@ -1,0 +1,50 @@
+// The daily tasks: one at a time against the clock, twenty a day, with a chest for every five.
+#pragma once
+
+#include "city/data/resources_data.hpp"
+#include "foundation/time/clock_manager.hpp"
+#include "foundation/util/random_no_repeat.hpp"
+#include "missions/data/daily_mission_data.hpp"
+#include "ui/data/item_card_base.hpp"
+
+namespace wk {
+
+// A task runs until it is done or its time is up. A done one waits for its claim without a limit.
+class DailyMissionControl : public Singleton<DailyMissionControl> {
+public:
+    static constexpr int unlockChapter = 6;
+    static constexpr int timeResetDailyMission = 300;  // seconds a task
+    static constexpr int totalDailyMissionPerDay = 20;
+
+    // The only level whose battle counts for a `killZombie` task, from 0.
+    static inline int zombieLevelDailyMission = 0;
+
+    // What the player has done. It counts only while a task of that kind is running.
+    static void ChangeDailyMissionValue(DailyMissionName missionName, int value);
+    static DailyMissionName BuyTaskOf(ResourceType type);
+
+    static bool IsDailyMissionUnlock();
+    static bool IsDoneAllDailyMission();
+    static int GetDiffcultLevel();
+    static int GetMilestone(DailyMissionName mission, int level);
+
+private:
+    void OnCreate() override;
+
+    void OnRecordReady();
+    void StartDailyMissionSystem();
+    void StopDailyMissionSystem();
+    void ResetWhenNextDay();
+    void SetForNewMission();
+    DailyMissionName RandomDailyMissionType();
+    void StartDailyMission(bool isNewMission);
+    void CompleteMission();
+
+    ClockManager dailyMissionClock{*this};
+    RandomNoRepeat<DailyMissionName> dailyMissionRandom;
+    bool isSystemStarted = false;
+    bool isDailyMissionDone = false;
+    int currentDailyMissionMileStones = 0;
+};
+
+}  // namespace wk

@@ -1,0 +1,83 @@
+// The twenty weekly missions, their reset at the end of every Saturday, and the four weekly coffers.
+#pragma once
+
+#include "city/data/resources_data.hpp"
+#include "foundation/time/clock_manager.hpp"
+#include "foundation/time/date.hpp"
+#include "missions/data/weekly_mission_data.hpp"
+#include "ui/data/item_card_base.hpp"
+
+namespace wk {
+
+// The missions count from the first day, also while their tab is locked.
+class WeeklyMissionControl : public Singleton<WeeklyMissionControl> {
+public:
+    // A mission's place in the record and in the game tables.
+    enum Order {
+        kWinBattle,
+        kHuntZombie,
+        kDateBeauty,
+        kBuyFood,  // the five follow ResourceType
+        kBuyElectric,
+        kBuyOil,
+        kBuyBlood,
+        kBuyIron,
+        kWinSlotMachine,
+        kUpgradeConstruction,
+        kSpinTech,
+        kUpgradeDetailFactory,
+        kRescue,
+        kCollectTank,
+        kUpgradeTank,
+        kGiftBeauty,
+        kUpgradeTierFactory,
+        kUpgradeSoldier,
+        kGovernmentQuestion,
+        kStealSource,
+    };
+
+    // Both pass the order. The second is raised once a week, as the target is reached.
+    static inline Event<int> OnWeeklyMissionChangeValue;
+    static inline Event<int> OnWeeklyMissionDone;
+
+    // What the player has done.
+
+    static void WinZombieBattleWeekly() { ActionOnChangeWeeklyMissionValue(kWinBattle, 1); }
+    static void HuntZombieWeekly() { ActionOnChangeWeeklyMissionValue(kHuntZombie, 1); }
+    static void DateBeautyWeekly() { ActionOnChangeWeeklyMissionValue(kDateBeauty, 1); }
+    static void BuyResourceWeekly(ResourceType type, int amount);
+    static void WinSlotMachineWeekly() { ActionOnChangeWeeklyMissionValue(kWinSlotMachine, 1); }
+    static void UpgradeConstructionWeekly() { ActionOnChangeWeeklyMissionValue(kUpgradeConstruction, 1); }
+    static void SpinTechWeekly(int amount) { ActionOnChangeWeeklyMissionValue(kSpinTech, amount); }
+    static void UpgradeDetailFactoryWeekly(int levels) {
+        ActionOnChangeWeeklyMissionValue(kUpgradeDetailFactory, levels);
+    }
+    static void RescueWeekly() { ActionOnChangeWeeklyMissionValue(kRescue, 1); }
+    static void CollectTankWeekly() { ActionOnChangeWeeklyMissionValue(kCollectTank, 1); }
+    static void UpgradeArmiesWeekly(bool isSoldier, int levels);
+    static void GiftBeautyWeekly(int amount) { ActionOnChangeWeeklyMissionValue(kGiftBeauty, amount); }
+    static void UpgradeTierFactoryWeekly() { ActionOnChangeWeeklyMissionValue(kUpgradeTierFactory, 1); }
+    static void GovernmentQuestionWeekly() { ActionOnChangeWeeklyMissionValue(kGovernmentQuestion, 1); }
+    static void StealSourceWeekly() { ActionOnChangeWeeklyMissionValue(kStealSource, 1); }
+    static void ActionOnChangeWeeklyMissionValue(int missionOrder, int valueChange);
+
+    static bool CheckDoneWeeklyMission(int missionOrder);
+
+private:
+    void OnCreate() override;
+
+    static int MileStone(int missionOrder);
+    static TextData Describe(int missionOrder);
+
+    void InitWeeklyMissionSystem();
+    void ResetNewWeek();
+    void TakeUpWeek();
+    void InitWeeklyMissionTime();
+    void StartRunReset();
+
+    std::array<bool, WeeklyMissionData::kMissionCount> isWeeklyMissionDoneFlag = {};  // already announced
+    ClockManager resetClock{*this, true};
+    DateTime weekEnd;
+};
+
+}  // namespace wk
