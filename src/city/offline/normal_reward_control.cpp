@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kShortestAbsence = 60;  // only a longer one pays
 constexpr int kLongestAbsence = 86400;
-constexpr float kCoeffShareASecond = 0.01f;
+constexpr float kSecondsPerCoeff = 100;  // divided by: times 0.01f, 305 gold would round down to 304
 constexpr float kVideoFactor = 10;
 constexpr int kFlyingCoins = 15;
 
@@ -25,7 +25,7 @@ void NormalRewardControl::OnCreate() {
 }
 
 Number NormalRewardControl::GetOffRewardValues(float second) {
-    return UserAssetManager::GetCurrenciesByCoeff(CurrencyType::gold, second).Multiply(kCoeffShareASecond);
+    return UserAssetManager::GetCurrenciesByCoeff(CurrencyType::gold, second).Divide(kSecondsPerCoeff);
 }
 
 void NormalRewardControl::ShowOfflineReward() {

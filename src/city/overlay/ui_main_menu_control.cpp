@@ -79,7 +79,7 @@ void UIMainMenuControl::OnStart() {
     WireButtons();
     mainMenuNotifControl.SetNoteValue(kBeautyNote, BeautyDataManager::Instance->data.randomDate);
     Master::PlayAnimationFPS(*quickMissionAnimImage, quickMissionSprite, kQuickMissionFps, true, *this);
-    NoticeEffectManager::Instance->SetSquareEffect(autoCollectBtn->node());
+    NoticeEffectManager::Instance->SetSquareEffect(*autoCollectHalo);
 }
 
 void UIMainMenuControl::WireButtons() {
@@ -137,10 +137,10 @@ void UIMainMenuControl::SetBuildFactoryAffordable(bool isAffordable) const {
     Node& button = buildFactoryBtn->node();
     buildFactoryFade->alpha = isAffordable ? 1 : kUnaffordableAlpha;
     if (isAffordable) {
-        notices.SetSquareEffect(button);
+        notices.SetSquareEffect(*buildFactoryHalo);
         notices.SetNoticeIcon(button);
     } else {
-        notices.SetOffSquareEffect(button);
+        notices.SetOffSquareEffect(*buildFactoryHalo);
         notices.SetOffNoticeIcon(button);
     }
 }

@@ -86,6 +86,7 @@ private:
     void StopFocusAutoCollect();
     Task FocusMainMissionIE(int startDelayTime);
 
+    Ref<Node> buildFactoryHalo, autoCollectHalo;
     Ref<CanvasGroup> buildFactoryFade;
     Ref<Text> buildFactoryPriceText;
     Ref<Node> eventTimeBg;

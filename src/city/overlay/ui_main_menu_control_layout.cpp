@@ -35,6 +35,13 @@ KitButton& Tile(Node& parent, std::string name, const std::string& feature) {
 
 Node& Title(Button& button, std::string name) { return button.node().AddChild(std::move(name), at::Fill(10)); }
 
+// For an effect that must not cover the button's caption.
+Node& Halo(Button& button) {
+    Node& halo = button.node().AddChild("halo", at::Fill());
+    halo.SetAsFirstSibling();
+    return halo;
+}
+
 }  // namespace
 
 void UIMainMenuControl::OnBuild() {
@@ -68,13 +75,19 @@ void UIMainMenuControl::BuildLeftColumn(Node& canvas) {
     beautyBtn = Tile(upper, "beautyBtn", "companions");
     beautyTitle = Title(*beautyBtn, "beautyTitle");
 
-    BuildFactoryButtons(Stack(*leftUI, Alignment::End));
+    Node& lower = Stack(*leftUI, Alignment::End);
+    huntZombieBtn = Tile(lower, "huntZombieBtn", "hunt");
+    radarBtn = Tile(lower, "radarBtn", "radar");
+    radarTitle = Title(*radarBtn, "radarTitle");
+    heroRescueBtn = Tile(lower, "heroRescueBtn", "rescue");
+    heroRescueTitle = Title(*heroRescueBtn, "heroRescueTitle");
 }
 
 void UIMainMenuControl::BuildFactoryButtons(Node& stack) {
     autoCollectFactory = stack.AddChild("autoCollectFactory", kTile);
     autoCollectBtn = Tile(*autoCollectFactory, "autoCollectBtn", "collect");
     autoCollectBtn->SetDisabledTint(kWhite);
+    autoCollectHalo = Halo(*autoCollectBtn);
     autoCollectSprite = {kit::Art("Overlay/collect_running"), autoCollectBtn->icon->sprite};
     autoCollectText = kit::Label(*autoCollectFactory, "autoCollectText", autoCollectBtn->label->node().placement,
                                  kit::Outlined(38).Tinted(palette::kGreen));
@@ -83,6 +96,7 @@ void UIMainMenuControl::BuildFactoryButtons(Node& stack) {
     buildFactory = stack.AddChild("buildFactory", at::Centre(0, 0, kTileSide, kTileSide + 62));
     buildFactoryBtn = Tile(*buildFactory, "buildFactoryBtn", "build");
     buildFactoryBtn->node().placement = at::TopBand(0, kTileSide);
+    buildFactoryHalo = Halo(*buildFactoryBtn);
     buildFactoryFade = buildFactoryBtn->node().Add<CanvasGroup>();
     Node& price = kit::Panel(*buildFactory, "price", at::BottomBand(0, 50, -14), kit::Surface::Pill).node();
     kit::Picture(price, "coin", at::Left(22, 0, 52, 52), "Card/small_gold");
@@ -106,12 +120,8 @@ void UIMainMenuControl::BuildRightColumn(Node& canvas) {
     eventTimeText = kit::Label(*eventTimeBg, "eventTimeText", at::Fill(), kit::Outlined(30).Tinted(palette::kGold));
     eventTimeBg->SetActive(false);
 
-    Node& lower = Stack(*rightUI, Alignment::End);
-    huntZombieBtn = Tile(lower, "huntZombieBtn", "hunt");
-    radarBtn = Tile(lower, "radarBtn", "radar");
-    radarTitle = Title(*radarBtn, "radarTitle");
-    heroRescueBtn = Tile(lower, "heroRescueBtn", "rescue");
-    heroRescueTitle = Title(*heroRescueBtn, "heroRescueTitle");
+    // On this side, because the hinting finger reaches in from the left.
+    BuildFactoryButtons(Stack(*rightUI, Alignment::End));
 }
 
 void UIMainMenuControl::BuildQuickMission(Node& canvas) {

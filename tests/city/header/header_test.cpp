@@ -36,7 +36,8 @@ TEST_F(HeaderTest, LevelsGainedTogetherAreShownInTurnAndTheLastMayOfferTheAccoun
 TEST_F(HeaderTest, EnergyCountsDownOnlyBelowItsCeiling) {
     EXPECT_TRUE(Sees("\"115/115\""));
     EXPECT_FALSE(Sees("Energy/timeText"));
-    ASSERT_TRUE(UserAssetManager::CheckEnergy(1));
+    // A pulled record has no countdown, so the first point comes back at once.
+    ASSERT_TRUE(UserAssetManager::CheckEnergy(2));
     EXPECT_TRUE(Play(R"(see "114/115"
         until "02:58" 5
         away 200
