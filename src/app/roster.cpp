@@ -6,6 +6,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "city/buildings/building_data_manager.hpp"
+#include "city/buildings/upgraded_construction_dialog.hpp"
 #include "city/header/level_up_scene.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/infor_factory_dialog.hpp"
@@ -154,6 +155,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::SettingDialogI);
     dialogs.AddKind(Dialog::UpdateNewsDialogI);
     dialogs.AddKind(Dialog::SignInDialogI);
+    dialogs.AddKind(Dialog::UpgradedConstructionDialogI);
     dialogs.AddKind(Dialog::UpgradeFactoryDialogI);
 
     kept.AddChild("DailyMissionControl").Add<DailyMissionControl>();

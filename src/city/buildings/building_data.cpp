@@ -1,27 +1,12 @@
 #include "city/data/building_data.hpp"
 
-#include "city/buffs/buff_manager.hpp"
+#include "city/buffs/buff.hpp"
 #include "city/buildings/building_data_manager.hpp"
 #include "city/data/level_limit.hpp"
 #include "engine/math/scalar.hpp"
 #include "missions/records/record_manager.hpp"
 
 namespace wk {
-namespace {
-
-Buff* BuffOf(BuildingType type) {
-    switch (type) {
-        case BuildingType::Barrack: return &BuffManager::DecreaseArmyUpgradeMoney;
-        case BuildingType::TechCenter: return &BuffManager::IncreaseSpinSSRTechCard;
-        case BuildingType::Survivor: return &BuffManager::IncreaseVictorySlotMachineChance;
-        case BuildingType::Benefit: return &BuffManager::IncreaseRewardValueBenefit;
-        case BuildingType::Gift: return &BuffManager::IncreaseOnlineReward;
-        case BuildingType::MainBuilding: return &BuffManager::IncreaseWallHP;
-        default: return nullptr;
-    }
-}
-
-}  // namespace
 
 int BuildingData::UpgradeNumber(BuildingType type) const {
     return upgradeNumber[BuildingDataManager::GetIndexUpgradeBuilding(type)];
@@ -39,7 +24,7 @@ float BuildingData::EffectBuilding(BuildingType type, int delta) const {
 }
 
 void BuildingData::UpdateEffectBuilding(BuildingType type) const {
-    if (Buff* buff = BuffOf(type)) buff->SetBuffValue(EnumName(type), EffectBuilding(type, 0));
+    if (Buff* buff = BuildingDataManager::BuffOf(type)) buff->SetBuffValue(EnumName(type), EffectBuilding(type, 0));
 }
 
 bool BuildingData::AfterRead() {

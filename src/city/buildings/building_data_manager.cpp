@@ -48,6 +48,18 @@ const BuildingStats* BuildingDataManager::GetBuildingStats(BuildingType type) {
     }
 }
 
+Buff* BuildingDataManager::BuffOf(BuildingType type) {
+    switch (type) {
+        case BuildingType::Barrack: return &BuffManager::DecreaseArmyUpgradeMoney;
+        case BuildingType::TechCenter: return &BuffManager::IncreaseSpinSSRTechCard;
+        case BuildingType::Survivor: return &BuffManager::IncreaseVictorySlotMachineChance;
+        case BuildingType::Benefit: return &BuffManager::IncreaseRewardValueBenefit;
+        case BuildingType::Gift: return &BuffManager::IncreaseOnlineReward;
+        case BuildingType::MainBuilding: return &BuffManager::IncreaseWallHP;
+        default: return nullptr;
+    }
+}
+
 int BuildingDataManager::GetIndexUpgradeBuilding(BuildingType type) {
     const auto slot = std::ranges::find(kUpgradeable, type);
     return slot == kUpgradeable.end() ? 0 : static_cast<int>(slot - kUpgradeable.begin());

@@ -8,6 +8,8 @@
 
 namespace wk {
 
+class Buff;
+
 class BuildingDataManager : public Singleton<BuildingDataManager> {
 public:
     static inline Event<BuildingType> OnTwBuild;
@@ -15,8 +17,9 @@ public:
 
     BuildingData data;
 
-    // The two buildings that cannot be upgraded have no row, and report the barrack's slot.
+    // The two buildings that cannot be upgraded have no row and no buff, and report the barrack's slot.
     static const BuildingStats* GetBuildingStats(BuildingType type);
+    static Buff* BuffOf(BuildingType type);
     static int GetIndexUpgradeBuilding(BuildingType type);
 
     // The event tree never is: it comes and goes with its event.

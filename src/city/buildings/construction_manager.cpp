@@ -1,11 +1,35 @@
 #include "city/buildings/construction_manager.hpp"
 
 #include "city/buildings/building_data_manager.hpp"
+#include "city/buildings/construction_picture.hpp"
 #include "city/buildings/construction_requirements.hpp"
+#include "city/buildings/event_building.hpp"
 #include "city/resources/resources_data_manager.hpp"
+#include "city/scene/main_menu_control.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 
 namespace wk {
+
+void ConstructionManager::OnBuild() {
+    using enum BuildingType;
+    for (const BuildingType type : {TechCenter, Barrack, MainBuilding, Survivor, Gift, Benefit, Honorable})
+        towers.emplace_back(node().AddChild(ConstructionKey(type)).Add<BuildingManager>(type));
+    towers.emplace_back(node().AddChild(ConstructionKey(Event)).Add<EventBuilding>());
+}
+
+void ConstructionManager::OnCreate() {
+    MainMenuControl::SetUpAllBuilding.Add(this, [this] { SetupTws(); });
+}
+
+void ConstructionManager::SetupTws() {
+    for (const auto& tower : towers) tower->SetupTw();
+}
+
+BuildingManager* ConstructionManager::GetBuilding(BuildingType type) {
+    for (const auto& tower : Instance->towers)
+        if (tower->twType == type) return &*tower;
+    return nullptr;
+}
 
 bool ConstructionManager::IsUnlockResourceHouse() {
     return MissionDataManager::Instance->mainData.currentMainMissionChapter > kResourceHouseChapter;

@@ -9,6 +9,7 @@
 
 namespace wk {
 
+class BuildingManager;
 class ResourceHouseManagerBase;
 
 class ConstructionManager : public Singleton<ConstructionManager> {
@@ -18,7 +19,11 @@ public:
 
     static inline Event<bool> OnChangeInforCity;  // whether the constructions show their labels
 
+    // The guides count on the order: tech centre, barrack, main building, survivor bar, gift store, then the rest.
+    std::vector<Ref<BuildingManager>> towers;
     std::vector<Ref<ResourceHouseManagerBase>> resourceHouses;  // all eleven, in the order of their kinds
+
+    static BuildingManager* GetBuilding(BuildingType type);
 
     static bool IsUnlockResourceHouse();
     static void ShowInforConstruction(bool isShown) { OnChangeInforCity(isShown); }
@@ -28,6 +33,11 @@ public:
     static int LevelConstruction(ConstructionType construction);
     // Its level is below its requirement's, or it has none.
     static bool IsEligibleUpgrade(ConstructionType construction);
+
+private:
+    void OnBuild() override;
+    void OnCreate() override;
+    void SetupTws();
 };
 
 }  // namespace wk

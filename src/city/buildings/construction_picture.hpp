@@ -4,18 +4,16 @@
 #include <string>
 
 #include "city/data/construction_type.hpp"
-#include "engine/assets/resources.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/core/node.hpp"
 
 namespace wk {
 
 // The name of its BuildingType or ResourceHouseType.
-inline std::string ConstructionKey(ConstructionType construction) {
-    return std::string(construction.isResHouse ? EnumName(construction.houseType)
-                                               : EnumName(construction.buildingType));
-}
-
-inline Sprite ConstructionPicture(ConstructionType construction) {
-    return Resources::LoadSprite("Textures/Construction/" + ConstructionKey(construction));
-}
+std::string ConstructionKey(ConstructionType construction);
+// Textures/Construction/<key>
+Sprite ConstructionPicture(ConstructionType construction);
+// A square of sky and sand. Returns the image that stands in it.
+Image& AddConstructionWindow(Node& parent, const Placement& placement);
 
 }  // namespace wk

@@ -1,7 +1,7 @@
 #include "city/mine/panel_upgrade_control.hpp"
 
+#include "city/buildings/honorable_tw_control.hpp"
 #include "city/mine/gold_mine_upgrade_display.hpp"
-#include "ui/notice/coming_soon.hpp"
 
 namespace wk {
 
@@ -13,6 +13,8 @@ void PanelUpgradeControl::OnBuild() {
                {"gold mine upgrade", "honour banner"});
 }
 
-void PanelUpgradeControl::OnCreate() { bannerBtn->onClick.Add(this, ShowComingSoon); }
+void PanelUpgradeControl::OnCreate() {
+    bannerBtn->onClick.Add(this, [] { HonorableTwControl::Instance->OpenPanel(true); });
+}
 
 }  // namespace wk

@@ -1,6 +1,7 @@
 #include "city/overlay/ui_main_menu_control.hpp"
 
 #include "city/buildings/building_data_manager.hpp"
+#include "city/buildings/upgraded_construction_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_control.hpp"
 #include "city/mine/gold_mine_upgrade_display.hpp"
@@ -83,10 +84,10 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button :
-         {giftStoreBtn, benefitsBtn, eventsBtn, researchTechBtn, slotMachineBtn, constructionsBtn, tankBtn, govQuesBtn,
-          heroRescueBtn, huntZombieBtn, beautyBtn, radarBtn, openMissionBtn})
+    for (const Ref<Button>& button : {giftStoreBtn, benefitsBtn, eventsBtn, researchTechBtn, slotMachineBtn, tankBtn,
+                                      govQuesBtn, heroRescueBtn, huntZombieBtn, beautyBtn, radarBtn, openMissionBtn})
         button->onClick.Add(this, ShowComingSoon);
+    constructionsBtn->onClick.Add(this, [] { UpgradedConstructionManager::Instance->OpenPanel(true); });
     autoCollectBtn->onClick.Add(this, [] { GoldMineUpgradeDisplay::Instance->OpenDialogAutoCollect(); });
     buildFactoryBtn->onClick.Add(this, BuildNextFactory);
 }

@@ -3,6 +3,9 @@
 #include "city/ambience/sand_env.hpp"
 #include "city/ambience/zombie_env_manager.hpp"
 #include "city/buildings/build_construction_control.hpp"
+#include "city/buildings/construction_manager.hpp"
+#include "city/buildings/honorable_tw_control.hpp"
+#include "city/buildings/upgraded_construction_manager.hpp"
 #include "city/camera/camera_main_menu.hpp"
 #include "city/camera/event_on_map.hpp"
 #include "city/header/energy_view.hpp"
@@ -68,9 +71,12 @@ SceneDefinition CityScene() {
     scene.steps.push_back(AddLandscape);
     scene.steps.push_back(Step<BuildConstructionControl>("BuildConstructionControl"));
     scene.steps.push_back(Step<BotViewPanel>("BotViewPanel"));
+    scene.steps.push_back(Step<ConstructionManager>("Constructions"));
     scene.steps.push_back(Step<WallEnvManager>("WallEnvManager"));
     scene.steps.push_back(Step<GoldMineControl>("GoldMine"));
     scene.steps.push_back(Step<FullSizePanelManager>("Panels"));
+    scene.steps.push_back(PanelStep<UpgradedConstructionManager>("UpgradedConstructionManager"));
+    scene.steps.push_back(PanelStep<HonorableTwControl>("HonorableTwControl"));
     scene.steps.push_back(PanelStep<PanelUpgradeControl>("PanelUpgrade"));
     scene.steps.push_back(Step<UIMainMenuControl>("UIMainMenuControl"));
     scene.steps.push_back(Step<BotMainMenuControl>("BotMainMenuControl"));

@@ -1,3 +1,4 @@
+#include "city/buildings/construction_picture.hpp"
 #include "city/sheet/buy_building_bot_view_panel.hpp"
 #include "ui/kit/kit.hpp"
 
@@ -6,8 +7,7 @@ namespace wk {
 void BuyBuildingBotViewPanel::OnBuild() {
     bgBuildFactory = BotViewPanel::AddContent(node(), "bgBuildFactory");
     Node& paper = kit::Panel(*bgBuildFactory, "paper", at::Fill(36, 96, 36, 196), kit::Surface::Paper).node();
-    Node& window = kit::Picture(paper, "window", at::Left(212, 0, 372, 372), "Construction/window").node();
-    ava = kit::Picture(window, "ava", at::Fill(14));
+    ava = AddConstructionWindow(paper, at::Left(212, 0, 372, 372));
     constexpr Placement kBesidePicture = at::Fill(428, 24, 30, 24);
 
     descriptFactoryObj = paper.AddChild("descriptFactoryObj", kBesidePicture);

@@ -49,11 +49,6 @@ std::string RandomId() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
-bool IsWebLink(std::string_view url) {
-    const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == '\x7f'; };
-    return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, isBlankOrControl);
-}
-
 bool OpenInSystemBrowser(std::string url) {
     char opener[] = "xdg-open";
     char* const arguments[] = {opener, url.data(), nullptr};
@@ -110,6 +105,11 @@ Device::Device(Options options, FileHandle lock, std::string id)
       preferences_(options_.dataFolder / kPreferencesFile) {}
 
 std::string Device::AppVersion() { return WALLKEEP_VERSION; }
+
+bool Device::IsWebLink(std::string_view url) {
+    const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == '\x7f'; };
+    return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, isBlankOrControl);
+}
 
 bool Device::OpenUrl(std::string_view url) { return IsWebLink(url) && Current().options_.browser(std::string(url)); }
 

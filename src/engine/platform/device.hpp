@@ -47,6 +47,7 @@ public:
 
     // Hands an http or https link to the browser. Links come from the database, so anything else is refused.
     static bool OpenUrl(std::string_view url);
+    static bool IsWebLink(std::string_view url);
 
 private:
     Device(Options options, FileHandle lock, std::string id);

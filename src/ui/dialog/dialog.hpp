@@ -12,6 +12,7 @@ namespace wk {
 
 class DialogBase;
 class EventTrigger;
+class UpgradeLvTw;
 
 // The kinds, in alphabetical order here and in the two lists below.
 class BeautyAvaViewDialog;
@@ -28,6 +29,7 @@ class RewardViewDialog;
 class SelectQuantityDialog;
 class SettingDialog;
 class SignInDialog;
+class UpgradedConstructionDialog;
 class UpdateNewsDialog;
 class UpgradeFactoryDialog;
 
@@ -57,6 +59,7 @@ public:
     static inline Ref<SelectQuantityDialog> SelectQuantityDialogI;
     static inline Ref<SettingDialog> SettingDialogI;
     static inline Ref<SignInDialog> SignInDialogI;
+    static inline Ref<UpgradedConstructionDialog> UpgradedConstructionDialogI;
     static inline Ref<UpdateNewsDialog> UpdateNewsDialogI;
     static inline Ref<UpgradeFactoryDialog> UpgradeFactoryDialogI;
 
@@ -82,6 +85,7 @@ public:
     void OpenSelectQuantity(const Number& maxValue, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSettingDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSignInDialog(Action onCloseDialog);
+    void OpenUpgradedConstructionDialog(UpgradeLvTw& upgradeLv, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenUpdateNewsDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenUpgradeFactory(Action onSetupDialog = {}, Action onCloseDialog = {});
 

@@ -1,6 +1,7 @@
 #include "ui/top_bar/information_control.hpp"
 
 #include "city/buildings/construction_manager.hpp"
+#include "city/buildings/honorable_tw_control.hpp"
 #include "city/header/user_manager.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/platform/device.hpp"
@@ -10,7 +11,6 @@
 #include "foundation/util/master.hpp"
 #include "services/services.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
-#include "ui/notice/coming_soon.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/settings/setting_dialog.hpp"
 #include "ui/top_bar/resource_view.hpp"
@@ -78,7 +78,10 @@ void InformationControl::EventSetting() {
     dialog.inforFactoryToggle->onValueChanged.Set(this, ConstructionManager::ShowInforConstruction);
     dialog.loginBtn->onClick.Set(this, [] { Dialog::Instance->OpenLoginDialog(true); });
     dialog.languageBtn->onClick.Set(this, [] { Dialog::Instance->OpenLanguageDialog(); });
-    dialog.feedBackBtn->onClick.Set(this, ShowComingSoon);
+    dialog.feedBackBtn->onClick.Set(this, [] {
+        Dialog::Instance->OnClickCloseDialog();
+        HonorableTwControl::Instance->OpenPanel(true);
+    });
     dialog.aboutUsBtn->SetInteractable(!Services::Get().settings.communityUrl.empty());
     dialog.aboutUsBtn->onClick.Set(this, [] { Device::OpenUrl(Services::Get().settings.communityUrl); });
 }
