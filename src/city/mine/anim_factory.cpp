@@ -38,7 +38,7 @@ class GoldFactoryTier1 : public AnimFactoryAbtract {
         for (;;) {
             const Vec2 to{Random::Range(pos1Worker.x, pos2Worker.x), Random::Range(pos1Worker.y, pos2Worker.y)};
             workerAnim->scale.x = to.x < workerAnim->LocalPosition().x ? -1 : 1;
-            DOTweenManager::TweenJumpTime(*workerAnim, to, kHopHeight, 2, kHopTime);
+            DOTweenManager::TweenJumpTime(*workerAnim, node().LocalToWorld() * to, kHopHeight, 2, kHopTime);
             co_await RealSeconds(ToFloat(Random::Range(1, kLongestStay + 1)));
         }
     }

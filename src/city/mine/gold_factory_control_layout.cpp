@@ -60,7 +60,7 @@ void GoldFactoryControl::BuildLevelPlate() {
 }
 
 void GoldFactoryControl::BuildStatusBar() {
-    statusBar = kit::Picture(*uICanvas, "statusBar", at::Centre(0, -86), "Factory/gauge").node();
+    statusBar = kit::Picture(*uICanvas, "statusBar", at::Centre(20, -104), "Factory/gauge").node();
     capacityProgressImage = Gauge(*statusBar, "capacityProgressImage", 6, "Factory/gauge_store");
     productProgressImage = Gauge(*statusBar, "productProgressImage", -11, "Factory/gauge_cycle");
 }
@@ -68,7 +68,7 @@ void GoldFactoryControl::BuildStatusBar() {
 void GoldFactoryControl::BuildBubble() {
     // It swings about the tip of its tail.
     productCapacityObj =
-        kit::IconButton(*uICanvas, "productCapacityObj", at::Centre(-50, 96).Pivot(0.5f, 0), "Factory/bubble");
+        kit::IconButton(*uICanvas, "productCapacityObj", at::Centre(-108, tier == 0 ? 96 : 130).Pivot(0.5f, 0), "Factory/bubble");
     productCapacityObj->SetTouchMargin(14);
     Node& bubble = productCapacityObj->node();
     productContainerObj[0] = kit::Picture(bubble, "gold", at::Centre(0, 12), "Factory/coin").node();
