@@ -214,6 +214,7 @@ void GoldMineUpgradeDisplay::OpenDialogAutoCollect() {
     const auto setup = [this] {
         CardPackageViewDialog& dialog = *Dialog::CardPackageViewDialogI;
         dialog.SetAutoCollectFactory();
+        dialog.descriptText->AddText({.category = "gold mine upgrade", .key = "auto collect hint", .linking = "\n"});
         dialog.normalBtnMoneyText->SetText(std::to_string(Mine::buyAutoCollectDiamond));
         dialog.normalBtn->onClick.Set(this, [this] { BuyAutoCollect(); });
     };

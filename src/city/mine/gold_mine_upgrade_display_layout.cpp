@@ -80,8 +80,8 @@ void GoldMineUpgradeDisplay::BuildTools(Node& body) {
     tools = kit::Panel(body, "tools", at::BottomBand(0, kToolsHeight), kit::Surface::Groove).node();
     autoCollectBtn = kit::BareButton(*tools, "autoCollectBtn", at::Left(222, 0, 424, 110));
     autoCollectBtn->SetDisabledTint(kWhite);
-    autoCollectBtn->icon = kit::Picture(autoCollectBtn->node(), "tick", at::Left(58, 0, 84, 84));
-    kit::Words(autoCollectBtn->node(), "label", at::Fill(114, 6, 10, 6), kit::Ink(38).Left().Wrapped(),
+    autoCollectBtn->icon = kit::Picture(autoCollectBtn->node(), "tick", at::Left(62, 0, 76, 76));
+    kit::Words(autoCollectBtn->node(), "label", at::Fill(136, 6, 0, 6), kit::Ink(38).Left().Wrapped(),
                {"gold mine upgrade", "auto collect"});
     for (int i = 0; i < std::ssize(multipleUpgradeBtn); ++i) {
         const std::string caption = fmt::format("x{}", PanelUpgradeControl::multipleUpgradeCoeff[i]);

@@ -13,6 +13,7 @@
 namespace wk {
 namespace {
 
+constexpr Color kUnlitText = Color::Hex(0xA9B1C0);
 constexpr float kTextLeft = 200;
 constexpr float kTextWidth = 590;
 
@@ -83,7 +84,7 @@ void GoldMineUpgradeView::SetValue(const std::string& current, const std::string
 }
 
 void GoldMineUpgradeView::SetBuff(const Buff& buff, int techType) {
-    const auto litIf = [](bool isLit, Color color = kWhite) { return isLit ? color : LoadSource::grayColor; };
+    const auto litIf = [](bool isLit) { return isLit ? kWhite : kUnlitText; };
     buffValue->SetText("UI", "effect");
     buffValue->AddText(
         {"item card", "running card " + std::to_string(techType), {Master::FloatText(buff.GetBuffTotal())}, ": "});
@@ -92,7 +93,7 @@ void GoldMineUpgradeView::SetBuff(const Buff& buff, int techType) {
     bool hasCard = false;
     for (int rarity = 0; rarity < std::ssize(cards); ++rarity) {
         const bool isRunning = buff.CheckHasBuff(EnumName(static_cast<LevelCard>(rarity)));
-        cards[rarity]->color = litIf(isRunning, LoadSource::cardLevelColor[rarity]);
+        cards[rarity]->color = isRunning ? LoadSource::cardLevelColor[rarity] : LoadSource::grayColor;
         hasCard |= isRunning;
     }
     technologyText->text->color = litIf(hasCard);

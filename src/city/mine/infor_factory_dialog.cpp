@@ -9,7 +9,7 @@ void Dialog::OpenInforFactoryDialog(int type, int factoryNumber) {
 }
 
 void InforFactoryDialog::OnBuild() {
-    Node& body = BuildFrame("InforFactoryDialog", {1060, 1260}, {.title = {"gold mine upgrade", "gold factory"}}).body;
+    Node& body = BuildFrame("InforFactoryDialog", {1060, 1140}, {.title = {"gold mine upgrade", "gold factory"}}).body;
     Node& stage = kit::Panel(body, "stage", at::TopBand(30, 620, 30), kit::Surface::Groove).node();
     kit::Picture(stage, "rays", at::Centre(0, 0, 600, 600), "Kit/rays");
     factoryImage = kit::Picture(stage, "factoryImage", at::Fill(16));

@@ -17,7 +17,7 @@ namespace {
 
 using Mine = GoldFactoryDataManager;
 
-constexpr Color kShortOfMoney{1, 0, 0, 1};
+constexpr Color kShortOfMoney = Color::Hex(0xFF5A48);  // pure red is lost on the dark plate
 
 const FactoriesStats::FactoryTierStats& StatsOf(int tier) {
     return PullSourceManager::commonData.factoriesStats.tierStats[tier];

@@ -2,6 +2,7 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buildings/construction_picture.hpp"
+#include "city/mine/gold_mine_upgrade_display.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "ui/focus/focus_panel_manager.hpp"
@@ -22,7 +23,7 @@ const char* SoundOf(BuildingType type) {
 
 void BuyBuildingBotViewPanel::OpenBuyFactoryPanel(const SitePrice& price, int type, int factoryNumber, int unlockLv) {
     PlaySound("09_NewFactory");
-    ShowOffer(price, kit::Art("City/build_site"), true);
+    ShowOffer(price, GoldMineUpgradeDisplay::factorySprite(type), true);
     BotViewPanel::Instance->titleText->SetText("gold mine upgrade", "buy panel");
     nameFactoryText->SetInserts({std::to_string(factoryNumber + 1)});
     tierFactoryText->SetInserts({std::to_string(type + 1)});
