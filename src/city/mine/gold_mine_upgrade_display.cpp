@@ -14,6 +14,7 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
+#include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
@@ -55,6 +56,9 @@ Sprite GoldMineUpgradeDisplay::RareBadge(int tier) { return LoadSource::RareSpri
 void GoldMineUpgradeDisplay::OnCreate() {
     UserAssetManager::OnChangeCurrencies.Add(this, [this](CurrencyType type) { UpdateMoneyAllButtonsUpgrade(type); });
     Mine::OnAutoCollect.Add(this, [this](bool isOn) { SetUIAutoCollect(isOn); });
+    MainMission::OnGetRewardDoneChapter.Add(this, [this](int chapter) {
+        if (chapter == kAdvancedChapter) UnlockFeature(true);
+    });
     WireButtons();
 }
 
@@ -124,8 +128,6 @@ void GoldMineUpgradeDisplay::OpenGoldFactoryUpgrade(GoldFactoryControl& goldFact
     contentUpgrade->SetOffset(0);
     SetupGoldFactoryUpgradePanel(goldFactory, true, true);
 }
-
-void GoldMineUpgradeDisplay::ScrollToRow(int order) { contentUpgrade->ScrollTo(goldMineUpgrade[order]->node()); }
 
 void GoldMineUpgradeDisplay::SetupGoldFactoryUpgradePanel(GoldFactoryControl& goldFactory, bool isOpenByTw,
                                                           bool isNext) {

@@ -30,8 +30,6 @@ public:
     void UpdateCapacity();
     void SetUIAutoCollect(bool isOn);
     void OpenDialogAutoCollect();
-    // For a guide, which may point at a row that is scrolled away.
-    void ScrollToRow(int order);
 
     void ShowPanel() override;
     void HidePanel() override;
