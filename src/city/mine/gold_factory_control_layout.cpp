@@ -67,8 +67,8 @@ void GoldFactoryControl::BuildStatusBar() {
 
 void GoldFactoryControl::BuildBubble() {
     // It swings about the tip of its tail.
-    productCapacityObj =
-        kit::IconButton(*uICanvas, "productCapacityObj", at::Centre(-108, tier == 0 ? 96 : 130).Pivot(0.5f, 0), "Factory/bubble");
+    productCapacityObj = kit::IconButton(*uICanvas, "productCapacityObj",
+                                         at::Centre(-108, tier == 0 ? 96 : 130).Pivot(0.5f, 0), "Factory/bubble");
     productCapacityObj->SetTouchMargin(14);
     Node& bubble = productCapacityObj->node();
     productContainerObj[0] = kit::Picture(bubble, "gold", at::Centre(0, 12), "Factory/coin").node();
