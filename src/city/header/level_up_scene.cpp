@@ -13,6 +13,7 @@
 #include "foundation/tween/dotween_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "services/sign_in/sign_in.hpp"
+#include "story/tutorial/tutorial_manager.hpp"
 #include "ui/dialog/dialog.hpp"
 #include "ui/panel/back_key.hpp"
 #include "ui/rewards/reward_obj.hpp"
@@ -102,7 +103,7 @@ void LevelUpScene::TurnOff() {
     listLevelUp.pop_front();
     if (IsShowing())
         Start(ShowIE(listLevelUp.front()));
-    else if (IsGuest() && std::ranges::count(kLinkOfferLevels, shownLevel) > 0)
+    else if (IsGuest() && !TutorialManager::IsRunningTut() && std::ranges::count(kLinkOfferLevels, shownLevel) > 0)
         Dialog::Instance->OpenLoginDialog(false);
 }
 

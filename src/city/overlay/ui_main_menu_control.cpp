@@ -14,6 +14,7 @@
 #include "foundation/util/master.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
+#include "story/tutorial/tutorial_manager.hpp"
 #include "ui/kit/buttons.hpp"
 #include "ui/notice/coming_soon.hpp"
 
@@ -39,7 +40,7 @@ bool IsDone(std::string_view step) { return TutorialDataManager::Instance->Check
 
 Task PointAtIE(Ref<Node> target, float period, bool hasPointer) {
     for (co_await NextFrame();; co_await RealSeconds(period - kFingerSeconds)) {
-        NoticeEffectManager::Instance->SetFingerPointerCV(*target, {}, hasPointer);
+        if (!TutorialManager::isFocusingTut) NoticeEffectManager::Instance->SetFingerPointerCV(*target, {}, hasPointer);
         co_await RealSeconds(kFingerSeconds);
         NoticeEffectManager::Instance->SetOffFingerPointerCV(*target);
     }

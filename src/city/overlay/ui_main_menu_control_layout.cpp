@@ -89,8 +89,8 @@ void UIMainMenuControl::BuildFactoryButtons(Node& stack) {
     autoCollectBtn->SetDisabledTint(kWhite);
     autoCollectHalo = Halo(*autoCollectBtn);
     autoCollectSprite = {kit::Art("Overlay/collect_running"), autoCollectBtn->icon->sprite};
-    autoCollectText = kit::Label(*autoCollectFactory, "autoCollectText", autoCollectBtn->label->node().placement,
-                                 kit::Outlined(38).Tinted(palette::kGreen));
+    autoCollectText =
+        kit::Label(*autoCollectFactory, "autoCollectText", autoCollectBtn->label->node().placement, kit::Outlined(38));
     autoCollectText->SetActive(false);
 
     buildFactory = stack.AddChild("buildFactory", at::Centre(0, 0, kTileSide, kTileSide + 62));
