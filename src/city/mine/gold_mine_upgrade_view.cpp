@@ -42,8 +42,8 @@ void GoldMineUpgradeView::BuildCardBuff() {
                    {"gold mine upgrade", "capacity hint"});
         return;
     }
-    cardBuffBtn =
-        kit::IconButton(node(), "cardBuffBtn", at::Left(kTextLeft + kTextWidth / 2, -60, kTextWidth, 104), "Kit/well");
+    const float width = row < kFactoryUpgradeCount ? kTextWidth : 870;  // the last row has no button beside it
+    cardBuffBtn = kit::IconButton(node(), "cardBuffBtn", at::Left(kTextLeft + width / 2, -60, width, 104), "Kit/well");
     cardBuffBtn->pressedScale = 0.97f;
     Node& well = cardBuffBtn->node();
     for (int rarity = 0; rarity < std::ssize(cards); ++rarity) {
