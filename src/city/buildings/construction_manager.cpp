@@ -15,10 +15,12 @@ void ConstructionManager::OnBuild() {
     for (const BuildingType type : {TechCenter, Barrack, MainBuilding, Survivor, Gift, Benefit, Honorable})
         towers.emplace_back(node().AddChild(ConstructionKey(type)).Add<BuildingManager>(type));
     towers.emplace_back(node().AddChild(ConstructionKey(Event)).Add<EventBuilding>());
+    PlaceResourceHouses();
 }
 
 void ConstructionManager::OnCreate() {
     MainMenuControl::SetUpAllBuilding.Add(this, [this] { SetupTws(); });
+    WatchResourceHouses();
 }
 
 void ConstructionManager::SetupTws() {

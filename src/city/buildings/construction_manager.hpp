@@ -24,6 +24,13 @@ public:
     std::vector<Ref<ResourceHouseManagerBase>> resourceHouses;  // all eleven, in the order of their kinds
 
     static BuildingManager* GetBuilding(BuildingType type);
+    // The first of its kind.
+    static ResourceHouseManagerBase& GetHouse(ResourceHouseType type);
+
+    // The first puts the towers and barriers on the map, the second the other houses. With `isBuild` they are hammered
+    // up; `onDone` runs only then.
+    void InitResourceHouse1(bool isBuild);
+    void InitResourceHouse2(bool isBuild, Action onDone = {});
 
     static bool IsUnlockResourceHouse();
     static void ShowInforConstruction(bool isShown) { OnChangeInforCity(isShown); }
@@ -38,6 +45,11 @@ private:
     void OnBuild() override;
     void OnCreate() override;
     void SetupTws();
+
+    void PlaceResourceHouses();
+    void WatchResourceHouses();
+    void RunResourceHouse();
+    void ActionOnMissionDone(int order);
 };
 
 }  // namespace wk

@@ -8,6 +8,7 @@
 #include "city/buildings/construction_manager.hpp"
 #include "city/buildings/construction_requirements.hpp"
 #include "city/buildings/upgrade_lv_tw.hpp"
+#include "city/resources/resource_house_manager_base.hpp"
 #include "city/resources/resources_data_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "foundation/analytics/ga_manager.hpp"
@@ -54,7 +55,11 @@ void Dialog::OpenUpgradedConstructionDialog(UpgradeLvTw& upgradeLv, Action onSet
 void UpgradedConstructionDialog::SetupDialog(UpgradeLvTw& upgradeLv) {
     const ConstructionType construction = upgradeLv.constructionType;
     SetInfor(upgradeLv);
-    if (!construction.isResHouse) {
+    if (construction.isResHouse) {
+        const ResourceHouseManagerBase& house = ConstructionManager::GetHouse(construction.houseType);
+        descriptionDetail->SetText(house.ListDes().front());
+        UpdateUpgradeDetail(house.UpgradedDetail());
+    } else {
         const BuildingManager& building = *ConstructionManager::GetBuilding(construction.buildingType);
         descriptionDetail->SetText(building.DescripEffect());
         UpdateUpgradeDetail(building.UpgradedDetail());

@@ -10,6 +10,7 @@
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "events/store/item_store_manager.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
@@ -19,7 +20,6 @@
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
 #include "ui/cards/get_card_panel.hpp"
-#include "ui/notice/coming_soon.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 
 namespace wk {
@@ -63,11 +63,13 @@ void GoldMineUpgradeDisplay::OnCreate() {
 }
 
 void GoldMineUpgradeDisplay::WireButtons() {
+    const auto openStore = [](CardTechType type) { return [type] { ItemStoreManager::OpenOn(type); }; };
     for (int row = 0; row < kFactoryUpgradeCount; ++row) {
         goldMineUpgrade[row]->upgradeBtn->onClick.Add(this, [this, row] { OnClickUpgradeIndexBtn(row); });
-        goldMineUpgrade[row]->discountValueBtn->onClick.Add(this, ShowComingSoon);
+        goldMineUpgrade[row]->discountValueBtn->onClick.Add(this, openStore(CardTechType::decreaseUpgradeMoney));
     }
-    for (const RowBuff& shown : kRowBuffs) goldMineUpgrade[shown.row]->cardBuffBtn->onClick.Add(this, ShowComingSoon);
+    for (const RowBuff& shown : kRowBuffs)
+        goldMineUpgrade[shown.row]->cardBuffBtn->onClick.Add(this, openStore(shown.techType));
     for (int i = 0; i < std::ssize(multipleUpgradeBtn); ++i)
         multipleUpgradeBtn[i]->onClick.Add(this, [this, i] { OnClickMultipleUpgradeBtn(i); });
     for (const bool isNext : {false, true}) {

@@ -1,12 +1,12 @@
 #include "city/overlay/tech_board.hpp"
 
 #include "city/tech/tech_data_manager.hpp"
+#include "events/store/item_store_manager.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "ui/kit/buttons.hpp"
-#include "ui/notice/coming_soon.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 #include "ui/notice/notice_text.hpp"
 
@@ -33,7 +33,7 @@ void TechBoard::OnCreate() {
     for (RunTechTypeManager* engine : TechDataManager::Instance->runTechTypeEngine) {
         const RunningTechInfor& row = listRunningTechInfor[Index(engine->techType)];
         engine->onMinTimeRun.Add(this, [&row](int seconds) { row.UpdateText(seconds); });
-        row.obj->onClick.Add(this, ShowComingSoon);
+        row.obj->onClick.Add(this, [type = engine->techType] { ItemStoreManager::OpenOn(type); });
     }
     openInforTechBoardBtn->onClick.Add(this, [this] { Slide(); });
 }

@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "city/data/construction_type.hpp"
+#include "city/data/resources_data.hpp"
 #include "city/data/upgrade_detail.hpp"
 #include "engine/core/node.hpp"
 
 namespace wk {
 
-class Click2dItem;
 class KitButton;
+class MapSprite;
 class MoneyUp;
 
 class ResourceHouseManagerBase : public Component {
@@ -21,7 +21,7 @@ public:
     const ResourceHouseType houseType;
     Event<bool> OnResourceChange;  // whether the stock has grown
     Event<> UpdateTime;            // every second of the countdown
-    Ref<Click2dItem> body;
+    Ref<MapSprite> body;
 
     Number maxValue;           // the capacity
     int decreaseValueInt = 0;  // drained a second
@@ -31,10 +31,11 @@ public:
     // Its entry in the player's record.
     ResourceHouseData& StatsBase() const;
 
-    // `onDone` runs only after an animation.
+    // Puts it on the map. `onDone` runs only after an animation.
     void Build(bool isAnimBuild, Action onDone = {});
+    void ShowInfor();
     // Takes up the stock as the record has it, and starts to drain it.
-    virtual void Setup() = 0;
+    void Setup();
     void BuyResource(const Number& amount);
 
     // A tenth of the full time is left, or less.
@@ -49,23 +50,21 @@ public:
 protected:
     void OnCreate() override;
 
-    virtual void ActionOnUpgradeHouse() = 0;
     // Starts the countdown anew.
     virtual void RunResource() = 0;
 
-    bool IsSetUp() const { return isSetUp; }
-    void Measure();
+    // After anything that changes its capacity, drain or effect. Does nothing until the house has been set up.
+    void SetupAndRunResource();
+
     UpgradeDetail CapacityDetail() const;
 
 private:
     void OnBuild() override;
-    void ShowInfor();
-    void UpdateInforHouse(ConstructionType construction);
+    void SetupResourceInfor();
     void OnClickResourceHouse();
 
     const int order;
     bool isSetUp = false;
-    Ref<Node> canvas;
     Ref<Node> inforHouse;
     Ref<KitButton> warningImage;
     Ref<MoneyUp> moneyUp;

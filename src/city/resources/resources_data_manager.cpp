@@ -50,7 +50,10 @@ void ResourcesDataManager::DecreaseResourceOfflineTime(int second) {
 
 void ResourcesDataManager::RunBlood() {
     const int seconds = SecondsLeft(data.hospital);
-    if (seconds == 0) return;
+    if (seconds == 0) {
+        bloodClock.StopClock();
+        return data.SetEffectResHouse(ResourceHouseType::Hospital, false);
+    }
     const int step = ResourcesData::DecreaseResource(data.hospital, 1);
     const auto onTick = [this, seconds, step](int secondsLeft) {
         if (secondsLeft < seconds) ResourcesData::SubtractResourceValue(data.hospital, step);

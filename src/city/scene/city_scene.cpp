@@ -22,6 +22,7 @@
 #include "city/surroundings/helicopter_envir.hpp"
 #include "city/surroundings/vacant_lots.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
+#include "events/store/item_store_manager.hpp"
 #include "foundation/scenes/scene_name.hpp"
 #include "remote/news/news_control.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
@@ -77,6 +78,7 @@ SceneDefinition CityScene() {
     scene.steps.push_back(Step<FullSizePanelManager>("Panels"));
     scene.steps.push_back(PanelStep<UpgradedConstructionManager>("UpgradedConstructionManager"));
     scene.steps.push_back(PanelStep<HonorableTwControl>("HonorableTwControl"));
+    scene.steps.push_back(PanelStep<ItemStoreManager>("ItemStore"));
     scene.steps.push_back(PanelStep<PanelUpgradeControl>("PanelUpgrade"));
     scene.steps.push_back(Step<UIMainMenuControl>("UIMainMenuControl"));
     scene.steps.push_back(Step<BotMainMenuControl>("BotMainMenuControl"));

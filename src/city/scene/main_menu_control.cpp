@@ -1,8 +1,10 @@
 #include "city/scene/main_menu_control.hpp"
 
+#include "city/data/resources_data.hpp"
 #include "city/scene/scenery.hpp"
 #include "engine/assets/resources.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "foundation/assets/load_source.hpp"
 #include "foundation/text/culture_setting.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
@@ -23,6 +25,10 @@ void MainMenuControl::OnBuild() {
     leftToRightSolider = scenery::Frames("sentry/right");
     rightToLeftSolider = scenery::Frames("sentry/left");
     zombieDead = scenery::Frames("zombie_dead");
+    for (const ResourceType type : kEnumValues<ResourceType>) {
+        listResourceIcon[Index(type)] = {LoadSource::ResourceIcon(type),
+                                         LoadSource::LoadSprite("Resource/" + std::string(EnumName(type)) + "_heap")};
+    }
     for (std::size_t id = 0; id < peopleSprites.size(); ++id) {
         const std::string look = "citizen" + std::to_string(id);
         peopleSprites[id] = {scenery::Frames(look + "/walkDown"), scenery::Frames(look + "/walkUp")};

@@ -1,6 +1,7 @@
 #include "city/sheet/bot_view_panel.hpp"
 
 #include "city/camera/camera_controller.hpp"
+#include "city/resources/buy_resource_panel.hpp"
 #include "city/sheet/buy_building_bot_view_panel.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "foundation/audio/music_global.hpp"
@@ -57,6 +58,13 @@ void BotViewPanel::OpenBuildMainTower(const Node& tw, BuildingType twType, const
     OpenBotViewPanel(*content.bgBuildFactory);
     Spotlight(tw.WorldPosition());
     content.OpenBuyMainTwPanel(price, twType);
+}
+
+void BotViewPanel::OpenBuyResourcePanel(ResourceHouseManagerBase& house) {
+    BuyResourcePanel& content = *BuyResourcePanel::Instance;
+    OpenBotViewPanel(*content.buyResourcePanel);
+    SetupResourcePanel(house.node().WorldPosition(), house.houseType);
+    content.OpenBuyResourcesPanel(house);
 }
 
 void BotViewPanel::SetupResourcePanel(Vec2 position, ResourceHouseType houseType) {

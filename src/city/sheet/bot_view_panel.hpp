@@ -11,6 +11,7 @@
 namespace wk {
 
 class CanvasGroup;
+class ResourceHouseManagerBase;
 
 // By CurrencyType: in gold, or in diamonds.
 using SitePrice = std::array<Number, 2>;
@@ -31,8 +32,7 @@ public:
     // The caller binds BuyBuildingBotViewPanel::buyFactoryBtn.
     void OpenBuildFactory(const Node& factory, const SitePrice& price, int type, int factoryNumber, int unlockLv);
     void OpenBuildMainTower(const Node& tw, BuildingType twType, const SitePrice& price);
-    // The spotlight and the sound for a resource house.
-    void SetupResourcePanel(Vec2 position, ResourceHouseType houseType);
+    void OpenBuyResourcePanel(ResourceHouseManagerBase& house);
     void OnClickCloseBotViewPanel();
 
 private:
@@ -40,6 +40,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void UnDisplayAllPanel();
+    // The spotlight and the sound for a resource house.
+    void SetupResourcePanel(Vec2 position, ResourceHouseType houseType);
     void Spotlight(Vec2 position, int deltaHigh = 0);
 
     Ref<CanvasGroup> bgBotViewPanel;

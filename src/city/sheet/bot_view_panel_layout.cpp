@@ -1,3 +1,4 @@
+#include "city/resources/buy_resource_panel.hpp"
 #include "city/sheet/bot_view_panel.hpp"
 #include "city/sheet/buy_building_bot_view_panel.hpp"
 #include "engine/canvas/canvas.hpp"
@@ -11,6 +12,7 @@ void BotViewPanel::OnBuild() {
     bgBotViewPanel = canvas.AddChild("bgBotViewPanel", at::Fill().Pivot(0.5f, 0)).Add<CanvasGroup>();
 
     node().AddChild("BuyBuildingBotViewPanel").Add<BuyBuildingBotViewPanel>();
+    node().AddChild("BuyResourcePanel").Add<BuyResourcePanel>();
 
     topBg = bgBotViewPanel->node().Child(0).AddChild("topBg", at::TopBand(-65, 130));
     titleText = kit::Ribbon(*topBg, "ribbon", at::Centre(0, 0, 700, 130));

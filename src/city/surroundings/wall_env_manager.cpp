@@ -1,6 +1,7 @@
 #include "city/surroundings/wall_env_manager.hpp"
 
 #include "city/buildings/build_construction_control.hpp"
+#include "city/buildings/construction_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/scene/scenery.hpp"
 #include "story/props/zombie_env_story_group.hpp"
@@ -58,6 +59,7 @@ void WallEnvManager::OnStart() {
 }
 
 void WallEnvManager::SetWall1(bool isBuild, Action onDone) {
+    ConstructionManager::Instance->InitResourceHouse1(isBuild);
     const auto moveIn = [this] {
         otherObjs1->SetActive(true);
         Start(zombie1->SetupNormalGroup());
