@@ -10,7 +10,9 @@
 #include "foundation/app/internet_checker.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/text/language_manager.hpp"
+#include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "missions/views/mission_dialog.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "ui/notice/coming_soon.hpp"
 
@@ -38,6 +40,7 @@ std::string Summary(const ChatMessage& message) {
 }  // namespace
 
 void BotMainMenuControl::OnCreate() {
+    MainMission::OnGetRewardDoneChapter.Add(this, [this](int chapter) { OnGetRewardDoneChapter(chapter); });
     MainMenuControl::OnInitScene.Add(this, [this] { effectWorldParti->Play(); });
     PhotonChatManager::OnGetMessages.Add(this, [this](const std::string&, const auto& messages) {
         if (!messages.empty()) ShowLastMessage(messages.back().sender.name, messages.back().message);
@@ -54,8 +57,9 @@ void BotMainMenuControl::OnStart() {
 }
 
 void BotMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {worldMapBtn, quickChatTextBg, giftChatBtn, missionBtn})
+    for (const Ref<Button>& button : {worldMapBtn, quickChatTextBg, giftChatBtn})
         button->onClick.Add(this, ShowComingSoon);
+    missionBtn->onClick.Add(this, MissionDialog::OpenOnMainTab);
 }
 
 void BotMainMenuControl::SetupBotBar(bool isShow) { bot->SetActive(isShow); }

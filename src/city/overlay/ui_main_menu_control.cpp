@@ -12,7 +12,9 @@
 #include "events/schedule/onl_events_manager.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/util/master.hpp"
+#include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "missions/views/mission_dialog.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
 #include "ui/kit/buttons.hpp"
@@ -74,6 +76,7 @@ void UIMainMenuControl::OnCreate() {
     BuildingDataManager::OnTwBuild.Add(this, [this](BuildingType type) {
         if (type == BuildingType::Survivor) slotMachine->SetActive(true);
     });
+    MainMission::OnGetRewardDoneChapter.Add(this, [this](int chapter) { OnGetRewardDoneChapter(chapter); });
     ShowUnlocked();
 }
 
@@ -86,9 +89,10 @@ void UIMainMenuControl::OnStart() {
 
 void UIMainMenuControl::WireButtons() {
     for (const Ref<Button>& button : {giftStoreBtn, benefitsBtn, eventsBtn, researchTechBtn, slotMachineBtn, tankBtn,
-                                      govQuesBtn, heroRescueBtn, huntZombieBtn, beautyBtn, radarBtn, openMissionBtn})
+                                      govQuesBtn, heroRescueBtn, huntZombieBtn, beautyBtn, radarBtn})
         button->onClick.Add(this, ShowComingSoon);
     constructionsBtn->onClick.Add(this, [] { UpgradedConstructionManager::Instance->OpenPanel(true); });
+    openMissionBtn->onClick.Add(this, MissionDialog::OpenOnMainTab);
     autoCollectBtn->onClick.Add(this, [] { GoldMineUpgradeDisplay::Instance->OpenDialogAutoCollect(); });
     buildFactoryBtn->onClick.Add(this, BuildNextFactory);
 }

@@ -54,6 +54,7 @@ public:
     Ref<Node> quickMission;
     Ref<Button> openMissionBtn;
     Ref<Button> quickMissionBg;
+    Ref<KitButton> quickMissionBtn;                        // leads to the mission shown, or claims it
     Ref<ChangeTextLanguageControl> quickMissionTitleText;  // its one insert is the chapter number
     Ref<TextRunHozirontal> quickMissionText;
 

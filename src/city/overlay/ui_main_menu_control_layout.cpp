@@ -126,17 +126,17 @@ void UIMainMenuControl::BuildRightColumn(Node& canvas) {
 
 void UIMainMenuControl::BuildQuickMission(Node& canvas) {
     quickMission =
-        canvas.AddChild("quickMission", at::BottomLeft(22, kQuickMissionBottom, 760, kQuickMissionHeight).Pivot(0, 0));
+        canvas.AddChild("quickMission", at::BottomLeft(22, kQuickMissionBottom, 900, kQuickMissionHeight).Pivot(0, 0));
     quickMission->SetActive(false);
 
     Node& banner = kit::Panel(*quickMission, "quickMissionBg", at::Fill(), kit::Surface::Steel).node();
     quickMissionBg = banner.Add<Button>();
     quickMissionBg->pressedScale = 0.98f;
-    quickMissionTitleText = kit::Words(banner, "quickMissionTitleText", at::Fill(116, 8, 80, 60),
-                                       kit::Outlined(32).Left().Tinted(palette::kGold), {"overlay", "chapter", {"1"}});
+    quickMissionTitleText = kit::Words(banner, "quickMissionTitleText", at::Fill(116, 8, 216, 60),
+                                       kit::Outlined(32).Left().Tinted(palette::kGold));
     quickMissionText =
-        banner.AddChild("quickMissionText", at::Fill(116, 48, 80, 12)).Add<TextRunHozirontal>(kit::Outlined(36));
-    kit::Picture(banner, "arrow", at::Right(-44, 2, 56, 56), "Icon/arrow_right");
+        banner.AddChild("quickMissionText", at::Fill(116, 48, 216, 12)).Add<TextRunHozirontal>(kit::Outlined(34));
+    quickMissionBtn = kit::TextButton(banner, "quickMissionBtn", at::Right(-110, 0, 190, 84), ButtonTone::Green);
 
     openMissionBtn = kit::BareButton(*quickMission, "openMissionBtn", at::Left(58, 0, 112, 112));
     quickMissionSprite = Resources::LoadSprites("Textures/Overlay/alert");

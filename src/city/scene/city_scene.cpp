@@ -24,6 +24,7 @@
 #include "city/surroundings/wall_env_manager.hpp"
 #include "events/store/item_store_manager.hpp"
 #include "foundation/scenes/scene_name.hpp"
+#include "missions/views/quick_main_mission_control.hpp"
 #include "remote/news/news_control.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/top_bar/information_control.hpp"
@@ -82,6 +83,7 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<PanelUpgradeControl>("PanelUpgrade"));
     scene.steps.push_back(Step<UIMainMenuControl>("UIMainMenuControl"));
     scene.steps.push_back(Step<BotMainMenuControl>("BotMainMenuControl"));
+    scene.steps.push_back(Step<QuickMainMissionControl>("QuickMainMissionControl"));
     scene.steps.push_back(Step<UserManager>("UserManager"));
     scene.steps.push_back(Step<EnergyView>("EnergyView"));
     scene.steps.push_back(Step<InformationControl>("InformationControl"));

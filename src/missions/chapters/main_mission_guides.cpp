@@ -16,10 +16,12 @@ namespace {
 
 using Kind = MainMissionContent;
 
-template <class... Targets>
-void Guide(const Targets&... targets) {
+// The first target must be in the city already; the later ones are on the screens that it leads to.
+template <class First, class... Later>
+void Guide(const First& first, const Later&... later) {
     FullSizePanelManager::Instance->ClosePanel();
-    GuideManager::Instance->StartGuide({targets ? Ref<Node>(targets->node()) : Ref<Node>()...});
+    if (first && first->node().IsActiveInHierarchy())
+        GuideManager::Instance->StartGuide({first->node(), later->node()...});
 }
 
 // Empty once the site has been built on.
@@ -51,8 +53,9 @@ void UpgradeTierGuide(int tier) {
     NoticeText::Instance->ShowFlashText("main mission", "factory tier warning", {std::to_string(tier + 1)});
 }
 
-void WorldMapGuide() { Guide(); }
-void CompanionsGuide() { Guide(); }
+Ref<MapSprite> Tower() { return {}; }
+void WorldMapGuide() { Guide(BotMainMenuControl::Instance->worldMapBtn); }
+void CompanionsGuide() { Guide(UIMainMenuControl::Instance->beautyBtn); }
 
 constexpr auto kPlainGuides = std::to_array<std::pair<std::string_view, void (*)()>>({
     {Kind::buildFactory, BuildFactoryGuide},
@@ -83,17 +86,17 @@ void MainMissionContent::UpgradeAnyIndexGuide() {
     Guide(Factory(GoldFactoryDataManager::Instance->NumberFactory() - 1));
 }
 void MainMissionContent::UpgradeAnyTierGuide() { Guide(Factory(GoldFactoryDataManager::FirstFactoryNotFullTier())); }
-void MainMissionContent::UpgradeAnyConstructionGuide() { Guide(); }
-void MainMissionContent::BuyResourceGuide(ResourceHouseType) { Guide(); }
-void MainMissionContent::WinSlotMachineGuide() { Guide(); }
-void MainMissionContent::UpgradeSoldierGuide() { Guide(); }
-void MainMissionContent::UpgradeHeroGuide() { Guide(); }
-void MainMissionContent::CollectHeroGuide() { Guide(); }
-void MainMissionContent::SpinFreeTechGuide() { Guide(); }
-void MainMissionContent::SpinByDiamondTechGuide() { Guide(); }
-void MainMissionContent::SpinTechGuide() { Guide(); }
-void MainMissionContent::EarnFreeTurnGuide() { Guide(); }
-void MainMissionContent::GovQuestionGuide() { Guide(); }
+void MainMissionContent::UpgradeAnyConstructionGuide() { Guide(Tower()); }
+void MainMissionContent::BuyResourceGuide(ResourceHouseType) { Guide(Tower()); }
+void MainMissionContent::WinSlotMachineGuide() { Guide(Tower()); }
+void MainMissionContent::UpgradeSoldierGuide() { Guide(Tower()); }
+void MainMissionContent::UpgradeHeroGuide() { Guide(Tower()); }
+void MainMissionContent::CollectHeroGuide() { Guide(Tower()); }
+void MainMissionContent::SpinFreeTechGuide() { Guide(Tower()); }
+void MainMissionContent::SpinByDiamondTechGuide() { Guide(Tower()); }
+void MainMissionContent::SpinTechGuide() { Guide(Tower()); }
+void MainMissionContent::EarnFreeTurnGuide() { Guide(Tower()); }
+void MainMissionContent::GovQuestionGuide() { Guide(UIMainMenuControl::Instance->govQuesBtn); }
 void MainMissionContent::KillZombiesGuide(int) { WorldMapGuide(); }
 void MainMissionContent::ZombieHuntGuide() { WorldMapGuide(); }
 void MainMissionContent::RescueGuide() { WorldMapGuide(); }

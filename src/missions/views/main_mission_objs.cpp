@@ -10,19 +10,20 @@ namespace {
 
 constexpr float kRowGap = 16;
 constexpr float kRowPitch = MissionRow::kHeight + kRowGap;
+constexpr float kPeek = 80;  // of the next row, to show that the list goes on
 
 }  // namespace
 
 void MainMissionObjs::OnBuild() {
     missionContent = node().AddChild("missionContent", at::Fill());
-    Node& banner = kit::Picture(*missionContent, "banner", at::Top(0, -196, 1020, 340), "Mission/banner").node();
-    chapterNumberText = kit::Words(banner, "chapterNumberText", at::TopLeft(340, -70, 600, 64),
+    Node& banner = kit::Picture(*missionContent, "banner", at::Top(0, -164, 1020, 280), "Mission/banner").node();
+    chapterNumberText = kit::Words(banner, "chapterNumberText", at::TopLeft(340, -54, 600, 64),
                                    kit::Outlined(46).Left().Tinted(palette::kGold));
-    chapterNameText = kit::Words(banner, "chapterNameText", at::TopLeft(350, -180, 620, 160),
-                                 kit::Outlined(66).Left().Top().Wrapped());
+    chapterNameText = kit::Words(banner, "chapterNameText", at::TopLeft(365, -160, 650, 150),
+                                 kit::Outlined(60).Left().Top().Wrapped());
 
-    const float listHeight = kRowsInView * kRowPitch - kRowGap;
-    listElementTrans = kit::List(*missionContent, "listElementTrans", at::BottomBand(32, listHeight, 24), kRowGap);
+    const float listHeight = kRowsInView * kRowPitch + kPeek;
+    listElementTrans = kit::List(*missionContent, "listElementTrans", at::BottomBand(20, listHeight, 24), kRowGap);
     for (int order = 0; order < std::ssize(listElementView); ++order) {
         Node& row =
             listElementTrans->content->AddChild(fmt::format("row{}", order), at::TopBand(0, MissionRow::kHeight));

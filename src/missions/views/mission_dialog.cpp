@@ -9,13 +9,22 @@
 #include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
-namespace {}  // namespace
+namespace {
+
+constexpr NoticeSpot kDotOnMissionBtn{{-35, -45}, {1, 1}};
+
+}  // namespace
 
 void Dialog::OpenMissionDialog(Action onSetupDialog, Action onCloseDialog) {
     PlayClick();
     MissionDialogI->Setup();
     const auto sort = [] { MissionDialogI->SortViewListMainMission(); };
     OpenDialog({MissionDialogI, Both(sort, std::move(onSetupDialog)), std::move(onCloseDialog)});
+}
+
+void MissionDialog::OpenOnMainTab() {
+    Dialog::MissionDialogI->OpenTab(kMainTab);
+    Dialog::Instance->OpenMissionDialog();
 }
 
 void MissionDialog::OnCreate() {
@@ -37,6 +46,7 @@ void MissionDialog::InitNotes() {
     // A change of scene takes every dot off.
     MainMenuControl::OnInitScene.Add(this, [this] {
         for (int tab = 0; tab < kTabCount; ++tab) notifControl.ShowOn(tabNotes[tab], tabBtns->Tab(tab).node());
+        notifControl.ShowOn(missionNote, BotMainMenuControl::Instance->missionBtn->node(), kDotOnMissionBtn);
     });
 }
 

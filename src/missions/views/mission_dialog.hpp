@@ -21,6 +21,9 @@ public:
     static constexpr const char* missionNote = "total mission";
     static constexpr std::array<const char*, kTabCount> tabNotes{"tab0", "tab1", "tab2"};
 
+    // What the city's mission buttons do.
+    static void OpenOnMainTab();
+
     void Setup();
     void SortViewListMainMission();
     // A locked tab ignores it.

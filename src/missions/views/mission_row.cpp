@@ -11,8 +11,8 @@ void MissionRow::OnBuild() {
     rewardBtn = kit::IconButton(card, "rewardBtn", at::Left(112, 6, 168, 168), "UI/box2_close");
     doneMark = kit::Picture(card, "doneMark", at::Left(172, -52, 80, 80), "Icon/check").node();
     doneMark->SetActive(false);
-    descriptText = kit::Words(card, "descriptText", at::Fill(224, 16, 280, 92), kit::Ink(42).Left().Wrapped());
-    progress = kit::Bar(card, "progress", {{0, 0}, {1, 0}, {-32, 60}, {-512, 52}}, BarTone::Blue);
+    descriptText = kit::Words(card, "descriptText", at::Fill(224, 16, 304, 92), kit::Ink(42).Left().Wrapped());
+    progress = kit::Bar(card, "progress", {{0, 0}, {1, 0}, {-42, 60}, {-532, 52}}, BarTone::Blue);
     activeBtn = kit::TextButton(card, "activeBtn", at::Right(-144, 2, 240, 120), ButtonTone::Blue);
 
     Image& cover = kit::Picture(node(), "blockPanel", at::Fill(), "Mission/cover");
