@@ -1,11 +1,13 @@
-#include "city/buildings/anim_build_tw_control.hpp"
+#include "city/buildings/building_manager.hpp"
+#include "city/buildings/construction_manager.hpp"
+#include "city/buildings/upgraded_construction_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_control.hpp"
 #include "city/mine/gold_mine_upgrade_display.hpp"
 #include "city/mine/upgrade_factory_dialog.hpp"
 #include "city/overlay/bot_main_menu_control.hpp"
 #include "city/overlay/ui_main_menu_control.hpp"
-#include "engine/widgets/button.hpp"
+#include "city/resources/resource_house_manager_base.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "story/guide/guide_manager.hpp"
 #include "ui/notice/notice_text.hpp"
@@ -15,6 +17,7 @@ namespace wk {
 namespace {
 
 using Kind = MainMissionContent;
+using MapTarget = Ref<Click2dItem>;  // empty when the city has no such thing
 
 // The first target must be in the city already; the later ones are on the screens that it leads to.
 template <class First, class... Later>
@@ -24,20 +27,27 @@ void Guide(const First& first, const Later&... later) {
         GuideManager::Instance->StartGuide({first->node(), later->node()...});
 }
 
-// Empty once the site has been built on.
-Ref<MapSprite> BuildMark(const Node& plot) {
+MapTarget Tower(BuildingType type) { return *ConstructionManager::GetBuilding(type)->body; }
+
+MapTarget BuildMark(const Node& plot) {
     const auto* site = plot.GetInChildren<AnimBuildTwControl>();
-    return site ? site->buildSpriteRend : Ref<MapSprite>();
+    return site ? MapTarget(*site->buildSpriteRend) : MapTarget();
 }
 
-// Empty for slot -1, which is how the mine says that it has no such factory.
-Ref<Click2dItem> Factory(int slot) {
-    return slot < 0 ? Ref<Click2dItem>() : GoldMineControl::Instance->GetFactory(slot).buildingBtn;
+// Slot -1 is how the mine says that it has no such factory.
+MapTarget Factory(int slot) { return slot < 0 ? MapTarget() : GoldMineControl::Instance->GetFactory(slot).buildingBtn; }
+
+MapTarget FirstHouse(ResourceHouseType type) {
+    for (const auto& house : ConstructionManager::Instance->resourceHouses)
+        if (house->houseType == type) return house->body;
+    return {};
 }
+
+void BuildBuildingGuide(BuildingType type) { Guide(BuildMark(*ConstructionManager::GetBuilding(type)->ground)); }
 
 void BuildFactoryGuide() {
     const auto& next = GoldMineControl::Instance->nextGoldFactory;
-    Guide(next ? BuildMark(*next->worldSpace) : Ref<MapSprite>());
+    Guide(next ? BuildMark(*next->worldSpace) : MapTarget());
 }
 
 void UpgradeIndexGuide(int property) {
@@ -46,17 +56,22 @@ void UpgradeIndexGuide(int property) {
 }
 
 void UpgradeTierGuide(int tier) {
-    const int slot = GoldFactoryDataManager::FirstFactoryAtTier(tier);
-    if (slot >= 0)
-        return Guide(Factory(slot), GoldMineUpgradeDisplay::Instance->upgradeBtn,
-                     Dialog::UpgradeFactoryDialogI->improveBtn);
-    NoticeText::Instance->ShowFlashText("main mission", "factory tier warning", {std::to_string(tier + 1)});
+    if (const int slot = GoldFactoryDataManager::FirstFactoryAtTier(tier); slot >= 0)
+        Guide(Factory(slot), GoldMineUpgradeDisplay::Instance->upgradeBtn, Dialog::UpgradeFactoryDialogI->improveBtn);
+    else
+        NoticeText::Instance->ShowFlashText("main mission", "factory tier warning", {std::to_string(tier + 1)});
 }
 
-Ref<MapSprite> Tower() { return {}; }
+void UpgradeConstructionGuide(ConstructionType construction) {
+    const UpgradedConstructionManager& list = *UpgradedConstructionManager::Instance;
+    if (const int row = list.GetIndexConstruction(construction); row >= 0)
+        Guide(Tower(BuildingType::MainBuilding), list.listUpgradeLvTw[row]->twBtn);
+}
+
 void WorldMapGuide() { Guide(BotMainMenuControl::Instance->worldMapBtn); }
 void CompanionsGuide() { Guide(UIMainMenuControl::Instance->beautyBtn); }
 
+// The kinds whose key has no number. Diamonds are found by chance, so mining them has no go-to.
 constexpr auto kPlainGuides = std::to_array<std::pair<std::string_view, void (*)()>>({
     {Kind::buildFactory, BuildFactoryGuide},
     {Kind::winSlotMachine, Kind::WinSlotMachineGuide},
@@ -75,29 +90,35 @@ constexpr auto kPlainGuides = std::to_array<std::pair<std::string_view, void (*)
 
 void MainMissionContent::GoTo(std::string_view key) {
     const auto [kind, number] = Split(key);
+    if (kind == buildBuilding) return BuildBuildingGuide(static_cast<BuildingType>(number));
+    if (kind == upgradeBuilding) return UpgradeConstructionGuide(static_cast<BuildingType>(number));
+    if (kind == upgradeResHouse) return UpgradeConstructionGuide(static_cast<ResourceHouseType>(number));
+    if (kind == buyResource) return BuyResourceGuide(static_cast<ResourceHouseType>(number));
+    if (kind == killZombie) return KillZombiesGuide(number);
     if (kind == upgradeFactoryIndex)
-        number < kFirstTierIndex ? UpgradeIndexGuide(number) : UpgradeTierGuide(number - kFirstTierIndex);
-    if (kind == killZombie) KillZombiesGuide(number);
+        return number < kFirstTierIndex ? UpgradeIndexGuide(number) : UpgradeTierGuide(number - kFirstTierIndex);
     for (const auto& [plainKind, guide] : kPlainGuides)
-        if (kind == plainKind) guide();
+        if (kind == plainKind) return guide();
 }
 
 void MainMissionContent::UpgradeAnyIndexGuide() {
     Guide(Factory(GoldFactoryDataManager::Instance->NumberFactory() - 1));
 }
 void MainMissionContent::UpgradeAnyTierGuide() { Guide(Factory(GoldFactoryDataManager::FirstFactoryNotFullTier())); }
-void MainMissionContent::UpgradeAnyConstructionGuide() { Guide(Tower()); }
-void MainMissionContent::BuyResourceGuide(ResourceHouseType) { Guide(Tower()); }
-void MainMissionContent::WinSlotMachineGuide() { Guide(Tower()); }
-void MainMissionContent::UpgradeSoldierGuide() { Guide(Tower()); }
-void MainMissionContent::UpgradeHeroGuide() { Guide(Tower()); }
-void MainMissionContent::CollectHeroGuide() { Guide(Tower()); }
-void MainMissionContent::SpinFreeTechGuide() { Guide(Tower()); }
-void MainMissionContent::SpinByDiamondTechGuide() { Guide(Tower()); }
-void MainMissionContent::SpinTechGuide() { Guide(Tower()); }
-void MainMissionContent::EarnFreeTurnGuide() { Guide(Tower()); }
+void MainMissionContent::UpgradeAnyConstructionGuide() { Guide(Tower(BuildingType::MainBuilding)); }
+void MainMissionContent::BuyResourceGuide(ResourceHouseType resourceHouse) { Guide(FirstHouse(resourceHouse)); }
+void MainMissionContent::WinSlotMachineGuide() { Guide(Tower(BuildingType::Survivor)); }
+void MainMissionContent::UpgradeSoldierGuide() { Guide(Tower(BuildingType::Barrack)); }
+void MainMissionContent::UpgradeHeroGuide() { Guide(Tower(BuildingType::Barrack)); }
+void MainMissionContent::CollectHeroGuide() { Guide(Tower(BuildingType::Barrack)); }
+void MainMissionContent::SpinFreeTechGuide() { SpinTechGuide(); }
+void MainMissionContent::SpinByDiamondTechGuide() { SpinTechGuide(); }
+
+void MainMissionContent::SpinTechGuide() { Guide(Tower(BuildingType::TechCenter)); }
+
+void MainMissionContent::EarnFreeTurnGuide() { Guide(Tower(BuildingType::Gift)); }
 void MainMissionContent::GovQuestionGuide() { Guide(UIMainMenuControl::Instance->govQuesBtn); }
-void MainMissionContent::KillZombiesGuide(int) { WorldMapGuide(); }
+void MainMissionContent::KillZombiesGuide(int /*level*/) { WorldMapGuide(); }
 void MainMissionContent::ZombieHuntGuide() { WorldMapGuide(); }
 void MainMissionContent::RescueGuide() { WorldMapGuide(); }
 void MainMissionContent::StealSourceGuide() { WorldMapGuide(); }

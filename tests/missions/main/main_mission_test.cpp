@@ -34,6 +34,7 @@ protected:
             "productInContainer": [0, 0], "currentCapacity": 0}})",
                                                            town.tier));
         Boot(fmt::format(R"({{
+            "userAssetData": {{"level": 40}},
             "tutorialData": {{"listDoneTut": ["Language_Region", "Build_Main_Building", "Build_Barrack",
                 "Build_First_Factory", "Upgrade_Factory", "Build_Second_Factory"]}},
             "mainMissionData": {{"currentMainMissionChapter": {}, "currentMainMissionValue": [{}],
