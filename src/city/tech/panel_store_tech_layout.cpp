@@ -14,9 +14,9 @@ constexpr Vec2 kCardSize = CardObj::kSize * PanelStoreTech::kCardScale;
 }  // namespace
 
 void PanelStoreTech::OnBuild() {
-    kit::Words(node(), "nameText", at::TopLeft(310, -74, 540, 90), kit::Ink(60).Left(),
+    kit::Words(node(), "nameText", at::TopLeft(290, -74, 500, 90), kit::Ink(60).Left(),
                {"item card", fmt::format("name tech card {}", Index(techType))});
-    kit::Words(node(), "autoLabel", at::TopRight(-390, -74, 300, 100), kit::Ink(38).Right().Wrapped(),
+    kit::Words(node(), "autoLabel", at::TopRight(-415, -74, 320, 100), kit::Ink(38).Right().Wrapped(),
                {"item store", "auto use"});
     autoToggle = kit::Switch(node(), "autoToggle", at::TopRight(-130, -74));
     BuildSlots();

@@ -69,6 +69,7 @@ void ItemStoreManager::DisplayPanel(int order) {
     for (const CardTechType type : kEnumValues<CardTechType>) panelStore[Index(type)]->SetActive(TabOf(type) == order);
     selectedBtn->Select(order);
     tabEffImage->node().SetParent(selectedBtn->Tab(order).node());
+    tabEffImage->node().SetAsFirstSibling();  // behind the icon
 }
 
 CardObj& ItemStoreManager::GetAvailableCard(CardTechType typeCard, int orderCard) {

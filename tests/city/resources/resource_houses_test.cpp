@@ -20,7 +20,7 @@ namespace {
 
 using enum ResourceHouseType;
 
-class ResourceHouses : public GameTest {
+class HousesOnTheMap : public GameTest {
 protected:
     // Two factories, so that a house drains 2 a second and its 30,000 last 15,000 seconds.
     void Visit(int chapter, int food, int blood = 0) {
@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(ResourceHouses, APurchaseFillsTheHouseAndSpeedsUpTheFactoriesUntilItRunsDry) {
+TEST_F(HousesOnTheMap, APurchaseFillsTheHouseAndSpeedsUpTheFactoriesUntilItRunsDry) {
     Visit(5, 0);
     EXPECT_TRUE(Warns(House));
     EXPECT_EQ(SpeedUp(), 0);
@@ -86,7 +86,7 @@ TEST_F(ResourceHouses, APurchaseFillsTheHouseAndSpeedsUpTheFactoriesUntilItRunsD
     EXPECT_EQ(SpeedUp(), 0);
 }
 
-TEST_F(ResourceHouses, ANewFactoryShortensTheTimeAndTheWarningComesAtATenth) {
+TEST_F(HousesOnTheMap, ANewFactoryShortensTheTimeAndTheWarningComesAtATenth) {
     Visit(5, 3100, 9000);
     const int before = Of(House).resourceTime;
     GoldFactoryDataManager::Instance->data.listGoldFactory.push_back(
@@ -102,7 +102,7 @@ TEST_F(ResourceHouses, ANewFactoryShortensTheTimeAndTheWarningComesAtATenth) {
     EXPECT_TRUE(Warns(House));
 }
 
-TEST_F(ResourceHouses, WhatRanDryInThePlayersAbsenceLosesItsBuff) {
+TEST_F(HousesOnTheMap, WhatRanDryInThePlayersAbsenceLosesItsBuff) {
     Visit(5, 9000, 9000);
     EXPECT_EQ(SpeedUp(), 5);
     EXPECT_EQ(RegenUp(), 10);
@@ -115,7 +115,7 @@ TEST_F(ResourceHouses, WhatRanDryInThePlayersAbsenceLosesItsBuff) {
     EXPECT_TRUE(Warns(House));
 }
 
-TEST_F(ResourceHouses, TheyStandIdleUntilTheirChapterIsRewarded) {
+TEST_F(HousesOnTheMap, TheyStandIdleUntilTheirChapterIsRewarded) {
     Visit(4, 9000);
     const int stock = Stock(House);
     GoldMineControl::OnHasNewFactory();
@@ -131,7 +131,7 @@ TEST_F(ResourceHouses, TheyStandIdleUntilTheirChapterIsRewarded) {
     EXPECT_TRUE(Warns(Turbine));
 }
 
-TEST_F(ResourceHouses, EachTowerKeepsItsOwnIron) {
+TEST_F(HousesOnTheMap, EachTowerKeepsItsOwnIron) {
     Visit(5, 0);
     Buy(Security, 0.25f);
     const ResourcesData& data = ResourcesDataManager::Instance->data;
