@@ -8,7 +8,7 @@
 namespace wk {
 namespace {
 
-constexpr float kFontSize = 35;
+constexpr float kFontSize = 44;  // still readable at the widest view
 constexpr Vec2 kPadding{48, 24};
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace wk {
 
 void UpgradeLvTw::Setup() {
+    AfterUpdateInfor.Add(this, [this](ConstructionType) { UpdateMark(); });
     UpdateLv();
     twBtn->onClick.Set(this, [this] { OnClick(); });
 }
@@ -16,6 +17,11 @@ void UpgradeLvTw::UpdateLv() {
     if (nameText) nameText->SetLiteral(name);
     levelText->SetLiteral(nameText ? level : name + " " + level);
     AfterUpdateInfor(constructionType);
+}
+
+void UpgradeLvTw::UpdateMark() {
+    mark->sprite =
+        kit::Art(ConstructionManager::IsEligibleUpgrade(constructionType) ? "Construction/upgrade" : "Icon/lock");
 }
 
 void UpgradeLvTw::OnClick() { Dialog::Instance->OpenUpgradedConstructionDialog(*this); }

@@ -24,9 +24,11 @@ public:
 private:
     void OnBuild() override;
     void OnClick();
+    void UpdateMark();
 
     Ref<Text> nameText;  // the main building has none
     Ref<Text> levelText;
+    Ref<Image> mark;  // an arrow, or a lock while its requirement holds it back
 };
 
 }  // namespace wk

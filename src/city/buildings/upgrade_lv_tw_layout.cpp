@@ -15,8 +15,7 @@ void UpgradeLvTw::OnBuild() {
     const Placement window = isWide ? at::Left(192, 4, 330, 330) : at::TopLeft(160, -160, 280, 280);
     ava = AddConstructionWindow(card, window);
     ava->sprite = ConstructionPicture(constructionType);
-    kit::Picture(card, "arrow", isWide ? at::Right(-100, 4, 124, 124) : at::TopRight(-92, -220, 104, 104),
-                 "Construction/upgrade");
+    mark = kit::Picture(card, "mark", isWide ? at::Right(-100, 4, 124, 124) : at::TopRight(-92, -220, 104, 104));
 
     if (isMain) {
         levelText = kit::Label(card, "levelText", at::Fill(390, 30, 180, 40), kit::Outlined(72).Left().Wrapped());

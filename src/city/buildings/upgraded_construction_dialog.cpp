@@ -15,6 +15,7 @@
 #include "foundation/app/game_controller.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "missions/weekly/weekly_mission_control.hpp"
 
 namespace wk {
 namespace {
@@ -129,6 +130,7 @@ void UpgradedConstructionDialog::UpgradeConstruction(UpgradeLvTw& upgradeLv) {
         DOTweenManager::ScaleBlinkEffect(block.nextValueText->node());
     }
     MissionDataManager::UpgradeConstruction(upgradeLv.constructionType);
+    WeeklyMissionControl::UpgradeConstructionWeekly();
 }
 
 }  // namespace wk

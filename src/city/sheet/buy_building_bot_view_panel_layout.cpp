@@ -17,10 +17,10 @@ void BuyBuildingBotViewPanel::OnBuild() {
     Node& pill = kit::Panel(factory, "tier", at::TopRight(-108, -40, 216, 68), kit::Surface::Pill).node();
     tierFactoryText = kit::Words(pill, "tierFactoryText", at::Fill(16, 2, 16, 4), kit::Outlined(38),
                                  {"build sheet", "factory tier", {""}});
-    unlockText = kit::Words(factory, "unlockText", at::TopBand(80, 52), kit::Ink(38).Left().Tinted(palette::kDarkRed),
+    unlockText = kit::Words(factory, "unlockText", at::TopBand(80, 52), kit::Ink(38).Left().Tinted(palette::kBrown),
                             {"build sheet", "unlock level", {""}});
     descriptionFactoryText =
-        kit::Words(factory, "descriptionFactoryText", at::Fill(0, 144, 0, 0), kit::Prose(38).Left().Top());
+        kit::Words(factory, "descriptionFactoryText", at::Fill(0, 144, 0, 0), kit::Prose(42).Left().Top());
 
     descriptTwObj = paper.AddChild("descriptTwObj", kBesidePicture);
     descriptionMainTwText = kit::Words(*descriptTwObj, "descriptionMainTwText", at::Fill(), kit::Prose(46).Left());

@@ -1,0 +1,130 @@
+#include "city/buildings/building_manager.hpp"
+
+#include "city/assets/user_asset_manager.hpp"
+#include "city/buildings/building_data_manager.hpp"
+#include "city/buildings/construction_manager.hpp"
+#include "city/buildings/upgraded_construction_manager.hpp"
+#include "city/camera/camera_controller.hpp"
+#include "city/sheet/buy_building_bot_view_panel.hpp"
+#include "missions/progress/mission_data_manager.hpp"
+#include "remote/tables/pull_source_manager.hpp"
+#include "support/game_test.hpp"
+
+namespace wk {
+namespace {
+
+using enum BuildingType;
+
+class CityBuildings : public GameTest {
+protected:
+    void Visit() {
+        Boot(R"({"userAssetData": {"listCurrency": {"1": 100000}},
+                 "tutorialData": {"listDoneTut": ["Language_Region", "Build_Barrack", "Build_Benefit_Building",
+                                                  "Intro_Main_Building", "Intro_PvP"]},
+                 "mainMissionData": {"currentMainMissionChapter": 5},
+                 "buildingData": {"upgradeNumber": [1, 1, 0, 0, 0, 1],
+                                  "isBuilt": [true, true, false, false, true, true, true]}})");
+        RunSeconds(4);
+    }
+
+    static BuildingManager& Building(BuildingType type) { return *ConstructionManager::GetBuilding(type); }
+    static void LookAt(BuildingType type) {
+        CameraController::SetCamPosition(Building(type).node().WorldPosition(), false);
+    }
+    void OpenSite(BuildingType type) {
+        LookAt(type);
+        ASSERT_TRUE(Tap(Building(type).node().Name() + "/ground/site/buildSpriteRend"));
+        RunSeconds(1);
+    }
+};
+
+TEST_F(CityBuildings, SiteIsBoughtOnceAndRecordedBeforeTheHammering) {
+    Visit();
+    const UserAssetData& player = UserAssetManager::Instance->data;
+    const Number expected = player.currentExp.AddNumber(PullSourceManager::commonData.actionExp.Multiply(10));
+    OpenSite(Survivor);
+    EXPECT_TRUE(Sees("\"Survivor Bar\""));
+
+    ASSERT_TRUE(Tap("buyDiamondBtn"));
+    BuyBuildingBotViewPanel::Instance->buyFactoryBtn[0]->Click();
+    EXPECT_TRUE(BuildingDataManager::Instance->IsBuilt(Survivor));
+    EXPECT_FALSE(Sees("Survivor/body"));
+
+    RunSeconds(2);
+    EXPECT_TRUE(Sees("Survivor/body"));
+    RunSeconds(2);
+    EXPECT_EQ(Building(Survivor).ground->ChildCount(), 0);
+    EXPECT_EQ(player.currentExp, expected);
+}
+
+TEST_F(CityBuildings, SheetRunsEachExitActionOnceAndLeavesNoShade) {
+    Visit();
+    OpenSite(Survivor);
+    int exits = 0;
+    BotViewPanel::OnExitPanel = [&exits] { ++exits; };
+    Building(Honorable).site->noticeIconBtn->Click();
+    EXPECT_EQ(exits, 1);
+
+    // Closed while the camera is still on its way, and opened again while it closes.
+    Play("back");
+    RunSeconds(3);
+    EXPECT_FALSE(Sees("focusPanel"));
+    OpenSite(Honorable);
+    BotViewPanel::Instance->OnClickCloseBotViewPanel();
+    Building(Honorable).site->noticeIconBtn->Click();
+    RunSeconds(1);
+    EXPECT_TRUE(Tap("buyGoldBtn"));
+    EXPECT_TRUE(BuildingDataManager::Instance->IsBuilt(Honorable));
+    EXPECT_FALSE(BuildingDataManager::Instance->IsBuilt(Survivor));
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(CityBuildings, NoticeIconFollowsTheNotesAndLeadsToThePanelOnceItIsAllowed) {
+    Visit();
+    BuildingManager& main = Building(MainBuilding);
+    LookAt(MainBuilding);
+    main.notifControl.AddNote("tab", {main.towerNote->nameNote});
+    EXPECT_FALSE(Sees("MainBuilding/canvas/inforTws/iconTw"));
+    main.notifControl.SetNoteValue("tab", 2);
+
+    int& chapter = MissionDataManager::Instance->mainData.currentMainMissionChapter;
+    for (const int reached : {4, 5}) {
+        chapter = reached;
+        EXPECT_TRUE(Tap("MainBuilding/canvas/inforTws/iconTw"));
+        EXPECT_EQ(UpgradedConstructionManager::Instance->IsOpen, reached == 5);
+    }
+    main.notifControl.ResetNoteValue("tab");
+    EXPECT_FALSE(main.node().Find("iconTw")->IsActive());
+}
+
+TEST_F(CityBuildings, EveryRowCanBeScrolledToAndUpgradedDownTheTree) {
+    Visit();
+    UpgradedConstructionManager& list = *UpgradedConstructionManager::Instance;
+    list.OpenPanel(false);
+    for (const auto& row : list.listUpgradeLvTw) {
+        const int level = ConstructionManager::LevelConstruction(row->constructionType);
+        list.SetPosInList(list.GetIndexConstruction(row->constructionType));
+        ASSERT_TRUE(Play("tap " + row->node().Name() + "/twBtn\nwait 0.3\ntap diamondBuyBtn\nback\nwait 0.3"));
+        EXPECT_EQ(ConstructionManager::LevelConstruction(row->constructionType), level + 1) << row->node().Name();
+    }
+
+    list.ClosePanel();
+    LookAt(MainBuilding);
+    ConstructionManager::ShowInforConstruction(true);
+    EXPECT_TRUE(Sees("\"Main Building (Lv.3)\""));
+}
+
+TEST_F(CityBuildings, HonourPanelOpensTheOperatorsPage) {
+    options.record = Json::Parse(R"({"tutorialData": {"listDoneTut": ["Language_Region", "Intro_PvP"]},
+                                     "buildingData": {"isBuilt": {"2": true}}})");
+    Launch();
+    Play(R"(host put Maintain/url "https://example.org/honour")");
+    ASSERT_TRUE(session->FinishStartUp());
+    RunSeconds(3);
+    LookAt(Honorable);
+    Play("tap Honorable/body\nwait 0.5\ntap gogoBtn");
+    EXPECT_THAT(session->OpenedLinks(), testing::ElementsAre("https://example.org/honour"));
+}
+
+}  // namespace
+}  // namespace wk
