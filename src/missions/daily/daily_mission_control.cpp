@@ -71,6 +71,7 @@ DailyMissionName DailyMissionControl::BuyTaskOf(ResourceType type) {
 }
 
 void DailyMissionControl::ChangeDailyMissionValue(DailyMissionName missionName, int value) {
+    if (!Instance) return;  // the economy also runs without the mission screens
     DailyMissionData& data = Data();
     if (!Instance->dailyMissionClock.IsRunning() || missionName != data.currentDailyMissionType) return;
     data.currentDailyMissionValue = SaturateToInt(std::int64_t{data.currentDailyMissionValue} + value);

@@ -50,6 +50,7 @@ void WeeklyMissionControl::UpgradeArmiesWeekly(bool isSoldier, int levels) {
 }
 
 void WeeklyMissionControl::ActionOnChangeWeeklyMissionValue(int missionOrder, int valueChange) {
+    if (!Instance) return;  // the economy also runs without the mission screens
     EventDataManager::ActionOnBeautyMonthlyEventChangeValue(missionOrder, valueChange);
     if (Data().isGetReward[missionOrder]) return;
 
