@@ -8,7 +8,6 @@
 #include "city/overlay/bot_main_menu_control.hpp"
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "city/resources/resource_house_manager_base.hpp"
-#include "events/store/item_store_manager.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "story/guide/guide_manager.hpp"
 #include "ui/notice/notice_text.hpp"
@@ -115,10 +114,7 @@ void MainMissionContent::CollectHeroGuide() { Guide(Tower(BuildingType::Barrack)
 void MainMissionContent::SpinFreeTechGuide() { SpinTechGuide(); }
 void MainMissionContent::SpinByDiamondTechGuide() { SpinTechGuide(); }
 
-void MainMissionContent::SpinTechGuide() {
-    ItemStoreManager::Instance->DisplayPanel(ItemStoreManager::kTreasureTab);
-    Guide(Tower(BuildingType::TechCenter));
-}
+void MainMissionContent::SpinTechGuide() { Guide(Tower(BuildingType::TechCenter)); }
 
 void MainMissionContent::EarnFreeTurnGuide() { Guide(Tower(BuildingType::Gift)); }
 void MainMissionContent::GovQuestionGuide() { Guide(UIMainMenuControl::Instance->govQuesBtn); }

@@ -14,6 +14,7 @@ void MissionRow::OnBuild() {
     descriptText = kit::Words(card, "descriptText", at::Fill(224, 16, 304, 92), kit::Ink(42).Left().Wrapped());
     progress = kit::Bar(card, "progress", {{0, 0}, {1, 0}, {-42, 60}, {-532, 52}}, BarTone::Blue);
     activeBtn = kit::TextButton(card, "activeBtn", at::Right(-152, 2, 232, 116), ButtonTone::Blue);
+    activeBtn->SetDisabledTint(kWhite);  // its grey face says it already
 
     Image& cover = kit::Picture(node(), "blockPanel", at::Fill(), "Mission/cover");
     cover.raycastTarget = true;
