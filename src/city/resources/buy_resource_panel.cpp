@@ -12,8 +12,10 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
+#include "missions/daily/daily_mission_control.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/records/record_manager.hpp"
+#include "missions/weekly/weekly_mission_control.hpp"
 #include "ui/focus/focus_panel_manager.hpp"
 
 namespace wk {
@@ -22,6 +24,10 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kReadSeconds = 3;
 constexpr float kZoomSpeed = 40;
+
+// By ResourceType.
+constexpr std::array kDailyCounters{DailyMissionName::buyFood, DailyMissionName::buyElectric, DailyMissionName::buyOil,
+                                    DailyMissionName::buyBlood, DailyMissionName::buyIron};
 
 void PlayPurchaseSound(ResourceHouseType type) {
     if (type == ResourceHouseType::Security)
@@ -124,6 +130,8 @@ void BuyResourcePanel::CountPurchase() const {
     BeautyDataManager::Instance->ChangeBeautyProcessValue(process, amount);
     BeautyDataManager::Instance->CheckBeautyProcess(process);
     MissionDataManager::BuyResource(houseType, amount);
+    WeeklyMissionControl::BuyResourceWeekly(ResourceOf(houseType), amount);
+    DailyMissionControl::ChangeDailyMissionValue(kDailyCounters[Index(ResourceOf(houseType))], amount);
 
     Number& bought = MissionDataManager::Instance->recordData.boughtResource;
     bought.AddNumberSelf(currentSelectedResource);

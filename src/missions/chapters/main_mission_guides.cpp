@@ -37,11 +37,7 @@ MapTarget BuildMark(const Node& plot) {
 // Slot -1 is how the mine says that it has no such factory.
 MapTarget Factory(int slot) { return slot < 0 ? MapTarget() : GoldMineControl::Instance->GetFactory(slot).buildingBtn; }
 
-MapTarget FirstHouse(ResourceHouseType type) {
-    for (const auto& house : ConstructionManager::Instance->resourceHouses)
-        if (house->houseType == type) return house->body;
-    return {};
-}
+MapTarget FirstHouse(ResourceHouseType type) { return ConstructionManager::GetHouse(type).body; }
 
 void BuildBuildingGuide(BuildingType type) { Guide(BuildMark(*ConstructionManager::GetBuilding(type)->ground)); }
 

@@ -3,6 +3,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "city/buildings/construction_manager.hpp"
+#include "city/buildings/map_sprite.hpp"
 #include "city/camera/camera_controller.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_control.hpp"
@@ -129,6 +130,18 @@ TEST_F(HousesOnTheMap, TheyStandIdleUntilTheirChapterIsRewarded) {
     MainMission::OnGetRewardDoneChapter(4);
     EXPECT_EQ(SpeedUp(), 5);
     EXPECT_TRUE(Warns(Turbine));
+}
+
+TEST_F(HousesOnTheMap, TheStoryRaisesTheFourHousesAndHearsOfItOnce) {
+    Boot(R"({"tutorialData": {"listDoneTut": ["Language_Region"]}})");
+    EXPECT_FALSE(Of(House).body->IsActive());
+    int timesDone = 0;
+    ConstructionManager::Instance->InitResourceHouse2(true, [&timesDone] { ++timesDone; });
+    EXPECT_EQ(Of(House).body->renderer->color.a, 0);
+    RunSeconds(6);
+    EXPECT_EQ(timesDone, 1);
+    EXPECT_EQ(Of(House).body->renderer->color.a, 1);
+    EXPECT_FALSE(Of(Barrier).body->IsActive());
 }
 
 TEST_F(HousesOnTheMap, EachTowerKeepsItsOwnIron) {
