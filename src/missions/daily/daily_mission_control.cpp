@@ -2,7 +2,6 @@
 
 #include "battle/army/battle_data_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
-#include "city/mine/gold_factory_data_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "foundation/analytics/ga_manager.hpp"
@@ -11,6 +10,12 @@
 #include "foundation/time/world_clock_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "ui/notice/notice_text.hpp"
+#include "foundation/audio/music_global.hpp"
+#include "foundation/util/master.hpp"
+#include "missions/daily/daily_task.hpp"
+#include "missions/main/main_mission.hpp"
+#include "missions/views/daily_mission_objs.hpp"
+#include "missions/views/mission_dialog.hpp"
 
 namespace wk {
 namespace {
@@ -21,8 +26,6 @@ constexpr int kLastEasyTask = 10;
 constexpr int kLastMediumTask = 15;
 constexpr int kZombieLevelsAbovePlayer = 3;
 
-DailyMissionData& Data() { return MissionDataManager::Instance->dailyData; }
-
 }  // namespace
 
 void DailyMissionControl::OnCreate() {
@@ -31,8 +34,23 @@ void DailyMissionControl::OnCreate() {
     GameController::OnResetLocalGame.Add(this, [this] { StopDailyMissionSystem(); });
     WorldClockManager::AfterInitDateFirstTime.Add(this, [this] { OnRecordReady(); });
     WorldClockManager::OnEndDay.Add(this, [this] { ResetWhenNextDay(); });
-    MainMenuControl::OnInitScene.Add(this, [this] { StartDailyMissionSystem(); });
+    MainMenuControl::OnInitScene.Add(this, [this] {
+        SetupFridayEvent();
+        StartDailyMissionSystem();
+    });
+    MainMission::OnGetRewardDoneChapter.Add(this, [this](int) { StartDailyMissionSystem(); });
+    WorldClockManager::OnDayClockChangeTime.Add(this, [](int secondsLeft) {
+        View().timeResetText->SetText("general", "reset time", {Master::ConvertSecond(secondsLeft)});
+    });
+    View().goBtn->onClick.Add(this, [] {
+        Dialog::Instance->CloseAllCurrentDialogs();
+        daily_task::DoGuideMission(Data().currentDailyMissionType, zombieLevelDailyMission);
+    });
+    InitRewards();
 }
+
+DailyMissionData& DailyMissionControl::Data() { return MissionDataManager::Instance->dailyData; }
+DailyMissionObjs& DailyMissionControl::View() { return *Dialog::MissionDialogI->dailyMissionObjs; }
 
 bool DailyMissionControl::IsDailyMissionUnlock() {
     return MissionDataManager::Instance->mainData.currentMainMissionChapter >= unlockChapter;
@@ -45,27 +63,6 @@ int DailyMissionControl::GetDiffcultLevel() {
     return passed <= kLastEasyTask ? 0 : passed <= kLastMediumTask ? 1 : 2;
 }
 
-int DailyMissionControl::GetMilestone(DailyMissionName mission, int level) {
-    const int step = level + 1;
-    switch (mission) {
-        case upgradeLevel:
-        case upgradeSoldier: return 10 * step;
-        case spinFree:
-        case spinByDiamond: return 2 * step;
-        case farmDiamond: return 2 * step * GoldFactoryDataManager::Instance->NumberFactory();
-        case earnFreeSpin: return 3;
-        case buyFood:
-        case buyElectric:
-        case buyOil:
-        case buyBlood:
-        case buyIron: return 1000 * step;
-        case killZombie:
-        case huntZombie:
-        case dateBeauty: return 1;
-        default: return step;
-    }
-}
-
 DailyMissionName DailyMissionControl::BuyTaskOf(ResourceType type) {
     return static_cast<DailyMissionName>(Index(buyFood) + Index(type));
 }
@@ -75,7 +72,9 @@ void DailyMissionControl::ChangeDailyMissionValue(DailyMissionName missionName, 
     DailyMissionData& data = Data();
     if (!Instance->dailyMissionClock.IsRunning() || missionName != data.currentDailyMissionType) return;
     data.currentDailyMissionValue = SaturateToInt(std::int64_t{data.currentDailyMissionValue} + value);
-    if (data.currentDailyMissionValue >= Instance->currentDailyMissionMileStones) Instance->CompleteMission();
+    const int target = Instance->currentDailyMissionMileStones;
+    View().SetProgress(data.currentDailyMissionValue, target);
+    if (data.currentDailyMissionValue >= target) Instance->CompleteMission();
 }
 
 // The new day is taken up here and not in the city, which a run need never reach before it saves.
@@ -86,6 +85,7 @@ void DailyMissionControl::OnRecordReady() {
         ResetWhenNextDay();
     else if (kind < 0 || kind >= kEnumCount<DailyMissionName>)
         SetForNewMission();
+    UpdateNotesAndChests();
 }
 
 void DailyMissionControl::StartDailyMissionSystem() {
@@ -103,7 +103,10 @@ void DailyMissionControl::StopDailyMissionSystem() {
 void DailyMissionControl::ResetWhenNextDay() {
     Data().SetupDefault();
     SetForNewMission();
-    if (isSystemStarted) StartDailyMission(false);
+    if (isSystemStarted)
+ StartDailyMission(false);
+ else
+ UpdateNotesAndChests();
 }
 
 void DailyMissionControl::SetForNewMission() {
@@ -122,20 +125,36 @@ DailyMissionName DailyMissionControl::RandomDailyMissionType() {
 
 void DailyMissionControl::StartDailyMission(bool isNewMission) {
     dailyMissionClock.StopClock();
-    isDailyMissionDone = false;
-    if (IsDoneAllDailyMission()) return;
-    if (isNewMission) SetForNewMission();
+    const bool hasTask = !IsDoneAllDailyMission();
+    if (hasTask && isNewMission) SetForNewMission();
 
     const DailyMissionData& data = Data();
     const int level = GetDiffcultLevel();
     if (data.currentDailyMissionType == killZombie)
         zombieLevelDailyMission = UserAssetManager::Instance->data.level + level + kZombieLevelsAbovePlayer;
-    currentDailyMissionMileStones = GetMilestone(data.currentDailyMissionType, level);
-    isDailyMissionDone = !isNewMission && data.currentDailyMissionValue >= currentDailyMissionMileStones;
-    if (isDailyMissionDone) return;
+    currentDailyMissionMileStones = daily_task::GetMilestone(data.currentDailyMissionType, level);
+    isDailyMissionDone = hasTask && data.currentDailyMissionValue >= currentDailyMissionMileStones;
+    ShowTask();
+    if (!hasTask || isDailyMissionDone) return;
 
-    const auto tick = [](int secondsLeft) { Data().timeDailyMissionRemaining = secondsLeft; };
+    const auto tick = [](int secondsLeft) {
+        Data().timeDailyMissionRemaining = secondsLeft;
+        View().SetTime(secondsLeft);
+    };
     dailyMissionClock.StartClockDown(data.timeDailyMissionRemaining, true, tick, [this] { StartDailyMission(true); });
+}
+
+void DailyMissionControl::ShowTask() const {
+    const DailyMissionName kind = Data().currentDailyMissionType;
+    const DailyMissionObjs& view = View();
+    view.SetDoneAllMissions(IsDoneAllDailyMission());
+    view.SetTask(daily_task::Picture(kind), daily_task::Describe(kind, currentDailyMissionMileStones, zombieLevelDailyMission));
+    view.SetProgress(Data().currentDailyMissionValue, currentDailyMissionMileStones);
+    if (isDailyMissionDone)
+        view.SetupSuccessMission();
+    else
+        view.SetupNormalMission(daily_task::HasGuide(kind));
+    UpdateNotesAndChests();
 }
 
 void DailyMissionControl::CompleteMission() {
@@ -145,7 +164,9 @@ void DailyMissionControl::CompleteMission() {
     // The value is all that a restart knows of a task finished by a video.
     DailyMissionData& data = Data();
     data.currentDailyMissionValue = std::max(data.currentDailyMissionValue, currentDailyMissionMileStones);
+    ShowTask();
 
+    PlaySound("task_done");
     NoticeText::Instance->ShowFlashText("mission", "mission complete");
     BeautyDataManager& companions = *BeautyDataManager::Instance;
     companions.ChangeBeautyProcessValue(GetBeautyProcess::kCompletedDailyMission, 1);

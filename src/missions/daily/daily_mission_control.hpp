@@ -5,9 +5,10 @@
 #include "foundation/time/clock_manager.hpp"
 #include "foundation/util/random_no_repeat.hpp"
 #include "missions/data/daily_mission_data.hpp"
-#include "ui/data/item_card_base.hpp"
 
 namespace wk {
+
+class DailyMissionObjs;
 
 // A task runs until it is done or its time is up. A done one waits for its claim without a limit.
 class DailyMissionControl : public Singleton<DailyMissionControl> {
@@ -26,10 +27,14 @@ public:
     static bool IsDailyMissionUnlock();
     static bool IsDoneAllDailyMission();
     static int GetDiffcultLevel();
-    static int GetMilestone(DailyMissionName mission, int level);
+    // A claim pays what is shown, and gold is worth more as the mine grows: call it before the tab is seen.
+    static void UpdateReward();
 
 private:
     void OnCreate() override;
+
+    static DailyMissionData& Data();
+    static DailyMissionObjs& View();
 
     void OnRecordReady();
     void StartDailyMissionSystem();
@@ -39,6 +44,15 @@ private:
     DailyMissionName RandomDailyMissionType();
     void StartDailyMission(bool isNewMission);
     void CompleteMission();
+    void ShowTask() const;
+
+    void InitRewards();
+    void SetupFridayEvent();
+    void UpdateNotesAndChests() const;
+    void OnClickAdsBtn();
+    void OnClickClaimBtn(int xReward);
+    void OnClickChest(int chest);
+    void OpenChest(int chest);
 
     ClockManager dailyMissionClock{*this};
     RandomNoRepeat<DailyMissionName> dailyMissionRandom;

@@ -13,11 +13,17 @@ WK_ENUM(DailyMissionName, upgradeLevel, spinFree, spinByDiamond, cardMultipleGol
         killZombie, huntZombie, dateBeauty, rescue, governmentQues, stealSource)
 
 struct DailyMissionData {
+    static constexpr int kChestCount = 4;
+    static constexpr int kTasksPerChest = 5;
+
     DailyMissionName currentDailyMissionType = DailyMissionName::upgradeLevel;
     int timeDailyMissionRemaining = 0;  // seconds
     int currentDailyMissionValue = 0;
     int numberDailyMissionPassed = 0;             // tasks claimed today
-    std::array<bool, 4> isGetRewardProcess = {};  // chests opened today
+    std::array<bool, kChestCount> isGetRewardProcess = {};  // chests opened today
+
+    static constexpr int TasksForChest(int chest) { return kTasksPerChest * (chest + 1); }
+    bool IsChestWaiting(int chest) const { return numberDailyMissionPassed >= TasksForChest(chest) && !isGetRewardProcess[chest]; }
 
     void SetupDefault() { *this = {.timeDailyMissionRemaining = 300}; }
 

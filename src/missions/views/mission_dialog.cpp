@@ -7,6 +7,10 @@
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/views/main_mission_objs.hpp"
 #include "remote/tables/pull_source_manager.hpp"
+#include "missions/views/daily_mission_objs.hpp"
+#include "missions/views/weekly_mission_objs.hpp"
+#include "missions/daily/daily_mission_control.hpp"
+#include "foundation/text/language_manager.hpp"
 
 namespace wk {
 namespace {
@@ -50,7 +54,11 @@ void MissionDialog::InitNotes() {
     });
 }
 
-void MissionDialog::Setup() {}
+void MissionDialog::Setup() {
+    LanguageManager::SetTipText(*dailyMissionObjs->tipText);
+    DailyMissionControl::UpdateReward();
+    weeklyMissionObjs->SortListElements();
+}
 
 void MissionDialog::SortViewListMainMission() {
     const auto& isClaimed = MissionDataManager::Instance->mainData.isGetMainMissionReward;

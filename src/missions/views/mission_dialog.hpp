@@ -8,7 +8,9 @@
 
 namespace wk {
 
+class DailyMissionObjs;
 class MainMissionObjs;
+class WeeklyMissionObjs;
 
 // It holds the tabs and the dots. Each tab's view is a component on that tab's content panel, filled by the tab's own
 // controller, also while the dialog is hidden.
@@ -32,6 +34,8 @@ public:
     NumberNotification notifControl;  // a mission's note goes under its tab's
     Ref<ChangeTextLanguageControl> mainMissionChapterNumberText;
     Ref<MainMissionObjs> mainMissionObjs;
+    Ref<DailyMissionObjs> dailyMissionObjs;
+    Ref<WeeklyMissionObjs> weeklyMissionObjs;
 
 private:
     void OnBuild() override;

@@ -1,6 +1,8 @@
 #include "missions/views/main_mission_objs.hpp"
 #include "missions/views/mission_dialog.hpp"
 #include "ui/kit/kit.hpp"
+#include "missions/views/daily_mission_objs.hpp"
+#include "missions/views/weekly_mission_objs.hpp"
 
 namespace wk {
 
@@ -18,6 +20,8 @@ void MissionDialog::OnBuild() {
             kit::Picture(tabBtns->Tab(tab).node(), "lock", at::TopRight(-30, -14, 72, 72), "Icon/lock").node();
     }
     mainMissionObjs = contentPanels[kMainTab]->Add<MainMissionObjs>();
+    dailyMissionObjs = contentPanels[kDailyTab]->Add<DailyMissionObjs>();
+    weeklyMissionObjs = contentPanels[kWeeklyTab]->Add<WeeklyMissionObjs>();
 }
 
 }  // namespace wk

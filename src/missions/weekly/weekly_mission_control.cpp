@@ -8,13 +8,16 @@
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/progress/mission_notice.hpp"
 #include "remote/tables/pull_source_manager.hpp"
+#include "foundation/util/master.hpp"
+#include "missions/chapters/main_mission_content.hpp"
+#include "missions/views/mission_dialog.hpp"
+#include "missions/views/weekly_mission_objs.hpp"
 
 namespace wk {
 namespace {
 
 constexpr int kSaturday = 6;
-
-WeeklyMissionData& Data() { return MissionDataManager::Instance->weeklyData; }
+constexpr int kAnyZombieLevel = -1;
 
 }  // namespace
 
@@ -25,7 +28,11 @@ void WeeklyMissionControl::OnCreate() {
     GameController::OnBackToTheGame.Add(this, [this] {
         if (resetClock.IsRunning()) StartRunReset();
     });
+    InitRewards();
 }
+
+WeeklyMissionData& WeeklyMissionControl::Data() { return MissionDataManager::Instance->weeklyData; }
+WeeklyMissionObjs& WeeklyMissionControl::View() { return *Dialog::MissionDialogI->weeklyMissionObjs; }
 
 int WeeklyMissionControl::MileStone(int missionOrder) {
     return PullSourceManager::commonData.weeklyMissionStats[missionOrder].milestones;
@@ -66,6 +73,33 @@ void WeeklyMissionControl::ActionOnChangeWeeklyMissionValue(int missionOrder, in
     GAManager::TrackDoneWeeklyMission(missionOrder);
 }
 
+void WeeklyMissionControl::OnClickGotoBtn(int order) {
+    using Content = MainMissionContent;
+    switch (order) {
+        case kWinBattle: return Content::KillZombiesGuide(kAnyZombieLevel);
+        case kHuntZombie: return Content::ZombieHuntGuide();
+        case kDateBeauty: return Content::DateBeautyGuide();
+        case kBuyFood:
+        case kBuyElectric:
+        case kBuyOil:
+        case kBuyBlood:
+        case kBuyIron: return Content::BuyResourceGuide(static_cast<ResourceHouseType>(order - kBuyFood));
+        case kWinSlotMachine: return Content::WinSlotMachineGuide();
+        case kUpgradeConstruction: return Content::UpgradeAnyConstructionGuide();
+        case kSpinTech: return Content::SpinTechGuide();
+        case kUpgradeDetailFactory: return Content::UpgradeAnyIndexGuide();
+        case kRescue: return Content::RescueGuide();
+        case kCollectTank: return Content::CollectHeroGuide();
+        case kUpgradeTank: return Content::UpgradeHeroGuide();
+        case kGiftBeauty: return Content::GiftBeautyGuide1();
+        case kUpgradeTierFactory: return Content::UpgradeAnyTierGuide();
+        case kUpgradeSoldier: return Content::UpgradeSoldierGuide();
+        case kGovernmentQuestion: return Content::GovQuestionGuide();
+        case kStealSource: return Content::StealSourceGuide();
+        default: return;
+    }
+}
+
 void WeeklyMissionControl::InitWeeklyMissionSystem() {
     // By the last save, not the last start-up: a week that turned during play has had its reset.
     if (WorldClockManager::dayOfWeek < WorldClockManager::offlineDay)
@@ -73,6 +107,7 @@ void WeeklyMissionControl::InitWeeklyMissionSystem() {
     else
         TakeUpWeek();
     InitWeeklyMissionTime();
+    UpdateCoffers();
 }
 
 void WeeklyMissionControl::ResetNewWeek() {
@@ -85,6 +120,7 @@ void WeeklyMissionControl::TakeUpWeek() {
     if (BattleDataManager::IsAllSoldierMaxLevel()) Data().missionProcess[kUpgradeSoldier] = MileStone(kUpgradeSoldier);
     for (int order = 0; order < WeeklyMissionData::kMissionCount; ++order)
         isWeeklyMissionDoneFlag[order] = CheckDoneWeeklyMission(order);
+    SetupDialog();
 }
 
 void WeeklyMissionControl::InitWeeklyMissionTime() {
@@ -99,7 +135,10 @@ void WeeklyMissionControl::InitWeeklyMissionTime() {
 // An end that has passed already resets at once, and only once however many weeks ago it was.
 void WeeklyMissionControl::StartRunReset() {
     const auto secondsLeft = (weekEnd - WorldClockManager::GetCurrentDateTime()).count();
-    resetClock.StartClockDown(std::max(SaturateToInt(secondsLeft), 0), true, {}, [this] {
+    const auto tick = [](int seconds) {
+        View().timeResetText->SetText("general", "reset time", {Master::ConvertSecond(seconds)});
+    };
+    resetClock.StartClockDown(std::max(SaturateToInt(secondsLeft), 0), true, tick, [this] {
         ResetNewWeek();
         do weekEnd += std::chrono::weeks(1);
         while (weekEnd < WorldClockManager::GetCurrentDateTime());

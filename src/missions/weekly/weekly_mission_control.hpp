@@ -5,9 +5,11 @@
 #include "foundation/time/clock_manager.hpp"
 #include "foundation/time/date.hpp"
 #include "missions/data/weekly_mission_data.hpp"
-#include "ui/data/item_card_base.hpp"
+#include "foundation/text/text_data.hpp"
 
 namespace wk {
+
+class WeeklyMissionObjs;
 
 // The missions count from the first day, also while their tab is locked.
 class WeeklyMissionControl : public Singleton<WeeklyMissionControl> {
@@ -62,18 +64,33 @@ public:
     static void ActionOnChangeWeeklyMissionValue(int missionOrder, int valueChange);
 
     static bool CheckDoneWeeklyMission(int missionOrder);
+    // Leads the player to where that mission is done. For the city.
+    static void OnClickGotoBtn(int order);
 
 private:
     void OnCreate() override;
 
+    static WeeklyMissionData& Data();
+    static WeeklyMissionObjs& View();
     static int MileStone(int missionOrder);
     static TextData Describe(int missionOrder);
+    static bool IsRewardWaiting(int order) { return CheckDoneWeeklyMission(order) && !Data().isGetReward[order]; }
 
     void InitWeeklyMissionSystem();
     void ResetNewWeek();
     void TakeUpWeek();
     void InitWeeklyMissionTime();
     void StartRunReset();
+
+    void InitRewards();
+    void SetupDialog();
+    static void UpdateProcess(int order);
+    void UpdateActiveBtn(int order);
+    void ClaimMission(int order);
+    static void UpdateCoffers();
+    void OnClickCoffer(int order);
+    void OfferMissedCoffer(int order);
+    static void OnClickGetReward(int order);
 
     std::array<bool, WeeklyMissionData::kMissionCount> isWeeklyMissionDoneFlag = {};  // already announced
     ClockManager resetClock{*this, true};
