@@ -6,16 +6,16 @@
 #include "companions/collection/beauty_data_manager.hpp"
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "foundation/audio/music_global.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
-#include "missions/progress/mission_data_manager.hpp"
-#include "ui/notice/notice_text.hpp"
-#include "foundation/audio/music_global.hpp"
 #include "foundation/util/master.hpp"
 #include "missions/daily/daily_task.hpp"
 #include "missions/main/main_mission.hpp"
+#include "missions/progress/mission_data_manager.hpp"
 #include "missions/views/daily_mission_objs.hpp"
 #include "missions/views/mission_dialog.hpp"
+#include "ui/notice/notice_text.hpp"
 
 namespace wk {
 namespace {
@@ -104,9 +104,9 @@ void DailyMissionControl::ResetWhenNextDay() {
     Data().SetupDefault();
     SetForNewMission();
     if (isSystemStarted)
- StartDailyMission(false);
- else
- UpdateNotesAndChests();
+        StartDailyMission(false);
+    else
+        UpdateNotesAndChests();
 }
 
 void DailyMissionControl::SetForNewMission() {
@@ -148,7 +148,8 @@ void DailyMissionControl::ShowTask() const {
     const DailyMissionName kind = Data().currentDailyMissionType;
     const DailyMissionObjs& view = View();
     view.SetDoneAllMissions(IsDoneAllDailyMission());
-    view.SetTask(daily_task::Picture(kind), daily_task::Describe(kind, currentDailyMissionMileStones, zombieLevelDailyMission));
+    view.SetTask(daily_task::Picture(kind),
+                 daily_task::Describe(kind, currentDailyMissionMileStones, zombieLevelDailyMission));
     view.SetProgress(Data().currentDailyMissionValue, currentDailyMissionMileStones);
     if (isDailyMissionDone)
         view.SetupSuccessMission();

@@ -57,7 +57,6 @@ void DailyMissionControl::UpdateReward() {
     for (const CardPtr& card : cards)
         if (card->Kind() == CardKind::currency) card->coefficientValue *= factor;
     View().rewardsView->SetupRewards(cards, false, false);
-    View().SetFridayEvent(IsFriday());
 }
 
 void DailyMissionControl::UpdateNotesAndChests() const {

@@ -14,12 +14,31 @@ namespace {
 using enum DailyMissionName;
 using Content = MainMissionContent;
 
-constexpr std::array<std::string_view, kEnumCount<DailyMissionName>> kPictures{
-    "Mine/factory1", "Overlay/research", "Overlay/research", "Card/XGold_green", "Card/UpgradeCost_green",
-    "Card/WorkingSpeed_green", "Card/CollectDiamond_green", "Card/XDiamond_green", "Card/large_gold", "Card/large_diamond",
-    "Card/large_diamond", "Card/large_technology_box", "Overlay/slots", "Resource/food_heap", "Resource/electric_heap",
-    "Resource/oil_heap", "Resource/blood_heap", "Resource/iron_heap", "Overlay/army", "Overlay/world",
-    "Overlay/hunt", "Overlay/companions", "Overlay/rescue", "Overlay/quiz", "Overlay/radar"};
+constexpr std::array<std::string_view, kEnumCount<DailyMissionName>> kPictures{"Mine/factory1",
+                                                                               "Overlay/research",
+                                                                               "Overlay/research",
+                                                                               "Card/XGold_green",
+                                                                               "Card/UpgradeCost_green",
+                                                                               "Card/WorkingSpeed_green",
+                                                                               "Card/CollectDiamond_green",
+                                                                               "Card/XDiamond_green",
+                                                                               "Card/large_gold",
+                                                                               "Card/large_diamond",
+                                                                               "Card/large_diamond",
+                                                                               "Card/large_technology_box",
+                                                                               "Overlay/slots",
+                                                                               "Resource/food_heap",
+                                                                               "Resource/electric_heap",
+                                                                               "Resource/oil_heap",
+                                                                               "Resource/blood_heap",
+                                                                               "Resource/iron_heap",
+                                                                               "Overlay/army",
+                                                                               "Overlay/world",
+                                                                               "Overlay/hunt",
+                                                                               "Overlay/companions",
+                                                                               "Overlay/rescue",
+                                                                               "Overlay/quiz",
+                                                                               "Overlay/radar"};
 
 bool IsPurchase(DailyMissionName mission) { return mission >= buyFood && mission <= buyIron; }
 ResourceHouseType HouseOf(DailyMissionName purchase) {

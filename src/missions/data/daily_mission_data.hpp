@@ -19,11 +19,13 @@ struct DailyMissionData {
     DailyMissionName currentDailyMissionType = DailyMissionName::upgradeLevel;
     int timeDailyMissionRemaining = 0;  // seconds
     int currentDailyMissionValue = 0;
-    int numberDailyMissionPassed = 0;             // tasks claimed today
+    int numberDailyMissionPassed = 0;                       // tasks claimed today
     std::array<bool, kChestCount> isGetRewardProcess = {};  // chests opened today
 
     static constexpr int TasksForChest(int chest) { return kTasksPerChest * (chest + 1); }
-    bool IsChestWaiting(int chest) const { return numberDailyMissionPassed >= TasksForChest(chest) && !isGetRewardProcess[chest]; }
+    bool IsChestWaiting(int chest) const {
+        return numberDailyMissionPassed >= TasksForChest(chest) && !isGetRewardProcess[chest];
+    }
 
     void SetupDefault() { *this = {.timeDailyMissionRemaining = 300}; }
 

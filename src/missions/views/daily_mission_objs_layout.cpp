@@ -35,10 +35,12 @@ void DailyMissionObjs::BuildChests() {
     timeResetText = kit::Words(banner, "timeResetText", at::TopRight(-246, -62, 420, 60),
                                kit::Outlined(36).Right().Tinted(palette::kGold));
 
-    progressRewardImage = kit::Bar(banner, "progressReward", at::BottomLeft(468, 132, 864, 48), BarTone::Gold);
+    progressRewardImage = kit::Bar(banner, "progressReward", at::BottomLeft(468, 48, 864, 48), BarTone::Gold);
     for (int chest = 0; chest < DailyMissionData::kChestCount; ++chest) {
         const Vec2 along{ToFloat(chest + 1) / DailyMissionData::kChestCount, 0.5f};
-        const Placement place = at::Anchor(along, 0, 26, ChestButton::kSize.x, ChestButton::kSize.y);
+        kit::Picture(progressRewardImage->node(), fmt::format("mark{}", chest), at::Anchor(along, 0, 2, 66, 66),
+                     "Icon/star");
+        const Placement place = at::Anchor(along, 0, 158, ChestButton::kSize.x, ChestButton::kSize.y);
         const TextData caption{"mission", "chest tasks", {std::to_string(DailyMissionData::TasksForChest(chest))}};
         rewardMileStonesBtns[chest] =
             progressRewardImage->node().AddChild(fmt::format("chest{}", chest), place).Add<ChestButton>(caption);

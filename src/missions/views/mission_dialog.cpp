@@ -3,14 +3,14 @@
 #include "city/overlay/bot_main_menu_control.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/text/language_manager.hpp"
+#include "missions/daily/daily_mission_control.hpp"
 #include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
-#include "missions/views/main_mission_objs.hpp"
-#include "remote/tables/pull_source_manager.hpp"
 #include "missions/views/daily_mission_objs.hpp"
+#include "missions/views/main_mission_objs.hpp"
 #include "missions/views/weekly_mission_objs.hpp"
-#include "missions/daily/daily_mission_control.hpp"
-#include "foundation/text/language_manager.hpp"
+#include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
 namespace {

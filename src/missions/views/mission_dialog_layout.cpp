@@ -1,8 +1,8 @@
+#include "missions/views/daily_mission_objs.hpp"
 #include "missions/views/main_mission_objs.hpp"
 #include "missions/views/mission_dialog.hpp"
-#include "ui/kit/kit.hpp"
-#include "missions/views/daily_mission_objs.hpp"
 #include "missions/views/weekly_mission_objs.hpp"
+#include "ui/kit/kit.hpp"
 
 namespace wk {
 

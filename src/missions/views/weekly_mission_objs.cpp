@@ -12,11 +12,13 @@ namespace wk {
 
 void WeeklyMissionObjs::OnBuild() {
     Node& banner = kit::Picture(node(), "banner", at::Top(0, -226, 1020, 400), "Daily/depot").node();
-    kit::Words(banner, "title", at::TopLeft(276, -60, 480, 70), kit::Outlined(52).Left(), {"mission", "weekly coffers"});
+    kit::Words(banner, "title", at::TopLeft(276, -60, 480, 70), kit::Outlined(52).Left(),
+               {"mission", "weekly coffers"});
     timeResetText = kit::Words(banner, "timeResetText", at::TopRight(-266, -62, 460, 60),
                                kit::Outlined(36).Right().Tinted(palette::kGold));
     for (int order = 0; order < std::ssize(rewardCoffer); ++order) {
-        const Placement place = at::BottomLeft(150 + 240 * ToFloat(order), 152, ChestButton::kSize.x, ChestButton::kSize.y);
+        const Placement place =
+            at::BottomLeft(150 + 240 * ToFloat(order), 152, ChestButton::kSize.x, ChestButton::kSize.y);
         const TextData caption{"mission", "coffer week", {std::to_string(order + 1)}};
         rewardCoffer[order] = banner.AddChild(fmt::format("coffer{}", order), place).Add<ChestButton>(caption);
     }

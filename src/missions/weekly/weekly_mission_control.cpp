@@ -4,14 +4,14 @@
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/time/world_clock_manager.hpp"
+#include "foundation/util/master.hpp"
+#include "missions/chapters/main_mission_content.hpp"
 #include "missions/events/event_data_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/progress/mission_notice.hpp"
-#include "remote/tables/pull_source_manager.hpp"
-#include "foundation/util/master.hpp"
-#include "missions/chapters/main_mission_content.hpp"
 #include "missions/views/mission_dialog.hpp"
 #include "missions/views/weekly_mission_objs.hpp"
+#include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
 namespace {

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "city/data/resources_data.hpp"
+#include "foundation/text/text_data.hpp"
 #include "foundation/time/clock_manager.hpp"
 #include "foundation/time/date.hpp"
 #include "missions/data/weekly_mission_data.hpp"
-#include "foundation/text/text_data.hpp"
 
 namespace wk {
 

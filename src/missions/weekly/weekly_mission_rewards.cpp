@@ -126,7 +126,8 @@ void WeeklyMissionControl::OnClickCoffer(int order) {
 
 void WeeklyMissionControl::OfferMissedCoffer(int order) {
     const auto watch = [order] {
-        Dialog::Instance->OnClickCloseDialog([order] { AdManager::ShowRewardAd([order] { OnClickGetReward(order); }); });
+        Dialog::Instance->OnClickCloseDialog(
+            [order] { AdManager::ShowRewardAd([order] { OnClickGetReward(order); }); });
     };
     Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this, watch] {
         Dialog::NormalSmallDialogI->SetupMissedReward();
