@@ -59,9 +59,11 @@ void UpgradeTierGuide(int tier) {
 }
 
 void UpgradeConstructionGuide(ConstructionType construction) {
-    const UpgradedConstructionManager& list = *UpgradedConstructionManager::Instance;
-    if (const int row = list.GetIndexConstruction(construction); row >= 0)
-        Guide(Tower(BuildingType::MainBuilding), list.listUpgradeLvTw[row]->twBtn);
+    UpgradedConstructionManager& list = *UpgradedConstructionManager::Instance;
+    const int row = list.GetIndexConstruction(construction);
+    if (row < 0) return;
+    list.SetPosInList(row);
+    Guide(Tower(BuildingType::MainBuilding), list.listUpgradeLvTw[row]->twBtn);
 }
 
 void WorldMapGuide() { Guide(BotMainMenuControl::Instance->worldMapBtn); }
