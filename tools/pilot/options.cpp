@@ -36,10 +36,6 @@ CommandLine Options::Table() {
         record = Json::Parse(ReadFile(file).value_or(""));
         return record && record->IsObject();
     };
-    const auto readLanguage = [this](std::string_view name) {
-        language = ParseSystemLanguage(name);
-        return true;
-    };
     const auto readGallery = [this](std::string_view name) {
         galleryPage = name;
         return std::ranges::count(GalleryPage::Names(), galleryPage) > 0;
@@ -56,7 +52,7 @@ CommandLine Options::Table() {
                 {"--time", "YYYY-MM-DDThh:mm:ss", "when the run starts (default: 2026-03-04T10:00:00)", readTime},
                 {"--record", "FILE.json", "a merge patch over a new player's remote record", readRecord},
                 {"--host", "URL", "play on this service host instead of the built-in one", ReadUrl(hostUrl)},
-                {"--language", "NAME", "the device's language (default: English)", readLanguage},
+                {"--language", "NAME", "of the device and, until the player picks one, the game", ReadText(language)},
                 {"--notification", "CHANNEL", "open the game as from a notification", ReadText(notificationChannel)},
                 {"--size", "WxH", "of the screen (default: 828x1472)", ReadSize(size)},
                 {"--gallery", "NAME", galleryHelp, readGallery},

@@ -25,7 +25,7 @@ struct Options {
     std::chrono::sys_seconds time = std::chrono::sys_days(std::chrono::year(2026) / 3 / 4) + std::chrono::hours(10);
     std::optional<Json> record;  // a patch over a new player's
     std::string hostUrl;
-    SystemLanguage language = SystemLanguage::English;
+    std::string language;             // English when empty
     std::string notificationChannel;  // opens the first launch
     PixelSize size;
     std::string galleryPage;

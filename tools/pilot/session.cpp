@@ -6,8 +6,10 @@
 
 #include "engine/core/camera.hpp"
 #include "engine/core/random.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/render/viewport.hpp"
+#include "foundation/prefs/player_prefs_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "pilot/gallery.hpp"
 #include "pilot/player_record.hpp"
@@ -32,6 +34,12 @@ std::uint64_t CountLaunch() {
     const auto earlier = ParseNumber<std::uint64_t>(ReadFile(file).value_or("")).value_or(0);
     Require(WriteFileAtomically(file, std::to_string(earlier + 1)), "cannot count the launch");
     return earlier;
+}
+
+// The game asks the device only for a new player. One with a prepared record would have been asked on an earlier day.
+void StoreLanguage(const std::string& name) {
+    PlayerPrefsManager::SetLanguage(name);
+    Require(Preferences::Flush(), "cannot store the language");
 }
 
 }  // namespace
@@ -59,6 +67,7 @@ std::unique_ptr<Session> Session::Launch(Options options, const Carry& carry, st
 
     if (carry.isRelaunch) self->options_.notificationChannel.clear();
     const Options& setup = self->options_;
+    if (!setup.language.empty() && !carry.isRelaunch) StoreLanguage(setup.language);
     if (setup.record && !carry.isRelaunch && !PlantRecord(*setup.record, *self->transport_, self->Addresses(), error))
         return nullptr;
     Random::Seed(self->seed_);
@@ -83,7 +92,7 @@ bool Session::OpenDevice(std::string& error) {
     };
     device_ = Device::Open({.dataFolder = options_.dataFolder,
                             .newId = fmt::format("pilot-{}", options_.seed),
-                            .language = options_.language,
+                            .language = ParseSystemLanguage(options_.language.empty() ? "English" : options_.language),
                             .clock = &clock_,
                             .browser = browser},
                            error);
