@@ -1,4 +1,5 @@
 #include "city/header/user_manager.hpp"
+#include "missions/vip/vip_mark.hpp"
 #include "ui/kit/kit.hpp"
 
 namespace wk {
@@ -17,6 +18,8 @@ void UserManager::OnBuild() {
     kit::Picture(power.node(), "plate", at::Fill(10, 2, 0, 2), "Kit/pill");
     kit::Picture(power.node(), "icon", at::Left(28, 0, 64, 64), "Overlay/power");
     powerTeamText = kit::Label(power.node(), "powerTeamText", at::Fill(64, 2, 14, 2), kit::Outlined(36));
+
+    userInfor->AddChild("VipMark", at::TopLeft(496, -196, 124, 124)).Add<VipMark>();
 
     avaBg = kit::IconButton(*userInfor, "avaBg", at::TopLeft(102, -104, 172, 172), "Overlay/avatar_frame");
     userAva = kit::Picture(avaBg->node(), "userAva", at::Fill(12));

@@ -15,6 +15,8 @@
 #include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/views/mission_dialog.hpp"
+#include "missions/rewards/benefit_reward_control.hpp"
+#include "missions/rewards/daily_reward_data_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
 #include "ui/kit/buttons.hpp"
@@ -29,6 +31,7 @@ constexpr float kQuickMissionFps = 24;
 constexpr float kUnaffordableAlpha = 0.5f;
 
 // The first chapter that has each feature.
+constexpr int kOnlineRewardChapter = 2;
 constexpr int kTechBoardChapter = 3;
 constexpr int kConstructionsChapter = 5;
 constexpr int kEventsChapter = 6;
@@ -53,6 +56,12 @@ void BuildNextFactory() {
     if (!site) return;
     PlaySound("01_ClickNext");
     site->OnClickBuildBtn();
+}
+
+void OpenQuiz() {
+    PlaySound("01_ClickNext");
+    BenefitRewardControl::Instance->OpenPanel(true);
+    BenefitRewardControl::Instance->DisplayTab(BenefitRewardControl::kQuizTab);
 }
 
 Node& MissionButton() { return BotMainMenuControl::Instance->missionBtn->node(); }
@@ -82,17 +91,20 @@ void UIMainMenuControl::OnCreate() {
 
 void UIMainMenuControl::OnStart() {
     WireButtons();
+    StartOnlineReward(MissionDataManager::Instance->mainData.currentMainMissionChapter);
     mainMenuNotifControl.SetNoteValue(kBeautyNote, BeautyDataManager::Instance->data.randomDate);
     Master::PlayAnimationFPS(*quickMissionAnimImage, quickMissionSprite, kQuickMissionFps, true, *this);
     NoticeEffectManager::Instance->SetSquareEffect(*autoCollectHalo);
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {giftStoreBtn, benefitsBtn, eventsBtn, researchTechBtn, slotMachineBtn, tankBtn,
-                                      govQuesBtn, heroRescueBtn, huntZombieBtn, beautyBtn, radarBtn})
+    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn, tankBtn,
+                                      heroRescueBtn, huntZombieBtn, beautyBtn, radarBtn})
         button->onClick.Add(this, ShowComingSoon);
     constructionsBtn->onClick.Add(this, [] { UpgradedConstructionManager::Instance->OpenPanel(true); });
     openMissionBtn->onClick.Add(this, MissionDialog::OpenOnMainTab);
+    benefitsBtn->onClick.Add(this, [] { BenefitRewardControl::Instance->OpenPanel(true); });
+    govQuesBtn->onClick.Add(this, OpenQuiz);
     autoCollectBtn->onClick.Add(this, [] { GoldMineUpgradeDisplay::Instance->OpenDialogAutoCollect(); });
     buildFactoryBtn->onClick.Add(this, BuildNextFactory);
 }
@@ -121,6 +133,10 @@ void UIMainMenuControl::ShowChapterFeatures(int chapter) {
     radarBtn->SetActive(chapter >= kEventsChapter);
 }
 
+void UIMainMenuControl::StartOnlineReward(int chapter) const {
+    if (chapter >= kOnlineRewardChapter) DailyRewardDataManager::Instance->InitOnlineReward(*onlReward);
+}
+
 // The story places the first factory, and after the last there is no site left to buy.
 void UIMainMenuControl::ShowBuildFactory() {
     buildFactory->SetActive(GoldFactoryDataManager::Instance->NumberFactory() > 0 &&
@@ -130,6 +146,7 @@ void UIMainMenuControl::ShowBuildFactory() {
 void UIMainMenuControl::OnGetRewardDoneChapter(int order) {
     if (order == 0) heroRescueBtn->SetActive(true);
     ShowChapterFeatures(order + 1);
+    StartOnlineReward(order + 1);
 }
 
 // The factories' buttons and the finger hints

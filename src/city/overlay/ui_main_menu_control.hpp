@@ -16,6 +16,7 @@ class ChangeTextLanguageControl;
 class Image;
 class KitButton;
 class Number;
+class OnlineRewardControl;
 class TechBoard;
 class Text;
 class TextRunHozirontal;
@@ -48,8 +49,7 @@ public:
     Ref<Button> radarBtn, govQuesBtn, heroRescueBtn, beautyBtn;
     Ref<Node> radarTitle, govQuesTitle, heroRescueTitle, beautyTitle;
 
-    // Hidden until the online reward starts. Its label is for the countdown.
-    Ref<KitButton> onlRewardBoxBtn;
+    Ref<OnlineRewardControl> onlReward;
 
     Ref<Node> quickMission;
     Ref<Button> openMissionBtn;
@@ -81,6 +81,7 @@ private:
     void WireButtons();
     void ShowUnlocked();
     void ShowChapterFeatures(int chapter);
+    void StartOnlineReward(int chapter) const;
     void ShowBuildFactory();
 
     void InitFocusAutoCollect();

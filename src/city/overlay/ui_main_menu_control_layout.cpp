@@ -3,6 +3,7 @@
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "missions/rewards/online_reward_control.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/widgets/text_run_hozirontal.hpp"
 
@@ -111,8 +112,9 @@ void UIMainMenuControl::BuildRightColumn(Node& canvas) {
     benefitsBtn = Tile(upper, "benefitsBtn", "benefits");
     govQuesBtn = Tile(upper, "govQuesBtn", "quiz");
     govQuesTitle = Title(*govQuesBtn, "govQuesTitle");
-    onlRewardBoxBtn = Tile(upper, "onlRewardBoxBtn", "gift");
-    onlRewardBoxBtn->SetActive(false);
+    KitButton& box = Tile(upper, "onlRewardBoxBtn", "gift");
+    box.SetActive(false);
+    onlReward = box.node().Add<OnlineRewardControl>("city", OnlineRewardControl::RewardType::GoldAndExp, box);
 
     // Last in its stack, because the countdown hangs below it.
     eventsBtn = Tile(upper, "eventsBtn", "events");

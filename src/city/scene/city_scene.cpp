@@ -25,6 +25,8 @@
 #include "events/store/item_store_manager.hpp"
 #include "foundation/scenes/scene_name.hpp"
 #include "missions/views/quick_main_mission_control.hpp"
+#include "missions/rewards/benefit_reward_control.hpp"
+#include "missions/vip/vip_panel_manager.hpp"
 #include "remote/news/news_control.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/top_bar/information_control.hpp"
@@ -80,6 +82,8 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<UpgradedConstructionManager>("UpgradedConstructionManager"));
     scene.steps.push_back(PanelStep<HonorableTwControl>("HonorableTwControl"));
     scene.steps.push_back(PanelStep<ItemStoreManager>("ItemStore"));
+    scene.steps.push_back(PanelStep<BenefitRewardControl>("BenefitReward"));
+    scene.steps.push_back(PanelStep<VipPanelManager>("VipPanel"));
     scene.steps.push_back(PanelStep<PanelUpgradeControl>("PanelUpgrade"));
     scene.steps.push_back(Step<UIMainMenuControl>("UIMainMenuControl"));
     scene.steps.push_back(Step<BotMainMenuControl>("BotMainMenuControl"));

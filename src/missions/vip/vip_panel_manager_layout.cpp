@@ -1,0 +1,74 @@
+#include "missions/vip/vip_panel_manager.hpp"
+#include "ui/kit/kit.hpp"
+#include "city/buildings/swinging_icon.hpp"
+
+namespace wk {
+namespace {
+
+Node& Stand(Node& shelf, std::string name, float x, TextData title) {
+    Node& stand = kit::Panel(shelf, std::move(name), at::Centre(x, 0, 528, 490), kit::Surface::Row).node();
+    kit::Words(stand, "title", at::TopBand(20, 60, 70), kit::Ink(46), std::move(title));
+    kit::Picture(stand, "glow", at::Centre(0, 0, 350, 350), "Kit/rays").color = palette::kSand;
+    return stand;
+}
+
+}  // namespace
+
+void VipPanelManager::OnBuild() {
+    const auto frame = BuildScreen({.title = {"vip", "title"}});
+    BuildLevel(kit::Picture(frame.body, "banner", at::TopBand(28, 400, 28), "VIP/banner").node());
+    BuildBenefits(kit::Panel(frame.body, "benefits", at::Fill(28, 448, 28, 538), kit::Surface::Steel).node());
+    BuildChests(frame.body.AddChild("chests", at::BottomBand(28, 490, 28)));
+}
+
+void VipPanelManager::BuildLevel(Node& banner) {
+    Image& glow = kit::Picture(banner, "rays", at::Left(206, 4, 390, 390), "Kit/rays");
+    glow.color = palette::kGold;
+    rays = glow.node();
+    vipNumberBgImage = kit::Picture(banner, "vipNumberBgImage", at::Left(206, 4, 340, 340));
+    vipNumberImage = kit::Picture(vipNumberBgImage->node(), "vipNumberImage", at::Centre(0, -74, 190, 136));
+
+    vipProgress = banner.AddChild("vipProgress", at::Fill(410, 36, 40, 36));
+    kit::Words(*vipProgress, "hint", at::TopBand(0, 150), kit::Outlined(40).Left().Wrapped(), {"vip", "hint"});
+    vipProgressImage = kit::Bar(*vipProgress, "vipProgressImage", at::Fill(40, 200, 130, 60), BarTone::Gold);
+    Node& bar = vipProgressImage->node();
+    vipProgressText = kit::Words(bar, "vipProgressText", at::Fill(48, 2, 12, 2), kit::Outlined(40));
+    kit::Picture(bar, "point", at::Left(0, 6, 96, 96), "VIP/vip_point");
+    Node& next = kit::Picture(*vipProgress, "next", at::BottomRight(-56, 96, 130, 130), "VIP/shield").node();
+    nextVipImage = kit::Picture(next, "nextVipImage", at::Centre(0, 4, 112, 80));
+    topLevelText = kit::Words(banner, "topLevelText", at::Fill(410, 36, 40, 36),
+                              kit::Outlined(52).Wrapped().Tinted(palette::kGold), {"vip", "top level"}).node();
+}
+
+void VipPanelManager::BuildBenefits(Node& board) {
+    vipBenefitText = kit::Words(board, "vipBenefitText", at::TopBand(26, 90, 150), kit::Outlined(54).Tinted(palette::kGold));
+    nextVipBenefitBtn = {kit::IconButton(board, "previousPage", at::TopLeft(84, -72, 110, 110), "Icon/arrow_left"),
+                         kit::IconButton(board, "nextPage", at::TopRight(-84, -72, 110, 110), "Icon/arrow_right")};
+    for (int i = 0; i < kBenefitLines; ++i) {
+        // The empty slots stay, as a promise of the higher levels.
+        Node& slot = kit::Panel(board, "benefit" + std::to_string(i), at::TopBand(140 + ToFloat(i) * 110, 100, 24),
+                                kit::Surface::Well).node();
+        BenefitLine& line = benefitLines[i];
+        line.vipBenefitDesObj = slot.AddChild("line", at::Fill());
+        kit::Picture(*line.vipBenefitDesObj, "star", at::Left(56, 0, 60, 60), "Icon/star");
+        line.vipBenefitDesText = kit::Words(*line.vipBenefitDesObj, "text", at::Fill(104, 6, 170, 6), kit::Outlined(40).Left().Wrapped());
+        line.newObj = kit::Picture(*line.vipBenefitDesObj, "newObj", at::Right(-90, 0, 150, 64), "VIP/new_tag").node();
+        kit::Words(*line.newObj, "label", at::Fill(26, 4, 8, 6), kit::Outlined(34), {"vip", "new"});
+    }
+}
+
+void VipPanelManager::BuildChests(Node& shelf) {
+    constexpr Placement kChest = at::Centre(0, 0, 290, 290);
+    constexpr Placement kCaption = at::BottomBand(26, 60, 20);
+
+    Node& daily = Stand(shelf, "dailyRewardBg", -275, {"vip", "daily chest"});
+    dailyRewardBtn = kit::IconButton(daily, "dailyRewardBtn", kChest, "UI/chest0_closed");
+    dailyRewardText = kit::Words(daily, "dailyRewardText", kCaption, kit::Ink(38));
+
+    vipRewardBg = Stand(shelf, "vipRewardBg", 275, {"vip", "level chest"});
+    vipRewardBtn = kit::IconButton(*vipRewardBg, "vipRewardBtn", kChest, "VIP/vip_chest_closed");
+    rewardChestSwing = vipRewardBtn->node().Add<SwingingIcon>();
+    getVipRewardText = kit::Words(*vipRewardBg, "getVipRewardText", kCaption, kit::Ink(38));
+}
+
+}  // namespace wk
