@@ -14,9 +14,9 @@
 #include "foundation/util/master.hpp"
 #include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
-#include "missions/views/mission_dialog.hpp"
 #include "missions/rewards/benefit_reward_control.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
+#include "missions/views/mission_dialog.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
 #include "ui/kit/buttons.hpp"
@@ -98,8 +98,8 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn, tankBtn,
-                                      heroRescueBtn, huntZombieBtn, beautyBtn, radarBtn})
+    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn, tankBtn, heroRescueBtn,
+                                      huntZombieBtn, beautyBtn, radarBtn})
         button->onClick.Add(this, ShowComingSoon);
     constructionsBtn->onClick.Add(this, [] { UpgradedConstructionManager::Instance->OpenPanel(true); });
     openMissionBtn->onClick.Add(this, MissionDialog::OpenOnMainTab);

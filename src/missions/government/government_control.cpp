@@ -3,22 +3,22 @@
 #include <fmt/format.h>
 
 #include "city/assets/user_asset_manager.hpp"
+#include "city/buildings/swinging_icon.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "engine/rig/rig_player.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "missions/daily/daily_mission_control.hpp"
-#include "missions/weekly/weekly_mission_control.hpp"
 #include "missions/government/government_data_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/rewards/benefit_reward_control.hpp"
+#include "missions/weekly/weekly_mission_control.hpp"
 #include "story/guide/guide_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/top_bar/information_control.hpp"
-#include "city/buildings/swinging_icon.hpp"
 
 namespace wk {
 namespace {
@@ -28,7 +28,7 @@ using Quiz = GovernmentDataManager;
 constexpr char kTaskNote[] = "gov task";
 constexpr int kExpPerTask = 100;
 constexpr int kTicked = 2;
-constexpr std::array kBuffStateColor{Color::Hex(0xFF0000), Color::Hex(0xFFED99), Color::Hex(0x5BFB59)};
+constexpr std::array kBuffStateColor{palette::kRed, Color::Hex(0xFFED99), Color::Hex(0x5BFB59)};
 constexpr std::array kBandTone{BarTone::Red, BarTone::Gold, BarTone::Green};
 
 GovernmentData& Data() { return Quiz::Instance->data; }

@@ -1,8 +1,8 @@
+#include "city/buildings/swinging_icon.hpp"
+#include "engine/canvas/canvas.hpp"
 #include "engine/rig/rig_player.hpp"
 #include "missions/government/government_control.hpp"
-#include "engine/canvas/canvas.hpp"
 #include "ui/kit/kit.hpp"
-#include "city/buildings/swinging_icon.hpp"
 
 namespace wk {
 
@@ -17,9 +17,11 @@ GovernmentControl::Gauge GovernmentControl::BuildGauge(Node& parent, int order) 
     const std::string element = kElements[order];
 
     Gauge gauge;
-    gauge.elementDesBtn = kit::IconButton(parent, element, at::Top((ToFloat(order) - 1.5f) * 273, -184, 260, 310), "Kit/steel");
+    gauge.elementDesBtn =
+        kit::IconButton(parent, element, at::Top((ToFloat(order) - 1.5f) * 273, -184, 260, 310), "Kit/steel");
     Node& card = gauge.elementDesBtn->node();
-    gauge.nameTextTrans = kit::Words(card, "name", at::TopBand(14, 50, 14), kit::Outlined(38), {"government", element}).node();
+    gauge.nameTextTrans =
+        kit::Words(card, "name", at::TopBand(14, 50, 14), kit::Outlined(38), {"government", element}).node();
     kit::Picture(card, "emblem", at::Top(-50, -142, 136, 136), "Benefit/" + element);
     gauge.elementStateIcon = kit::Picture(card, "elementStateIcon", at::Top(68, -108, 76, 76));
     gauge.elementBuffText = kit::Label(card, "elementBuffText", at::Top(68, -180, 110, 56), kit::Outlined(44));
@@ -33,9 +35,9 @@ void GovernmentControl::BuildHall(Node& hall) {
     kit::Picture(room, "wall", at::Bottom(0, 0, 1060, 1400).Pivot(0.5f, 0), "Benefit/hall");
 
     audience = room.AddChild("audience", at::Fill());
-    asker = audience->AddChild("asker", at::BottomLeft(216, -96)).Add<RigPlayer>();
-    bubble = kit::Panel(*audience, "bubble", at::BottomRight(-316, 424, 590, 490), kit::Surface::Bubble).node();
-    kit::Picture(*bubble, "tail", at::Left(-12, 20), "Kit/bubble_tail").node().rotation = -90;
+    asker = audience->AddChild("asker", at::BottomLeft(190, -84)).Add<RigPlayer>();
+    bubble = kit::Panel(*audience, "bubble", at::BottomRight(-302, 444, 560, 450), kit::Surface::Bubble).node();
+    kit::Picture(*bubble, "tail", at::Left(-7, 90), "Kit/bubble_tail").node().rotation = -90;
     quesText = kit::Words(*bubble, "quesText", at::Fill(32, 24, 32, 28), kit::Prose(44));
 
     kit::Picture(room, "desk", at::Bottom(0, 0, 1060, 240).Pivot(0.5f, 0), "Benefit/desk");

@@ -59,7 +59,8 @@ void GovernmentDataManager::StartRunElement(int order) {
         UpdateEffect(order);
         OnElementTimeChange(order, seconds);
     };
-    elementClocks[order].StartClockDown(std::max(data.elementPoint[order], 0), true, tick, [order] { OnElementDone(order); });
+    elementClocks[order].StartClockDown(std::max(data.elementPoint[order], 0), true, tick,
+                                        [order] { OnElementDone(order); });
 }
 
 void GovernmentDataManager::UpdateEffect(int order) const {

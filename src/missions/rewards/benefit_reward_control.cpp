@@ -65,7 +65,8 @@ void BenefitRewardControl::OpenPanel(bool anim) {
     FullSizePanel::OpenPanel(anim);
     DisplayTab(currentDisplay);
     tabEffect.Stop();
-    tabEffect = Master::PlayAnimationFPS(*tabEffImage, MainMenuControl::Instance->tabEffect, kTabEffectFps, true, *this);
+    tabEffect =
+        Master::PlayAnimationFPS(*tabEffImage, MainMenuControl::Instance->tabEffect, kTabEffectFps, true, *this);
 }
 
 void BenefitRewardControl::ClosePanel() {

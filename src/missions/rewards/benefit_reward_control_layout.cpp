@@ -25,7 +25,8 @@ void BenefitRewardControl::OnBuild() {
 
     // It rises from below the screen.
     Node& rail = frame.root.AddChild("rail", at::Bottom(280, 0));
-    getMoreRewardBtn = kit::VideoButton(rail, "getMoreRewardBtn", at::Centre(0, 0, 450, 140), {"benefit reward", "get more"});
+    getMoreRewardBtn =
+        kit::VideoButton(rail, "getMoreRewardBtn", at::Centre(0, 0, 450, 140), {"benefit reward", "get more"});
     v_icon = kit::Picture(frame.root, "v_icon", at::Centre(0, 0, 112, 112), "Icon/check").node();
     v_icon->SetActive(false);
 }

@@ -9,10 +9,10 @@
 #include "foundation/tween/dotween_manager.hpp"
 #include "missions/rewards/benefit_reward_control.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
+#include "remote/tables/pull_source_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
 #include "ui/cards/get_card_panel.hpp"
 #include "ui/data/card_package.hpp"
-#include "remote/tables/pull_source_manager.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/notice/notice_text.hpp"
 
@@ -75,7 +75,8 @@ void DailyRewardControl::InitDay(int order) {
     notes.Watch(BoxNote(order), this, [&box](int value) {
         box.SetInteractable(value != 0);
         if (value != 0)
-            NoticeEffectManager::Instance->SetPurpleFlicker(box.node(), MainMenuControl::PurpleFlicker(), kFlickerGrowth);
+            NoticeEffectManager::Instance->SetPurpleFlicker(box.node(), MainMenuControl::PurpleFlicker(),
+                                                            kFlickerGrowth);
         else
             NoticeEffectManager::Instance->SetOffPurpleFlicker(box.node());
     });
@@ -136,7 +137,8 @@ void DailyRewardControl::GiveUp(int order) {
 
 void DailyRewardControl::OnClickVideoReward() {
     switch (Status(currentRewardOrder)) {
-        case DailyRewardData::kNotTaken: return NoticeText::Instance->ShowFlashText("benefit reward", "get the reward first");
+        case DailyRewardData::kNotTaken:
+            return NoticeText::Instance->ShowFlashText("benefit reward", "get the reward first");
         case DailyRewardData::kTaken: return ShowRewardAfterVideo(currentRewardOrder, false);
         case DailyRewardData::kTakenTwice:
             return NoticeText::Instance->ShowFlashText("benefit reward", "received the second reward");

@@ -1,5 +1,5 @@
-#include "missions/rewards/daily_reward_control.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "missions/rewards/daily_reward_control.hpp"
 #include "ui/kit/kit.hpp"
 
 namespace wk {
@@ -47,8 +47,9 @@ DailyRewardControl::Day DailyRewardControl::BuildDay(Node& parent, int order, co
     }
     day.rewardCoffer =
         kit::IconButton(leaf, "rewardCoffer", at::Centre(chest.x, chest.y, chestSide, chestSide), "UI/chest0_closed");
-    day.tickBoxBtn = kit::IconButton(leaf, "tickBoxBtn", isWide ? at::Centre(140, -42, 112, 112) : at::Bottom(0, 78, 112, 112),
-                                     "UI/checkbox_normal");
+    day.tickBoxBtn =
+        kit::IconButton(leaf, "tickBoxBtn", isWide ? at::Centre(140, -42, 112, 112) : at::Bottom(0, 78, 112, 112),
+                        "UI/checkbox_normal");
     day.tickBoxBtn->SetDisabledTint(kWhite);
     return day;
 }

@@ -32,7 +32,9 @@ public:
     DailyRewardData data;
 
     // A name that is known keeps its record.
-    void AddOnlRewardInstance(const std::string& rewardName) { listOnlReward.try_emplace(rewardName, rewardName, *this); }
+    void AddOnlRewardInstance(const std::string& rewardName) {
+        listOnlReward.try_emplace(rewardName, rewardName, *this);
+    }
     OnlRewardData& GetOnlReward(const std::string& rewardName) { return listOnlReward.at(rewardName); }
     // Starts the box, unless this run has started it already, and has the widget show it.
     void InitOnlineReward(const OnlineRewardControl& widget);

@@ -68,7 +68,8 @@ CardList OnlineRewardControl::GetOnlineReward() const {
     CardList cards{
         std::make_shared<CurrencyCard>(LevelCard::COMMON, factor * ToFloat(row.goldCoeff), CurrencyType::gold)};
     if (rewardType == RewardType::GoldAndExp)
-        cards.push_back(std::make_shared<NormalCard>(LevelCard::COMMON, factor * ToFloat(row.exp), CardNormalType::exp));
+        cards.push_back(
+            std::make_shared<NormalCard>(LevelCard::COMMON, factor * ToFloat(row.exp), CardNormalType::exp));
     return cards;
 }
 
@@ -82,9 +83,8 @@ void OnlineRewardControl::OnClickClaimOnlRewardBtn() {
             AdManager::ShowRewardAd(WhileAlive(this, [this] { OnClickGetOnlRewardBtn(kVideoCoeff); }));
         });
     };
-    Dialog::Instance->OpenRewardViewDialog(GetOnlineReward(),
-                                           {{{"reward", "topic online"}, {"reward", "description online"}}},
-                                           WhileAlive(this, offer));
+    Dialog::Instance->OpenRewardViewDialog(
+        GetOnlineReward(), {{{"reward", "topic online"}, {"reward", "description online"}}}, WhileAlive(this, offer));
 }
 
 void OnlineRewardControl::OnClickGetOnlRewardBtn(int coeff) {

@@ -6,6 +6,7 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
+#include "city/buildings/swinging_icon.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/time/world_clock_manager.hpp"
@@ -16,7 +17,6 @@
 #include "ui/cards/get_card_panel.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/rewards/reward_view_dialog.hpp"
-#include "city/buildings/swinging_icon.hpp"
 
 namespace wk {
 namespace {

@@ -1,6 +1,6 @@
+#include "city/buildings/swinging_icon.hpp"
 #include "missions/vip/vip_panel_manager.hpp"
 #include "ui/kit/kit.hpp"
-#include "city/buildings/swinging_icon.hpp"
 
 namespace wk {
 namespace {
@@ -37,21 +37,25 @@ void VipPanelManager::BuildLevel(Node& banner) {
     Node& next = kit::Picture(*vipProgress, "next", at::BottomRight(-56, 96, 130, 130), "VIP/shield").node();
     nextVipImage = kit::Picture(next, "nextVipImage", at::Centre(0, 4, 112, 80));
     topLevelText = kit::Words(banner, "topLevelText", at::Fill(410, 36, 40, 36),
-                              kit::Outlined(52).Wrapped().Tinted(palette::kGold), {"vip", "top level"}).node();
+                              kit::Outlined(52).Wrapped().Tinted(palette::kGold), {"vip", "top level"})
+                       .node();
 }
 
 void VipPanelManager::BuildBenefits(Node& board) {
-    vipBenefitText = kit::Words(board, "vipBenefitText", at::TopBand(26, 90, 150), kit::Outlined(54).Tinted(palette::kGold));
+    vipBenefitText =
+        kit::Words(board, "vipBenefitText", at::TopBand(26, 90, 150), kit::Outlined(54).Tinted(palette::kGold));
     nextVipBenefitBtn = {kit::IconButton(board, "previousPage", at::TopLeft(84, -72, 110, 110), "Icon/arrow_left"),
                          kit::IconButton(board, "nextPage", at::TopRight(-84, -72, 110, 110), "Icon/arrow_right")};
     for (int i = 0; i < kBenefitLines; ++i) {
         // The empty slots stay, as a promise of the higher levels.
         Node& slot = kit::Panel(board, "benefit" + std::to_string(i), at::TopBand(140 + ToFloat(i) * 110, 100, 24),
-                                kit::Surface::Well).node();
+                                kit::Surface::Well)
+                         .node();
         BenefitLine& line = benefitLines[i];
         line.vipBenefitDesObj = slot.AddChild("line", at::Fill());
         kit::Picture(*line.vipBenefitDesObj, "star", at::Left(56, 0, 60, 60), "Icon/star");
-        line.vipBenefitDesText = kit::Words(*line.vipBenefitDesObj, "text", at::Fill(104, 6, 170, 6), kit::Outlined(40).Left().Wrapped());
+        line.vipBenefitDesText =
+            kit::Words(*line.vipBenefitDesObj, "text", at::Fill(104, 6, 170, 6), kit::Outlined(40).Left().Wrapped());
         line.newObj = kit::Picture(*line.vipBenefitDesObj, "newObj", at::Right(-90, 0, 150, 64), "VIP/new_tag").node();
         kit::Words(*line.newObj, "label", at::Fill(26, 4, 8, 6), kit::Outlined(34), {"vip", "new"});
     }
