@@ -44,7 +44,7 @@ void DailyMissionControl::OnCreate() {
     });
     View().goBtn->onClick.Add(this, [] {
         Dialog::Instance->CloseAllCurrentDialogs();
-        daily_task::DoGuideMission(Data().currentDailyMissionType, zombieLevelDailyMission);
+        daily_task::DoGuideMission(Data().Kind(), zombieLevelDailyMission);
     });
     InitRewards();
 }
@@ -70,7 +70,7 @@ DailyMissionName DailyMissionControl::BuyTaskOf(ResourceType type) {
 void DailyMissionControl::ChangeDailyMissionValue(DailyMissionName missionName, int value) {
     if (!Instance) return;  // the economy also runs without the mission screens
     DailyMissionData& data = Data();
-    if (!Instance->dailyMissionClock.IsRunning() || missionName != data.currentDailyMissionType) return;
+    if (!Instance->dailyMissionClock.IsRunning() || missionName != data.Kind()) return;
     data.currentDailyMissionValue = SaturateToInt(std::int64_t{data.currentDailyMissionValue} + value);
     const int target = Instance->currentDailyMissionMileStones;
     View().SetProgress(data.currentDailyMissionValue, target);
@@ -80,7 +80,7 @@ void DailyMissionControl::ChangeDailyMissionValue(DailyMissionName missionName, 
 // The new day is taken up here and not in the city, which a run need never reach before it saves.
 void DailyMissionControl::OnRecordReady() {
     StopDailyMissionSystem();
-    const int kind = Index(Data().currentDailyMissionType);
+    const int kind = Data().currentDailyMissionType;
     if (WorldClockManager::offlineDay > 0)
         ResetWhenNextDay();
     else if (kind < 0 || kind >= kEnumCount<DailyMissionName>)
@@ -111,7 +111,7 @@ void DailyMissionControl::ResetWhenNextDay() {
 
 void DailyMissionControl::SetForNewMission() {
     DailyMissionData& data = Data();
-    data.currentDailyMissionType = RandomDailyMissionType();
+    data.currentDailyMissionType = Index(RandomDailyMissionType());
     data.timeDailyMissionRemaining = timeResetDailyMission;
     data.currentDailyMissionValue = 0;
 }
@@ -130,9 +130,9 @@ void DailyMissionControl::StartDailyMission(bool isNewMission) {
 
     const DailyMissionData& data = Data();
     const int level = GetDiffcultLevel();
-    if (data.currentDailyMissionType == killZombie)
+    if (data.Kind() == killZombie)
         zombieLevelDailyMission = UserAssetManager::Instance->data.level + level + kZombieLevelsAbovePlayer;
-    currentDailyMissionMileStones = daily_task::GetMilestone(data.currentDailyMissionType, level);
+    currentDailyMissionMileStones = daily_task::GetMilestone(data.Kind(), level);
     isDailyMissionDone = hasTask && data.currentDailyMissionValue >= currentDailyMissionMileStones;
     ShowTask();
     if (!hasTask || isDailyMissionDone) return;
@@ -145,7 +145,7 @@ void DailyMissionControl::StartDailyMission(bool isNewMission) {
 }
 
 void DailyMissionControl::ShowTask() const {
-    const DailyMissionName kind = Data().currentDailyMissionType;
+    const DailyMissionName kind = Data().Kind();
     const DailyMissionObjs& view = View();
     view.SetDoneAllMissions(IsDoneAllDailyMission());
     view.SetTask(daily_task::Picture(kind),
@@ -173,7 +173,7 @@ void DailyMissionControl::CompleteMission() {
     companions.ChangeBeautyProcessValue(GetBeautyProcess::kCompletedDailyMission, 1);
     if (LoadSceneManager::CurrentScene() == SceneName::MainMenu)
         companions.CheckBeautyProcess(GetBeautyProcess::kCompletedDailyMission);
-    GAManager::TrackDailyMissionComplete(data.currentDailyMissionType);
+    GAManager::TrackDailyMissionComplete(data.Kind());
 }
 
 }  // namespace wk

@@ -26,14 +26,16 @@ protected:
 
     static DailyMissionData& Data() { return MissionDataManager::Instance->dailyData; }
     static int Dots() {
-        return Dialog::MissionDialogI->notifControl.Find(MissionDialog::tabNotes[MissionDialog::kDailyTab])->CurrentValue();
+        return Dialog::MissionDialogI->notifControl.Find(MissionDialog::tabNotes[MissionDialog::kDailyTab])
+            ->CurrentValue();
     }
 };
 
 TEST_F(DailyMissions, EveryKindHasWordsAPictureAndATargetThatGrowsThroughTheDay) {
     BootWith("{}");
     for (const DailyMissionName kind : kEnumValues<DailyMissionName>) {
-        EXPECT_THAT(LanguageManager::GetWord(daily_task::Describe(kind, 14, 13)), testing::Optional(testing::HasSubstr("14")));
+        EXPECT_THAT(LanguageManager::GetWord(daily_task::Describe(kind, 14, 13)),
+                    testing::Optional(testing::HasSubstr("14")));
         EXPECT_TRUE(daily_task::Picture(kind)) << EnumName(kind);
     }
     for (const auto [claimed, food] : {std::pair{10, 1000}, {11, 2000}, {15, 2000}, {16, 3000}}) {
@@ -51,7 +53,7 @@ TEST_F(DailyMissions, OnlyTheRunningTaskCountsAndADoneOneWaitsUntilTheDayEnds) {
     Daily::ChangeDailyMissionValue(killZombie, 1);
     Daily::ChangeDailyMissionValue(killZombie, 1);
     RunSeconds(25);
-    EXPECT_EQ(Data().currentDailyMissionType, killZombie);
+    EXPECT_EQ(Data().Kind(), killZombie);
     EXPECT_EQ(Data().currentDailyMissionValue, 1);
     EXPECT_EQ(Dots(), 2);
 
@@ -87,7 +89,7 @@ TEST_F(DailyMissions, TheyBeginWithTheRewardOfTheChapterBefore) {
 
 TEST_F(DailyMissions, AnUnknownKindIsDrawnAnew) {
     BootWith(R"({"currentDailyMissionType": 77, "currentDailyMissionValue": 5})");
-    EXPECT_LT(Index(Data().currentDailyMissionType), kEnumCount<DailyMissionName>);
+    EXPECT_LT(Index(Data().Kind()), kEnumCount<DailyMissionName>);
     EXPECT_EQ(Data().currentDailyMissionValue, 0);
 }
 
@@ -96,7 +98,7 @@ TEST_F(DailyMissions, ANewDayResetsTheRecordBeforeTheCityIsEntered) {
     WorldClockManager::offlineDay = 1;
     WorldClockManager::AfterInitDateFirstTime();
     EXPECT_EQ(Data().numberDailyMissionPassed, 0);
-    Daily::ChangeDailyMissionValue(Data().currentDailyMissionType, 1);
+    Daily::ChangeDailyMissionValue(Data().Kind(), 1);
     EXPECT_EQ(Data().currentDailyMissionValue, 0);
 }
 
