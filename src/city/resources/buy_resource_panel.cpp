@@ -25,10 +25,6 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kReadSeconds = 3;
 constexpr float kZoomSpeed = 40;
 
-// By ResourceType.
-constexpr std::array kDailyCounters{DailyMissionName::buyFood, DailyMissionName::buyElectric, DailyMissionName::buyOil,
-                                    DailyMissionName::buyBlood, DailyMissionName::buyIron};
-
 void PlayPurchaseSound(ResourceHouseType type) {
     if (type == ResourceHouseType::Security)
         PlaySound("attacking", {.ignoreIfPlaying = true});
@@ -131,7 +127,7 @@ void BuyResourcePanel::CountPurchase() const {
     BeautyDataManager::Instance->CheckBeautyProcess(process);
     MissionDataManager::BuyResource(houseType, amount);
     WeeklyMissionControl::BuyResourceWeekly(ResourceOf(houseType), amount);
-    DailyMissionControl::ChangeDailyMissionValue(kDailyCounters[Index(ResourceOf(houseType))], amount);
+    DailyMissionControl::ChangeDailyMissionValue(DailyMissionControl::BuyTaskOf(ResourceOf(houseType)), amount);
 
     Number& bought = MissionDataManager::Instance->recordData.boughtResource;
     bought.AddNumberSelf(currentSelectedResource);
