@@ -9,6 +9,9 @@
 namespace wk {
 namespace {
 
+using testing::ElementsAre;
+using testing::FieldsAre;
+
 using StrayRecord = EconomyTest;
 
 TEST_F(StrayRecord, ValuesOutsideTheTablesCostNothingElse) {
@@ -37,12 +40,27 @@ TEST_F(StrayRecord, ValuesOutsideTheTablesCostNothingElse) {
     const auto& factories = GoldFactoryDataManager::Instance->listFactories;
     ASSERT_EQ(factories.size(), 3u);
     for (const auto& factory : factories) EXPECT_GT(factory->factoryData->currentCapacity, 0);
-    EXPECT_THAT(factories[2]->factoryData->upgradedNumber, testing::ElementsAre(4, 7, 3, 9));
+    EXPECT_THAT(factories[2]->factoryData->upgradedNumber, ElementsAre(4, 7, 3, 9));
     EXPECT_EQ(BuffManager::IncreaseFactorySpeed.GetBuffTotal(), 20);
     EXPECT_TRUE(BuildingDataManager::Instance->UpgradePrice(CurrencyType::diamond, BuildingType::Barrack).IsOverLoad());
     EXPECT_EQ(BuildingDataManager::Instance->data.UpgradeNumber(BuildingType::MainBuilding), 4);
     ResourcesDataManager::Instance->RunBlood();
     EXPECT_EQ(BuffManager::IncreaseRegenEnergy.GetBuffTotal(), tables.bloodResStats.defaultEffect);
+}
+
+TEST_F(StrayRecord, AnUnknownKindCostsOnlyItsOwnEntry) {
+    FirebaseUserData sent;
+    sent.SetupDefault("Mara");
+    sent.beautyData.listBeautyGifts = {{CardBeautyGiftType{3}, 8}, {CardBeautyGiftType::sapphire, 5}};
+    sent.battleData.signalDatas[0]->type = SignalType{3};
+    sent.dailyMissionData = {DailyMissionName{31}, 200, 7, 12};
+
+    std::string error;
+    const auto pulled = FirebaseUserData::FromSnapshot(Snapshot::Parse(sent.ToJsonText()).value(), &error);
+    ASSERT_TRUE(pulled) << error;
+    EXPECT_THAT(pulled->beautyData.listBeautyGifts, ElementsAre(FieldsAre(CardBeautyGiftType::sapphire, Number(5))));
+    EXPECT_EQ(pulled->battleData.signalDatas.size(), 5u);
+    EXPECT_THAT(pulled->dailyMissionData, FieldsAre(DailyMissionName::upgradeLevel, 200, 0, 12, testing::_));
 }
 
 }  // namespace

@@ -28,9 +28,7 @@ LevelCard RandomRarity(int radarLevel) {
 void RepairRadar(BattleData& data) {
     data.radarLevel = std::clamp(data.radarLevel, 0, kHighestCount);
     data.radarProcess = std::clamp(data.radarProcess, 0, kHighestCount);
-    std::erase_if(data.signalDatas, [](const BattleDataManager::Signal& signal) {
-        return !signal || std::ranges::count(kSignalTypes, signal->type) == 0;
-    });
+    std::erase(data.signalDatas, nullptr);
     for (const auto& signal : data.signalDatas)
         signal->diffLevel = std::clamp(signal->diffLevel, 0, Index(LevelCard::VERYRARE));
 }
@@ -124,7 +122,7 @@ void BattleDataManager::CheckAndUpRadarLevel() {
 }
 
 void BattleDataManager::RemoveSignalDataOnRadar(Signal signal) {
-    std::erase(data.signalDatas, signal);
+    if (std::erase(data.signalDatas, signal) == 0) return;  // claimed already, or replaced at midnight
     OnRemoveSignal(signal);
     signalRadarDataControl.RemoveTurn();
 }

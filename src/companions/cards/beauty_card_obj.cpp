@@ -61,7 +61,7 @@ void BeautyCardObj::SetupProfile(int beautyId, int tier) {
 
 void BeautyCardObj::SetLevelBeauty(int level) {
     levelBadge->SetActive(true);
-    levelText->SetText(std::to_string(level + 1));
+    levelText->SetText(std::to_string(std::int64_t{std::max(level, 0)} + 1));
 }
 
 void BeautyCardObj::SetDarkCard(const TextData& textData, bool isLock) {

@@ -79,7 +79,11 @@ void BeautyDataManager::Award(int order, int id) {
     if (!std::exchange(isAwarding[order], false)) return;  // earned by a game that has been reset since
     ChangeBeautyProcessValue(order, -ownConditionValues[order]);
     GetCardPanel::Instance->ShowCard(std::make_shared<BeautyCard>(ToFloat(id)));
-    GetCardPanel::OnGetDone = WhileAlive(this, [this, order] { CheckBeautyProcess(order); });
+    // An award can break into any other reveal, such as a chapter's, which must still get its ending.
+    GetCardPanel::OnGetDone = WhileAlive(this, [this, order, interrupted = GetCardPanel::OnGetDone] {
+        Call(interrupted);
+        CheckBeautyProcess(order);
+    });
 }
 
 }  // namespace wk

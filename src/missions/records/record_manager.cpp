@@ -57,9 +57,10 @@ std::string ShortProgress(int order, int rank, const Number& total) {
 }  // namespace
 
 void RecordManager::CheckRank(int newRank, int order) {
-    if (SavedRank(order) < newRank) {
+    if (newRank > std::max(SavedRank(order), RecordsData::kNoRank)) {
         SavedRank(order) = newRank;
-        if (newRank > RecordsData::kNoRank) OnChangeRecordRank(order);
+        MissionDataManager::Instance->recordData.rewardState[order] = true;
+        OnChangeRecordRank(order);
     }
     OnChangeProgress(order);
 }

@@ -11,15 +11,23 @@ namespace {
 constexpr std::string_view kRecordsField = "recordData";
 constexpr std::string_view kRecordsKey = "recordsData";
 
-// A card of a type or rarity that this build does not know must not cost the player the whole record.
-template <class Card>
+// A card, gift or signal of a kind that this build does not know must not cost the player the whole record.
+template <class Entry>
 void DropUnreadable(Json& record, std::string_view listKey) {
     const Json& list = record[listKey];
     Json::Array readable;
     for (std::size_t i = 0; i < list.Size(); ++i) {
-        if (Card card; FromJson(list[i], card)) readable.push_back(list[i]);
+        if (Entry entry; FromJson(list[i], entry)) readable.push_back(list[i]);
     }
     record.Set(listKey, std::move(readable));
+}
+
+// Nor must such a daily task: it gives way to the first kind, without its progress.
+void ReplaceUnknownTask(Json& daily) {
+    const Json& kind = daily["currentDailyMissionType"];
+    if (DailyMissionName known{}; !kind.AsInt() || FromJson(kind, known)) return;
+    daily.Set("currentDailyMissionType", 0);
+    daily.Set("currentDailyMissionValue", 0);
 }
 
 // The stored record as the field list expects it.
@@ -31,6 +39,9 @@ Json ByFieldNames(Json stored) {
     Json& techs = stored.Set("techsData", stored["techsData"]);
     DropUnreadable<TechCardStore>(techs, "listCardBuffStore");
     DropUnreadable<TechCard>(techs, "listCurrentTech");
+    DropUnreadable<BattleData::SignalData>(stored.Set("battleData", stored["battleData"]), "signalDatas");
+    DropUnreadable<BeautyGiftData>(stored.Set("beautyData", stored["beautyData"]), "listBeautyGifts");
+    ReplaceUnknownTask(stored.Set("dailyMissionData", stored["dailyMissionData"]));
     return stored;
 }
 

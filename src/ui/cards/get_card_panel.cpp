@@ -9,6 +9,7 @@
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
+#include "ui/panel/back_key.hpp"
 #include "ui/widgets/block_canvas.hpp"
 
 namespace wk {
@@ -32,6 +33,8 @@ void GetCardPanel::OnCreate() {
     bgGetCard->Get<EventTrigger>()->onClick.Add(this, [this](const Pointer&) {
         if (blurBgClickAble) GetAndShowNext(clickToGetCard);
     });
+    // The key must not close what lies hidden under the card.
+    BackKey::Add(this, BackKey::Rank::Overlay, [this] { return IsShowing(); });
     // The buttons of a choice answer to the scene that offered it, and there is no other way out.
     LoadSceneManager::BeforeExitScene.Add(this, [this] {
         if (IsShowing() && !blurBgClickAble) GetAndShowNext(false);

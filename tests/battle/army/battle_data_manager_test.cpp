@@ -159,7 +159,7 @@ TEST_F(ArmyGame, SignalsAreWonClaimedAndRaiseTheRadarOneLevelAtATime) {
 
     const auto won = Army().ChechHasSignal(SignalType::Battle, 7);
     ASSERT_TRUE(won && won->isDone);
-    Army().RemoveSignalDataOnRadar(won);
+    for (int tap = 0; tap < 2; ++tap) Army().RemoveSignalDataOnRadar(won);
     EXPECT_THAT(std::tuple(data.signalDatas.size(), data.currentSignalTurn, data.currentSignalCd),
                 FieldsAre(6u, 49, 180));
 

@@ -97,6 +97,27 @@ TEST_F(Companions, ACounterAwardsOnceForEachThresholdHoweverOftenItIsChecked) {
     EXPECT_EQ(Data().GetBeauty(kCook)->tier, 1);
 }
 
+TEST_F(Companions, AnAwardBeneathAChaptersRewardLetsTheChapterEnd) {
+    Boot(R"({"userAssetData": {"level": 44}, "beautyData": {"process": {"killZombieBattle": 20}},
+             "tutorialData": {"listDoneTut": ["Language_Region"]},
+             "mainMissionData": {"currentMainMissionChapter": 6,
+                                 "isGetMainMissionReward": [true, true, true, true, true, true, true, true]}})");
+    // The second press comes before the first dialog has shrunk, so both rewards reach the reveal together.
+    ASSERT_TRUE(Play("until \"Chapter complete!\"\nwait 1\nback\nback\nwait 1"));
+    while (ClaimCard()) {
+    }
+    EXPECT_EQ(MissionDataManager::Instance->mainData.currentMainMissionChapter, 7);
+    EXPECT_EQ(Data().listBeauties.size(), 1u);
+}
+
+TEST_F(Companions, TheBackKeyLeavesAnAwardThatIsHiddenByACard) {
+    Boot();
+    GetCardPanel::Instance->ShowCard(std::make_shared<BeautyCard>(kCook));
+    Advance(Process::kKillZombieBattle, 20);
+    Play("wait 1\nback\nwait 1");
+    EXPECT_TRUE(Dialog::Instance->isOpenDialog);
+}
+
 TEST_F(Companions, AnAwardDoesNotCarryOverIntoANewGame) {
     Boot();
     Advance(Process::kKillZombieBattle, 20);

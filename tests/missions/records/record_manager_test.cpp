@@ -47,6 +47,8 @@ TEST_F(Records, TheKillRankNeedsTheDifficultyAndNeverFalls) {
     }
     EXPECT_EQ(rises, 4);
     EXPECT_EQ(updates, 8);
+    EXPECT_THAT(MissionDataManager::Instance->recordData.rewardState,
+                testing::ElementsAre(false, false, false, false, false, false, true));
 }
 
 TEST_F(Records, ProgressTextsNameTheNextThreshold) {
