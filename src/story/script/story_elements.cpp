@@ -1,0 +1,35 @@
+#include "story/script/story_elements.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "city/camera/camera_controller.hpp"
+#include "city/sheet/buy_building_bot_view_panel.hpp"
+
+namespace wk::story {
+namespace {
+
+// The speaker takes a breath before these.
+constexpr auto kLateVoices = std::to_array<std::string_view>({"d0_1", "d2_0"});
+constexpr float kBreath = 1;
+
+tut::Line VoicedLine(std::string_view key) {
+    const bool isLate = std::ranges::find(kLateVoices, key) != kLateVoices.end();
+    return {std::string(key), "D" + std::string(key.substr(1)), isLate ? kBreath : 0};
+}
+
+}  // namespace
+
+tut::NPC Say(tut::NpcName speaker, tut::Side side, std::initializer_list<std::string_view> keys) {
+    tut::NPC npc{speaker, side, {}};
+    std::ranges::transform(keys, std::back_inserter(npc.lines), VoicedLine);
+    return npc;
+}
+
+tut::FocusBtnAction PressBuy() { return {*BuyBuildingBotViewPanel::Instance->buyFactoryBtn[0]}; }
+
+void CameraTo(Vec2 position) {
+    CameraController::MoveCam(position, kCameraSpeed, false);
+}
+
+}  // namespace wk::story

@@ -1,0 +1,20 @@
+// Short ways to write the elements of a story step.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/math/geometry.hpp"
+#include "story/tutorial/tutorial.hpp"
+
+namespace wk::story {
+
+// Each line comes with its own voice.
+tut::NPC Say(tut::NpcName speaker, tut::Side side, std::initializer_list<std::string_view> keys);
+// The gold button of the sheet that a build site opens.
+tut::FocusBtnAction PressBuy();
+
+inline constexpr float kCameraSpeed = 20;
+void CameraTo(Vec2 position);
+
+}  // namespace wk::story

@@ -1,0 +1,38 @@
+// Frames the one thing that the player must press, points at it, and keeps touches from everything else.
+#pragma once
+
+#include "engine/core/node.hpp"
+#include "story/tutorial/tutorial.hpp"
+
+namespace wk {
+
+class EventTrigger;
+
+class FocusOverlay : public Component {
+public:
+    Event<> OnTargetLost;
+
+    // The target is a button or a picture on the map. It is followed as it moves.
+    void Show(Node& newTarget, tut::Side fingerSide, Action onPress);
+    void Hide();
+
+private:
+    void OnBuild() override;
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    void TrackPointer();
+    Task MoveFingerIE(float side);
+    void CallAttention();
+
+    Ref<Node> focusObj;
+    Ref<EventTrigger> blockOutClickFocus;
+    Ref<Button> focusBtn;  // invisible, over the target
+    Ref<Node> frame;
+    Ref<Node> pointer;  // at the middle of the target
+    Ref<Node> x3FocusAnimImage;
+    Ref<Node> fingerTrans;
+    Ref<Node> target;
+};
+
+}  // namespace wk

@@ -1,0 +1,64 @@
+#include "engine/rig/rig_player.hpp"
+#include "foundation/assets/load_source.hpp"
+#include "story/tutorial/speech_panel.hpp"
+#include "ui/kit/kit.hpp"
+
+namespace wk {
+namespace {
+
+// A speaker's model is the first child of her holder, with its feet this far above it.
+constexpr Placement kModelPlace = at::Centre(0, 700);
+constexpr float kModelScale = 1.3f;
+
+Template::Builder Model(const char* rig) {
+    return [rig](Node& root) { root.AddChild("model", kModelPlace).Add<RigPlayer>(rig); };
+}
+
+const Template kFixedCharacters[]{{"Prefabs/NPC models/Comander", Model("Rigs/Speakers/commander")},
+                                  {"Prefabs/NPC models/Soldier", Model("Rigs/Speakers/jacob")},
+                                  {"Prefabs/NPC models/Beast", Model("Rigs/Speakers/beast")}};
+const Template kCompanionHolder("Beauty normal model/Npc beauty trans", [](Node&) {});
+
+}  // namespace
+
+void SpeechPanel::OnBuild() {
+    listLoadedNpcTrans = node().AddChild("listLoadedNpcTrans");
+    listLoadedNpcTrans->SetActive(false);
+
+    npcObj = node().AddChild("npcObj", at::Fill());
+    npcObj->SetActive(false);
+    npcTrans = npcObj->AddChild("npcTrans");
+
+    contentObj = npcObj->AddChild("contentObj", at::Fill());
+    contentObj->SetActive(false);
+    Node& box = kit::Picture(*contentObj, "box", at::BottomBand(70, 440, 24), "Speech/box").node();
+    contentText = kit::Label(box, "contentText", at::Fill(70, 88, 70, 76), kit::Prose(50).Left());
+    namePlate = kit::Picture(box, "namePlate", at::Top(0, -4, 440, 112), "Speech/name_plate");
+    npcNameText = kit::Label(namePlate->node(), "npcNameText", at::Fill(44, 10, 44, 22), kit::Outlined(54));
+    nextArrow = kit::Picture(box.AddChild("corner", at::BottomRight(-96, 50)), "nextArrow", {}, "Speech/next").node();
+
+    nextBtn = kit::BareButton(*contentObj, "nextLineBtn", at::Fill());
+    nextBtn->pressedScale = 1;
+}
+
+// The speaker's feet are hidden behind the box, and her name is on its other half.
+void SpeechPanel::ArrangeFor(tut::Side side) {
+    const float toSpeaker = side == tut::Side::Left ? -1 : 1;
+    npcTrans->placement = at::Bottom(toSpeaker * 281, 170 - kModelPlace.position.y, 680, 0);
+    namePlate->node().placement.position.x = -toSpeaker * 310;
+}
+
+Node& SpeechPanel::BuildSpeaker(tut::NpcName name) {
+    Node& holder = (name.isBeauty ? kCompanionHolder : kFixedCharacters[name.npcOrder]).Instantiate(*listLoadedNpcTrans);
+    if (name.isBeauty) {
+        const Template* model = LoadSource::GetBeautyNormalModel(name.npcOrder);
+        if (model)
+            model->Instantiate(holder).placement = kModelPlace;
+        else
+            holder.AddChild("model").Add<RigPlayer>();
+    }
+    holder.Child(0).SetScale(kModelScale);
+    return holder;
+}
+
+}  // namespace wk
