@@ -55,6 +55,7 @@
 #include "rescue/progress/hero_rescue_data_manager.hpp"
 #include "story/guide/guide_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
+#include "story/tutorial/tutorial_manager.hpp"
 #include "story/video/video_player_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
 #include "ui/cards/get_card_panel.hpp"
@@ -166,6 +167,7 @@ void AddManagers(Node& kept) {
     kept.AddChild("FocusPanelManager").Add<FocusPanelManager>();
     kept.AddChild("TouchScreenEffect").Add<TouchScreenEffect>();
     kept.AddChild("GuideManager").Add<GuideManager>();
+    kept.AddChild("TutorialManager").Add<TutorialManager>();
 
     // These fill the mission dialog, so they come after it.
     kept.AddChild("MainMission").Add<MainMission>();

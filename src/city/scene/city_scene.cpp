@@ -28,6 +28,7 @@
 #include "missions/views/quick_main_mission_control.hpp"
 #include "missions/vip/vip_panel_manager.hpp"
 #include "remote/news/news_control.hpp"
+#include "story/script/story_control.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/top_bar/information_control.hpp"
 
@@ -92,6 +93,7 @@ SceneDefinition CityScene() {
     scene.steps.push_back(Step<EnergyView>("EnergyView"));
     scene.steps.push_back(Step<InformationControl>("InformationControl"));
     scene.steps.push_back(Step<NewsControl>("NewsControl"));
+    scene.steps.push_back(Step<StoryControl>("StoryControl"));
     // Last, so that everything else has started by the time it announces the city.
     scene.steps.push_back(Step<MainMenuControl>("MainMenuControl"));
     return scene;

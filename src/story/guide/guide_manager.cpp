@@ -4,8 +4,8 @@
 
 #include "city/camera/camera_controller.hpp"
 #include "engine/input/input.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "story/guide/target_area.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 #include "ui/widgets/click_2d_item.hpp"
@@ -14,16 +14,6 @@ namespace wk {
 namespace {
 
 bool IsButton(const Node& target) { return target.Get<Button>() != nullptr; }
-
-// A picture on the map has its pivot on the ground, so it is not centred on its node.
-Rect WorldArea(const Node& target) {
-    const auto* picture = IsButton(target) ? nullptr : target.GetInChildren<SpriteRenderer>();
-    if (!picture || !picture->sprite) return target.WorldRect();
-    const Sprite& sprite = picture->sprite;
-    const Vec2 pivot = sprite.Size() * sprite.Pivot();
-    const Rect drawn{(sprite.Quad().min - pivot) / kPixelsPerUnit, (sprite.Quad().max - pivot) / kPixelsPerUnit};
-    return picture->node().LocalToWorld().Bounds(drawn);
-}
 
 }  // namespace
 
@@ -97,9 +87,7 @@ void GuideManager::OnLateUpdate() {
 }
 
 void GuideManager::CoverTarget(const Node& target) const {
-    const Rect area = Screen::CanvasRootToWorld().Inverse().Bounds(WorldArea(target));
-    const Vec2 centre = area.At({0.5f, 0.5f});
-    focusBtn->node().placement = at::Centre(centre.x, centre.y, area.Size().x, area.Size().y);
+    focusBtn->node().placement = PlacementOver(target);
     focusBtn->SetActive(target.IsActiveInHierarchy());
 }
 
