@@ -154,10 +154,10 @@ two_devices() {
     "$build/wallkeep-host" --data host --port 0 &>host.log &
     eventually grep -q 'listening on' host.log
     local host=http://127.0.0.1:$(grep -o '[0-9]*$' host.log)
-    "$pilot" "$tests/journeys/shared/first_device.pilot" --host "$host" --record "$tests/records/account.json" &>first.log &
+    "$pilot" "$tests/journeys/shared/first_device.pilot" --host "$host" --no-story --record "$tests/records/account.json" &>first.log &
     local first=$!
     eventually test -e linked.png
-    "$pilot" "$tests/journeys/shared/second_device.pilot" --host "$host" --seed 2 &>second.log || fail "the second device"
+    "$pilot" "$tests/journeys/shared/second_device.pilot" --host "$host" --no-story --seed 2 &>second.log || fail "the second device"
     wait $first || fail "the first device"
 }
 

@@ -29,7 +29,7 @@ protected:
     DirectTransport& Host() const { return *session->OwnHost(); }
 
     TemporaryFolder folder;
-    pilot::Options options{.dataFolder = folder.Path()};
+    pilot::Options options{.dataFolder = folder.Path(), .hasStory = false};
     std::unique_ptr<pilot::Session> session;
 
 private:

@@ -40,6 +40,10 @@ CommandLine Options::Table() {
         galleryPage = name;
         return std::ranges::count(GalleryPage::Names(), galleryPage) > 0;
     };
+    const auto readNoStory = [this](std::string_view) {
+        hasStory = false;
+        return true;
+    };
     const auto readWindow = [this](std::string_view) { return hasWindow = true; };
 
     return {.program = kProgram,
@@ -51,6 +55,7 @@ CommandLine Options::Table() {
                 {"--seed", "N", "of all chance (default: 1)", readSeed},
                 {"--time", "YYYY-MM-DDThh:mm:ss", "when the run starts (default: 2026-03-04T10:00:00)", readTime},
                 {"--record", "FILE.json", "a merge patch over a new player's remote record", readRecord},
+                {"--no-story", "", "leave a new player's city to the script, without the opening", readNoStory},
                 {"--host", "URL", "play on this service host instead of the built-in one", ReadUrl(hostUrl)},
                 {"--language", "NAME", "of the device and, until the player picks one, the game", ReadText(language)},
                 {"--notification", "CHANNEL", "open the game as from a notification", ReadText(notificationChannel)},

@@ -29,6 +29,7 @@ struct Options {
     std::string notificationChannel;  // opens the first launch
     PixelSize size;
     std::string galleryPage;
+    bool hasStory = true;
     bool hasWindow = false;
 };
 

@@ -4,8 +4,10 @@
 
 #include <thread>
 
+#include "city/scene/main_menu_control.hpp"
 #include "engine/core/camera.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/stage.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/render/viewport.hpp"
@@ -13,6 +15,7 @@
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "pilot/gallery.hpp"
 #include "pilot/player_record.hpp"
+#include "story/script/story_control.hpp"
 
 namespace wk::pilot {
 namespace {
@@ -40,6 +43,11 @@ std::uint64_t CountLaunch() {
 void StoreLanguage(const std::string& name) {
     PlayerPrefsManager::SetLanguage(name);
     Require(Preferences::Flush(), "cannot store the language");
+}
+
+// Takes it out of the city just before it would start a step, at every visit.
+void LeaveStoryOut() {
+    MainMenuControl::SetUpAllBuilding.Add(&Stage::Kept(), [] { StoryControl::Instance->node().Destroy(); });
 }
 
 }  // namespace
@@ -72,6 +80,7 @@ std::unique_ptr<Session> Session::Launch(Options options, const Carry& carry, st
         return nullptr;
     Random::Seed(self->seed_);
     self->game_ = std::make_unique<Game>(std::move(packs), *self->transport_, self->Addresses());
+    if (!setup.hasStory || !setup.galleryPage.empty()) LeaveStoryOut();
 
     if (!setup.galleryPage.empty()) {
         if (!self->FinishStartUp()) {

@@ -14,6 +14,7 @@
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
+#include "story/tutorial/tutorial_manager.hpp"
 #include "ui/notice/coming_soon.hpp"
 #include "ui/notice/notice_text.hpp"
 #include "ui/panel/full_size_panel.hpp"
@@ -80,7 +81,9 @@ void BuildingManager::OnClickOpenPanel() {
 
 bool BuildingManager::IsPanelAllowed() const {
     switch (twType) {
-        case BuildingType::Barrack: return TutorialDataManager::Instance->CheckTut(TutorialData::changeHeroTeam);
+        case BuildingType::Barrack:
+            return TutorialDataManager::Instance->CheckTut(TutorialData::changeHeroTeam) ||
+                   TutorialManager::IsRunningTut(TutorialData::changeHeroTeam);
         case BuildingType::MainBuilding: return ConstructionManager::IsUnlockResourceHouse();
         default: return true;
     }

@@ -4,6 +4,7 @@
 #include "city/buildings/construction_manager.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "story/tutorial/tutorial_manager.hpp"
 
 namespace wk {
 
@@ -18,6 +19,7 @@ void UpgradedConstructionManager::OnStart() {
 void UpgradedConstructionManager::OpenPanel(bool anim) {
     PlaySound("01_ClickNext");
     FullSizePanel::OpenPanel(anim);
+    TutorialManager::Instance->MainBuildingTut();
 }
 
 int UpgradedConstructionManager::GetIndexConstruction(ConstructionType construction) const {

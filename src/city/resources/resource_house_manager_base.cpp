@@ -9,12 +9,25 @@
 #include "engine/math/rounding.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
+#include "story/tutorial/tutorial_manager.hpp"
 #include "ui/money/money_up.hpp"
 
 namespace wk {
 namespace {
 
 constexpr float kWarningShare = 0.1f;
+
+void Introduce(ResourceHouseType houseType) {
+    TutorialManager& tutorials = *TutorialManager::Instance;
+    switch (houseType) {
+        case ResourceHouseType::House: return tutorials.HouseTut();
+        case ResourceHouseType::Turbine: return tutorials.TurbineTut();
+        case ResourceHouseType::Garage: return tutorials.GarageTut();
+        case ResourceHouseType::Hospital: return tutorials.HospitalTut();
+        case ResourceHouseType::Security:
+        case ResourceHouseType::Barrier: return tutorials.BarrierTut();
+    }
+}
 
 }  // namespace
 
@@ -85,7 +98,9 @@ void ResourceHouseManagerBase::UpdateWarning(bool isIncreaseRes) {
 }
 
 void ResourceHouseManagerBase::OnClickResourceHouse() {
-    if (isSetUp) BotViewPanel::Instance->OpenBuyResourcePanel(*this);
+    if (!isSetUp) return;
+    Introduce(houseType);
+    BotViewPanel::Instance->OpenBuyResourcePanel(*this);
 }
 
 std::vector<TextData> ResourceHouseManagerBase::ListDes() const {

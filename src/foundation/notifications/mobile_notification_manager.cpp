@@ -13,6 +13,7 @@
 #include "foundation/time/world_clock_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "services/services.hpp"
+#include "story/tutorial/tutorial_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
 #include "ui/cards/get_card_panel.hpp"
 
@@ -106,7 +107,7 @@ bool MobileNotificationManagerAndroid::HasRewardWaiting() {
 }
 
 void MobileNotificationManagerAndroid::ShowNotiReward() {
-    if (std::exchange(Instance->isOffering, true)) return;
+    if (TutorialManager::isRunningTut || std::exchange(Instance->isOffering, true)) return;
     const CardList cards = CardPackage::GetTotalCardsInPackage(PullSourceManager::commonData.notiRewardId);
     const auto setup = [] {
         CardPackageViewDialog& dialog = *Dialog::CardPackageViewDialogI;

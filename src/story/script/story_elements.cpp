@@ -28,8 +28,6 @@ tut::NPC Say(tut::NpcName speaker, tut::Side side, std::initializer_list<std::st
 
 tut::FocusBtnAction PressBuy() { return {*BuyBuildingBotViewPanel::Instance->buyFactoryBtn[0]}; }
 
-void CameraTo(Vec2 position) {
-    CameraController::MoveCam(position, kCameraSpeed, false);
-}
+void CameraTo(Vec2 position) { CameraController::MoveCam(position, kCameraSpeed, false); }
 
 }  // namespace wk::story

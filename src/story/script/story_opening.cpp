@@ -197,7 +197,9 @@ void StoryControl::IntroBuildFirstGoldFactory() {
 }
 
 void StoryControl::IntroUpgradeFactoryGold() {
-    Play({TutorialData::upgradeFactory, {{tut::Wait{3}, Then(&StoryControl::GetNextIntroUpgradeFactory)}}, kUpgradeSteps},
+    Play({TutorialData::upgradeFactory,
+          {{tut::Wait{3}, Then(&StoryControl::GetNextIntroUpgradeFactory)}},
+          kUpgradeSteps},
          Then(&StoryControl::FinishUpgradeFactory));
 }
 

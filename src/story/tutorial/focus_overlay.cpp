@@ -14,7 +14,7 @@ constexpr float kFingerAway = 130;
 constexpr float kFingerNear = 70;
 constexpr float kFingerSeconds = 0.3f;
 constexpr float kFingerRoom = 240;  // that the hand needs below its target
-constexpr float kFrameSwell = 1.05f;
+constexpr float kFrameSwell = 1.1f;
 constexpr float kRingStartScale = 6;
 constexpr float kRingSeconds = 0.2f;
 
@@ -30,10 +30,11 @@ void FocusOverlay::OnBuild() {
     focusBtn = kit::BareButton(*focusObj, "tutorialBtn", at::Centre());
     frame = kit::Picture(focusBtn->node(), "frame", at::Fill(-40), "Speech/focus_frame").node();
     pointer = focusObj->AddChild("pointer");
-    pointer->AddChild("focusAnimImage").Add<RigPlayer>("Rigs/FocusRings");
     x3FocusAnimImage = kit::Picture(*pointer, "x3FocusAnimImage", {}, "Speech/attention_ring").node();
     fingerTrans = pointer->AddChild("fingerTrans");
-    fingerTrans->Add<RigPlayer>("Rigs/FocusHand").flipX = true;
+    // A little off the middle, which leaves a button's words readable.
+    hand = fingerTrans->AddChild("hand", at::Centre(44, -26)).Add<RigPlayer>("Rigs/FocusHand");
+    hand->flipX = true;
 }
 
 void FocusOverlay::OnCreate() {
@@ -84,7 +85,7 @@ Task FocusOverlay::MoveFingerIE(float side) {
     fingerTrans->scale = {side, 1};
     fingerTrans->placement.position = {side * kFingerAway, -kFingerAway};
     for (;;) {
-        for (RigPlayer* rig : pointer->GetAllInChildren<RigPlayer>()) rig->Seek(0);  // keeps them in step
+        hand->Seek(0);  // it presses as it arrives
         co_await moveTo(kFingerNear, 1);
         co_await moveTo(kFingerAway, kFrameSwell);
     }

@@ -7,6 +7,7 @@
 namespace wk {
 
 class EventTrigger;
+class RigPlayer;
 
 class FocusOverlay : public Component {
 public:
@@ -32,6 +33,7 @@ private:
     Ref<Node> pointer;  // at the middle of the target
     Ref<Node> x3FocusAnimImage;
     Ref<Node> fingerTrans;
+    Ref<RigPlayer> hand;
     Ref<Node> target;
 };
 

@@ -32,10 +32,10 @@ void SpeechPanel::OnBuild() {
     contentObj = npcObj->AddChild("contentObj", at::Fill());
     contentObj->SetActive(false);
     Node& box = kit::Picture(*contentObj, "box", at::BottomBand(70, 440, 24), "Speech/box").node();
-    contentText = kit::Label(box, "contentText", at::Fill(70, 88, 70, 76), kit::Prose(50).Left());
+    contentText = kit::Label(box, "contentText", at::Fill(70, 66, 70, 100), kit::Prose(54).Left());
     namePlate = kit::Picture(box, "namePlate", at::Top(0, -4, 440, 112), "Speech/name_plate");
     npcNameText = kit::Label(namePlate->node(), "npcNameText", at::Fill(44, 10, 44, 22), kit::Outlined(54));
-    nextArrow = kit::Picture(box.AddChild("corner", at::BottomRight(-96, 50)), "nextArrow", {}, "Speech/next").node();
+    nextArrow = kit::Picture(box.AddChild("corner", at::BottomRight(-100, 72)), "nextArrow", {}, "Speech/next").node();
 
     nextBtn = kit::BareButton(*contentObj, "nextLineBtn", at::Fill());
     nextBtn->pressedScale = 1;
@@ -49,7 +49,8 @@ void SpeechPanel::ArrangeFor(tut::Side side) {
 }
 
 Node& SpeechPanel::BuildSpeaker(tut::NpcName name) {
-    Node& holder = (name.isBeauty ? kCompanionHolder : kFixedCharacters[name.npcOrder]).Instantiate(*listLoadedNpcTrans);
+    Node& holder =
+        (name.isBeauty ? kCompanionHolder : kFixedCharacters[name.npcOrder]).Instantiate(*listLoadedNpcTrans);
     if (name.isBeauty) {
         const Template* model = LoadSource::GetBeautyNormalModel(name.npcOrder);
         if (model)

@@ -7,7 +7,9 @@ namespace wk {
 
 void GrayPanel::OnBuild() {
     constexpr int kBehindTheGuide = -1;
-    panel = kit::Shade(kit::ScreenCanvas(node(), "dimmer", Layer::Tutorial, kBehindTheGuide), "panel").node();
+    constexpr Color kLightShade = Color::Hex(0x141C2C, 0.4f);  // what is talked about stays in sight
+    panel =
+        kit::Shade(kit::ScreenCanvas(node(), "dimmer", Layer::Tutorial, kBehindTheGuide), "panel", kLightShade).node();
     panel->SetActive(false);
 }
 
