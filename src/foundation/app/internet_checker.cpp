@@ -1,6 +1,6 @@
 #include "foundation/app/internet_checker.hpp"
 
-#include "services/services.hpp"
+#include "remote/account/firebase_manager.hpp"
 #include "story/video/video_player_manager.hpp"
 
 namespace wk {
@@ -8,10 +8,10 @@ namespace wk {
 void InternetChecker::OnCreate() {
     isAvailableNw = false;
     OnNwStateChange.Add(this, [](bool isOnline) {
+        // The login scene has its own use for the panel, and its choices and notices must stay in reach.
+        if (!FirebaseManager::Instance->IsPlaying()) return;
         VideoPlayerManager& panel = *VideoPlayerManager::Instance;
         if (isOnline) return panel.DeactiveLoadPanel();
-        // Signing out hangs up too, and then nothing would ever take the panel down.
-        if (!Services::Get().signIn.IsSignedIn()) return;
         panel.ActiveLoadPanel();
         panel.SetInforText("Reconnecting...");
     });

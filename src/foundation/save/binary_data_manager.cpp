@@ -20,6 +20,7 @@ void SetAside(const std::filesystem::path& file) {
 
 template <class T>
 T BinaryDataManager<T>::LoadData() {
+    isOutdated = false;
     if (auto data = DecodeNrbf<T>(ReadFile(File()).value_or(""))) return std::move(*data);
     SetAside(File());
     return SetupDefaultData();
@@ -37,7 +38,14 @@ template <class T>
 bool BinaryDataManager<T>::SaveData(const T& data) {
     const bool isWritten = WriteFileAtomically(File(), EncodeNrbf(data));
     if (!isWritten) fmt::print(stderr, "save: cannot write {}\n", File().string());
+    isOutdated = !isWritten;
     return isWritten;
+}
+
+template <class T>
+void BinaryDataManager<T>::DeleteIfOutdated() {
+    std::error_code ignored;
+    if (isOutdated) std::filesystem::remove(File(), ignored);
 }
 
 template <class T>

@@ -24,8 +24,12 @@ public:
     static T SetupDefaultData();
     // False when the file could not be written; the previous one then stands whole.
     static bool SaveData(const T& data);
+    // Removes the file if the last save did not reach it. For when a newer copy is safe elsewhere.
+    static void DeleteIfOutdated();
 
 private:
+    static inline bool isOutdated = false;
+
     static std::filesystem::path File();
 };
 

@@ -13,6 +13,7 @@
 #include "remote/tables/pull_source_manager.hpp"
 #include "services/services.hpp"
 #include "story/video/video_player_manager.hpp"
+#include "ui/cards/get_card_panel.hpp"
 #include "ui/dialog/dialog.hpp"
 
 namespace wk {
@@ -136,8 +137,12 @@ void FirebaseManager::ReturnToLogin(Action onSceneLeft) {
 }
 
 Task FirebaseManager::ReturnToLoginIE(Action onSceneLeft) {
-    co_await Until([] { return !LoadSceneManager::isLoading; });
-    Dialog::Instance->CloseAllCurrentDialogs();
+    // What is on offer is paid out first. That may start a change of scene, during which ours would be ignored.
+    do {
+        co_await Until([] { return !LoadSceneManager::isLoading; });
+        Dialog::Instance->CloseAllCurrentDialogs();
+        GetCardPanel::Instance->TakeAllCards();
+    } while (LoadSceneManager::isLoading);
     LoadSceneManager::LoadScene(SceneName::LoginScene, true, std::move(onSceneLeft));
 }
 

@@ -27,16 +27,25 @@ TaskOf<Result<>> PullOwnRecord() {
     return PullSourceManager::SyncDownUserData(Auth().UserId(), !PullSourceManager::isDev);
 }
 
-// A message whose one button closes it.
-void ShowMessage(void (NormalSmallDialog::*setup)(), Action onClose) {
+// A message with one button. Once it has closed, tells whether that button did it.
+Future<bool> ShowMessage(void (NormalSmallDialog::*setup)(), Action onClose = {}) {
+    const Future<bool> answer;
+    const auto isPressed = std::make_shared<bool>();
     VideoPlayerManager::Instance->DeactiveLoadPanel();
     Dialog::Instance->OpenNormalSmallDialog(
-        [setup] {
+        [setup, isPressed] {
             NormalSmallDialog& dialog = *Dialog::NormalSmallDialogI;
             (dialog.*setup)();
-            dialog.btn[NormalSmallDialog::kMain]->onClick.Set(&dialog, [] { Dialog::Instance->OnClickCloseDialog(); });
+            dialog.btn[NormalSmallDialog::kMain]->onClick.Set(&dialog, [isPressed] {
+                *isPressed = true;
+                Dialog::Instance->OnClickCloseDialog();
+            });
         },
-        std::move(onClose));
+        [answer, isPressed, onClose] {
+            answer.Resolve(*isPressed);
+            Call(onClose);
+        });
+    return answer;
 }
 
 }  // namespace
@@ -102,6 +111,7 @@ void LoginDisplayManager::ShowChoices(std::string_view notice) {
 // Whatever went wrong, the local game is as it was.
 void LoginDisplayManager::ShowFailure(ServiceError error) {
     isUseTestLogin = false;
+    PullSourceManager::isPullUserData = false;  // the next choice may be another account
     if (error != ServiceError::Unauthorized) return ShowChoices("record fail");
     FirebaseManager::Instance->SignOutFirebase(true);
     ShowChoices(FirebaseManager::HasStrandedGame() ? "town kept" : "session ended");
@@ -148,8 +158,21 @@ Task LoginDisplayManager::TestSignInIE() {
 }
 
 Task LoginDisplayManager::EnterIE() {
+    if (!co_await MayReplaceKeptGameIE()) {
+        FirebaseManager::Instance->SignOutFirebase(true);
+        co_return ShowChoices("town kept");
+    }
     const auto result = co_await PrepareGameIE();
     result ? EventOnCheckDeviceIdDone() : ShowFailure(*result.Error());
+}
+
+// A guest is not asked: to decline is to sign out, and a guest could never come back.
+TaskOf<bool> LoginDisplayManager::MayReplaceKeptGameIE() {
+    if (!FirebaseManager::HasStrandedGame() || Auth().IsAnonymous()) co_return true;
+    if (!co_await PullSourceManager::HasOwnRecord()) co_return true;
+    const bool isConfirmed = co_await ShowMessage(&NormalSmallDialog::SetupReplaceKeptGame);
+    ShowStatus("Login");
+    co_return isConfirmed;
 }
 
 TaskOf<Result<>> LoginDisplayManager::PrepareGameIE() {
@@ -167,18 +190,12 @@ TaskOf<Result<>> LoginDisplayManager::EventCheckDeviceId() {
     DebugManager::Log(fmt::format("onl device id: {}| off id: {}", **holder, Device::Id()));
     if (*holder == Device::Id()) co_return {};
 
-    co_await ConfirmTakeoverIE();
+    co_await ShowMessage(&NormalSmallDialog::SetupConflictLogin);  // any way of closing it means yes
+    ShowStatus("Check devide");
     // The other device may have played on while the question stood.
     PullSourceManager::isPullUserData = false;
     if (const auto pull = co_await PullOwnRecord(); !pull) co_return pull;
     co_return co_await PullSourceManager::SyncUpLastUserDevice();
-}
-
-Task LoginDisplayManager::ConfirmTakeoverIE() {
-    const Future<bool> closed;
-    ShowMessage(&NormalSmallDialog::SetupConflictLogin, [closed] { closed.Resolve(true); });
-    co_await closed;
-    ShowStatus("Check devide");
 }
 
 void LoginDisplayManager::EventOnCheckDeviceIdDone() {

@@ -40,9 +40,9 @@ private:
     Task TestSignInIE();
 
     Task EnterIE();
+    TaskOf<bool> MayReplaceKeptGameIE();
     TaskOf<Result<>> PrepareGameIE();
     TaskOf<Result<>> EventCheckDeviceId();
-    Task ConfirmTakeoverIE();
     void EventOnCheckDeviceIdDone();
     void DoneLogin();
 

@@ -1,5 +1,6 @@
 #include "engine/platform/device.hpp"
 #include "foundation/app/internet_checker.hpp"
+#include "foundation/save/local_data.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
@@ -63,7 +64,10 @@ TaskOf<bool> FirebaseManager::PushOnceIE() {
     // The record has been deleted. Signing in starts the new game, with no scene running on the old one.
     if (!holder->has_value()) ReturnToLogin(ShelveGame);
     if (*holder != Device::Id()) co_return false;
-    co_return static_cast<bool>(co_await PullSourceManager::PushAllUserData());
+    if (!co_await PullSourceManager::PushAllUserData()) co_return false;
+    // On a full disk the next launch would trust the old file, and push it over this.
+    BinaryDataManager<LocalData>::DeleteIfOutdated();
+    co_return true;
 }
 
 void FirebaseManager::StopSaving() {

@@ -30,6 +30,14 @@ std::string DefaultRecordJson() {
 
 std::string PullSourceManager::RecordPath() { return fmt::format("{}/{}", userPath, UserId()); }
 
+TaskOf<bool> PullSourceManager::HasOwnRecord() {
+    for (const std::string_view root : {isDev ? devUserPath : normalUserPath, std::string_view(userPath)}) {
+        const auto name = co_await ReadPatiently(fmt::format("{}/{}/userName", root, UserId()), kPullFault);
+        if (!name || name->Exists()) co_return true;
+    }
+    co_return false;
+}
+
 TaskOf<Result<>> PullSourceManager::SyncDownUserData(std::string id, bool isSyncDownRealUser) {
     if (isPullUserData) co_return {};
     const std::string path = fmt::format("{}/{}", isSyncDownRealUser ? normalUserPath : devUserPath, id);

@@ -62,6 +62,8 @@ public:
     static std::string RecordPath();
     static std::string DevicePath() { return RecordPath() + "/lastDeviceID"; }
 
+    // Whether a pull would find one. True in case of doubt.
+    static TaskOf<bool> HasOwnRecord();
     // Replaces the local game, or gives the account its first record. An unreadable record is `Invalid`; a failure
     // changes nothing.
     static TaskOf<Result<>> SyncDownUserData(std::string id, bool isSyncDownRealUser);

@@ -64,6 +64,10 @@ void GetCardPanel::GetAndShowNext(bool getCardOnTurnOff) {
     if (!IsShowing() && !listCard.empty()) ShowNext();
 }
 
+void GetCardPanel::TakeAllCards() {
+    while (IsShowing()) GetAndShowNext(blurBgClickAble && clickToGetCard);
+}
+
 void GetCardPanel::ShowNext() {
     currentCardData = std::move(listCard.front());
     listCard.pop_front();

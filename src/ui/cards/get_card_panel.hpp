@@ -25,6 +25,8 @@ public:
     void ShowCard(const CardList& cardDatas);
     void ShowCard(CardPtr cardData) { ShowCard(CardList{std::move(cardData)}); }
     void GetAndShowNext(bool getCardOnTurnOff);
+    // Grants what is left to reveal, unseen. A choice is declined.
+    void TakeAllCards();
     bool IsShowing() const { return currentCardData != nullptr; }
     Vec2 CardPosition() const { return cardPos->WorldPosition(); }
 

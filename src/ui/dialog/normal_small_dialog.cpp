@@ -107,6 +107,11 @@ void NormalSmallDialog::SetupConflictLogin() {
     ShowMain(ButtonTone::Blue, "continue");
 }
 
+void NormalSmallDialog::SetupReplaceKeptGame() {
+    ShowMessage(kWarning, {"login", "replace tit"}, {"login", "replace content"});
+    ShowMain(ButtonTone::Red, "continue");
+}
+
 void NormalSmallDialog::SetupMaintain() {
     ShowMessage("Dialog/barrier", {"general", "maintain title"}, {"general", "maintain content"});
     ShowMain(ButtonTone::Blue, "open");

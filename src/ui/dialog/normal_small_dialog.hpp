@@ -40,6 +40,7 @@ public:
     void SetupToSpinCard(int diamond);
     void SetupWarningDeleteData();
     void SetupConflictLogin();
+    void SetupReplaceKeptGame();
     void SetupExitBattleScene();
     void SetupOpenAutoAndDefenseBattleField();
     void SetupBonusSoldierGuide();

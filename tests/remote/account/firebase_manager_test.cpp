@@ -13,6 +13,13 @@ protected:
         FirebaseManager::auth->LinkWithCredential({"facebook", "ada", "open sesame"});
         RunSeconds(1);
     }
+    void RevokeSession() {
+    const Json stored = Json::Parse(ReadFile(folder.Path() / "session.json").value()).value();
+    const auto revocation = Host().Start({.method = "POST",
+                                          .url = std::string(DirectTransport::kUrl) + "/auth/sign-out",
+                                          .token = std::string(stored["token"].AsString().value())});
+        ASSERT_TRUE(Play("until noticeText"));
+    }
     void SignInAgain() {
         ASSERT_TRUE(Play("until fbLoginBtn\nwait 1\ntap fbLoginBtn\nwait 1\ninclude shared/enter_key.pilot"));
         Enter();
@@ -70,14 +77,45 @@ TEST_F(FirebaseManagerTest, LoggingOutWithoutTheHostKeepsTheGameForThePlayersRet
     EXPECT_EQ(Level(), 8);
 }
 
+TEST_F(FirebaseManagerTest, AnotherAccountsCityReplacesAKeptOneOnlyWithConsent) {
+    Link();
+    FirebaseManager::Instance->LogOut();
+    ASSERT_TRUE(Play("until guestLoginBtn\nwait 1\ntap guestLoginBtn"));
+    Enter();
+    Level() = 3;
+    RevokeSession();
+    const std::string warned =
+        "until fbLoginBtn\nwait 1\ntap fbLoginBtn\nwait 1\ninclude shared/enter_key.pilot\nuntil \"Replace City?\"\nwait 1\n";
+    ASSERT_TRUE(Play(warned + "back\nuntil noticeText"));
+    EXPECT_FALSE(FirebaseManager::IsSignedIn());
+    EXPECT_EQ(Level(), 3);
+
+    // A relaunch is no answer.
+    ASSERT_TRUE(Play(warned));
+    KillAndLaunch();
+    ASSERT_TRUE(Play("until \"Replace City?\"\nwait 1"));
+    EXPECT_EQ(Level(), 3);
+    Tap("\"Continue\"");
+    Enter();
+    EXPECT_EQ(Level(), 7);
+}
+
+TEST_F(FirebaseManagerTest, AFileThatCouldNotBeWrittenIsNotPushedOverNewerProgress) {
+    const auto obstacle = folder.Path() / ("kwv.pqj" + Device::AppVersion() + ".new");
+    std::filesystem::create_directory(obstacle);
+    Level() = 8;
+    RunSeconds(kSavePeriod);
+    Kill();
+    std::filesystem::remove(obstacle);
+    Launch();
+    Enter();
+    EXPECT_EQ(Level(), 8);
+}
+
 TEST_F(FirebaseManagerTest, ASessionThatEndsDuringPlayResumesAfterSigningInAgain) {
     Link();
     Level() = 8;
-    const Json stored = Json::Parse(ReadFile(folder.Path() / "session.json").value()).value();
-    const auto revocation = Host().Start({.method = "POST",
-                                          .url = std::string(DirectTransport::kUrl) + "/auth/sign-out",
-                                          .token = std::string(stored["token"].AsString().value())});
-    ASSERT_TRUE(Play("until noticeText"));
+    RevokeSession();
     SignInAgain();
     RunSeconds(kSavePeriod);
     EXPECT_EQ(StoredLevel(), "8");

@@ -1,7 +1,8 @@
-
 #include "engine/platform/application.hpp"
 #include "remote/account_test.hpp"
 #include "remote/tables/table_module.hpp"
+#include "ui/cards/get_card_panel.hpp"
+#include "ui/data/currency_card.hpp"
 
 namespace wk {
 namespace {
@@ -11,6 +12,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using LoginTest = AccountTest;
+
+int Diamonds() { return UserAssetManager::Instance->data.listCurrency[Index(CurrencyType::diamond)].IntValue(); }
 
 TEST_F(LoginTest, FirstStartNeedsNoChoiceAndABrokenSaveComesBackFromTheHost) {
     Launch();
@@ -84,8 +87,12 @@ TEST_F(LoginTest, ATakeoverGetsWhatTheOtherDevicePlayedMeanwhile) {
 TEST_F(LoginTest, MaintenanceDuringPlayKeepsAllProgress) {
     BootAtLevel7();
     Level() = 8;
+    const int diamonds = Diamonds();
+    const auto card = [] { return std::make_shared<CurrencyCard>(LevelCard::COMMON, 5.0f, CurrencyType::diamond); };
+    GetCardPanel::Instance->ShowCard({card(), card()});
     Put("Maintain", R"({"isActive": "TRUE", "url": "https://example.org/news"})");
-    ASSERT_TRUE(Play("until \"Maintenance\"\nwait 30\ntap \"Open\"\nwait 1"));
+    // The host may well be stopped for the work.
+    ASSERT_TRUE(Play("until \"Maintenance\"\nhost down\nwait 30\ntap \"Open\"\nwait 1\nhost up"));
     EXPECT_THAT(session->OpenedLinks(), ElementsAre("https://example.org/news"));
     EXPECT_TRUE(Application::IsQuitting());
     EXPECT_EQ(Host().Get("Dev users"), "null");
@@ -94,6 +101,7 @@ TEST_F(LoginTest, MaintenanceDuringPlayKeepsAllProgress) {
     KillAndLaunch();
     Enter();
     EXPECT_EQ(Level(), 8);
+    EXPECT_EQ(Diamonds(), diamonds + 10);
 }
 
 TEST_F(LoginTest, ProgressOutlastsTestMode) {
