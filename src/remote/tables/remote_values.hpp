@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/serial/json_fields.hpp"
-#include "foundation/number/number.hpp"
 #include "foundation/time/date.hpp"
 #include "services/database/snapshot.hpp"
 
@@ -21,10 +20,6 @@ std::optional<T> Pull(const Snapshot& snapshot, IfMissing ifMissing = IfMissing:
     return value;
 }
 
-// An absent number is zero.
-std::optional<Number> PullNumber(const Snapshot& snapshot);
-// Whole coefficients only.
-std::optional<ShortCutNumber> PullShortNumber(const Snapshot& snapshot);
 std::optional<Date> PullDateData(const Snapshot& snapshot);
 
 }  // namespace wk
