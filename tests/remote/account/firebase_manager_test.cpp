@@ -14,10 +14,10 @@ protected:
         RunSeconds(1);
     }
     void RevokeSession() {
-    const Json stored = Json::Parse(ReadFile(folder.Path() / "session.json").value()).value();
-    const auto revocation = Host().Start({.method = "POST",
-                                          .url = std::string(DirectTransport::kUrl) + "/auth/sign-out",
-                                          .token = std::string(stored["token"].AsString().value())});
+        const Json stored = Json::Parse(ReadFile(folder.Path() / "session.json").value()).value();
+        const auto revocation = Host().Start({.method = "POST",
+                                              .url = std::string(DirectTransport::kUrl) + "/auth/sign-out",
+                                              .token = std::string(stored["token"].AsString().value())});
         ASSERT_TRUE(Play("until noticeText"));
     }
     void SignInAgain() {
@@ -85,7 +85,8 @@ TEST_F(FirebaseManagerTest, AnotherAccountsCityReplacesAKeptOneOnlyWithConsent) 
     Level() = 3;
     RevokeSession();
     const std::string warned =
-        "until fbLoginBtn\nwait 1\ntap fbLoginBtn\nwait 1\ninclude shared/enter_key.pilot\nuntil \"Replace City?\"\nwait 1\n";
+        "until fbLoginBtn\nwait 1\ntap fbLoginBtn\nwait 1\ninclude shared/enter_key.pilot\nuntil \"Replace "
+        "City?\"\nwait 1\n";
     ASSERT_TRUE(Play(warned + "back\nuntil noticeText"));
     EXPECT_FALSE(FirebaseManager::IsSignedIn());
     EXPECT_EQ(Level(), 3);
