@@ -29,7 +29,7 @@ void CardObj::BuildBackground() {
 }
 
 Node& CardObj::BuildNewBadge(Node& parent) {
-    Node& badge = kit::Picture(parent, "newBadge", at::TopRight(-66, -112, 156, 64), "Card/new_tag").node();
+    Node& badge = kit::Picture(parent, "newBadge", at::TopRight(-86, -116, 156, 64), "Card/new_tag").node();
     badge.rotation = -10;
     kit::Words(badge, "label", at::Fill(12, 2, 12, 8), kit::Outlined(36), {"item card", "new"});
     return badge;

@@ -8,6 +8,8 @@
 namespace wk {
 namespace {
 
+constexpr Placement kIconOverValue = at::Fill(20, 8, 20, 32);
+
 const Template slot("Prefabs/Card/Reward obj prefab", Template::Of<RewardObj>);
 const Template smallCard("Prefabs/Card/Small card", Template::Of<RewardObj>);
 
@@ -26,7 +28,7 @@ Sprite CurrencyIcon(CurrencyType type) {
 void RewardObj::OnBuild() {
     node().placement.sizeDelta = kSize;
     background = kit::Picture(node(), "background", at::Fill(), "Card/item_green");
-    iconImage = kit::Picture(node(), "iconImage", at::Fill(20, 8, 20, 32));
+    iconImage = kit::Picture(node(), "iconImage", kIconOverValue);
     valueText = kit::Label(node(), "valueText", at::BottomBand(6, 54, 10), kit::Outlined(44));
     treasureBtn = kit::IconButton(node(), "treasureBtn", at::Fill(6), "UI/chest0_closed");
     kit::Picture(treasureBtn->node(), "info", at::BottomRight(-26, 26, 56, 56), "Icon/info");
@@ -86,6 +88,7 @@ void RewardObj::Setup(bool isTreasure, bool isNonCard, LevelCard level) {
     background->sprite = LoadSource::IconBg(level);
     treasureBtn->SetActive(isTreasure);
     iconImage->SetActive(!isTreasure);
+    iconImage->node().placement = kIconOverValue;
     valueText->SetActive(!isTreasure);
 }
 
