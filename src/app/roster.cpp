@@ -138,6 +138,7 @@ void AddManagers(Node& kept) {
     kept.AddChild("GetCardPanel").Add<GetCardPanel>();
     kept.AddChild("GrayPanel").Add<GrayPanel>();
     kept.AddChild("LevelUpScene").Add<LevelUpScene>();
+    // After the reveal: a closing save must also credit the money that its cards send flying.
     kept.AddChild("MoneyEffect").Add<MoneyEffect>();
 
     auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();

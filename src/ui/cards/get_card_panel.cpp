@@ -3,9 +3,11 @@
 #include "battle/cards/heavy_tank_card_obj.hpp"
 #include "battle/data/heavy_tank_card.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/platform/application.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
@@ -39,6 +41,10 @@ void GetCardPanel::OnCreate() {
     LoadSceneManager::BeforeExitScene.Add(this, [this] {
         if (IsShowing() && !blurBgClickAble) GetAndShowNext(false);
     });
+    // Their rewards are recorded as claimed already, and this save may be the last.
+    LocalDataManager::OnBeforeSaveLocalData.Add(this, [this] {
+        if (!Application::HasFocus()) GrantWaitingCards();
+    });
     GameController::OnResetLocalGame.Add(this, [this] {
         listCard.clear();
         OnGetDone = {};
@@ -47,14 +53,15 @@ void GetCardPanel::OnCreate() {
 }
 
 void GetCardPanel::ShowCard(const CardList& cardDatas) {
-    CardList cards = cardDatas;
-    std::erase(cards, nullptr);
+    std::vector<QueuedCard> cards;
+    for (const CardPtr& card : cardDatas)
+        if (card) cards.push_back({card});
     if (cards.empty()) {
         // The caller may yet assign OnGetDone, and counts on it.
         Start(Master::WaitForEndOfFrame([this] { FinishIfIdle(); }));
         return;
     }
-    if (IsShowing() && blurBgClickAble && clickToGetCard) cards.push_back(currentCardData);
+    if (WouldATapGrant()) cards.push_back({currentCardData, isCurrentGranted});
     listCard.insert(listCard.begin(), cards.begin(), cards.end());
     ShowNext();
 }
@@ -69,7 +76,8 @@ void GetCardPanel::TakeAllCards() {
 }
 
 void GetCardPanel::ShowNext() {
-    currentCardData = std::move(listCard.front());
+    currentCardData = listCard.front().card;
+    isCurrentGranted = listCard.front().isGranted;
     listCard.pop_front();
     ShowSingleCard();
 }
@@ -144,8 +152,19 @@ void GetCardPanel::OffShowCard(bool isGetCard) {
     if (!card) return;
     const Action onDone = listCard.empty() ? std::exchange(OnGetDone, {}) : Action();
     Hide();
-    if (isGetCard) card->AchiveCard(1, cardPos->WorldPosition());
+    if (isGetCard && !isCurrentGranted) card->AchiveCard(1, CardPosition());
     Call(onDone);
+}
+
+// The cards stay on show. A grant may queue more of them, so each is looked for afresh.
+void GetCardPanel::GrantWaitingCards() {
+    const auto takeNext = [this]() -> CardPtr {
+        if (WouldATapGrant() && !std::exchange(isCurrentGranted, true)) return currentCardData;
+        for (QueuedCard& queued : listCard)
+            if (!std::exchange(queued.isGranted, true)) return queued.card;
+        return nullptr;
+    };
+    while (const CardPtr card = takeNext()) card->AchiveCard(1, CardPosition());
 }
 
 void GetCardPanel::Hide() {

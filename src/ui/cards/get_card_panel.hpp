@@ -1,4 +1,5 @@
 // The full-screen reveal that shows cards one by one, and grants each as the player taps it away.
+// If the game goes to the background or is closed first, they are all granted then.
 #pragma once
 
 #include <array>
@@ -50,6 +51,11 @@ public:
     Ref<KitButton> declineBtn;
 
 private:
+    struct QueuedCard {
+        CardPtr card;
+        bool isGranted = false;
+    };
+
     void OnBuild() override;
     void BuildCard(Node& stage);
     void BuildChoices(Node& stage);
@@ -62,13 +68,16 @@ private:
     Task TurnFaceUpIE();
     void OnCardTurned();
     void OffShowCard(bool isGetCard);
+    bool WouldATapGrant() const { return IsShowing() && blurBgClickAble && clickToGetCard; }
+    void GrantWaitingCards();
     void StopEffects();
     void Hide();
     void FinishIfIdle();
     void ShowCollectChoice(const TextData& collect, const TextData& decline);
 
-    std::deque<CardPtr> listCard;
+    std::deque<QueuedCard> listCard;
     CardPtr currentCardData;
+    bool isCurrentGranted = false;
 
     Ref<Node> bgGetCard;
     Ref<Image> rays;

@@ -1,6 +1,7 @@
 #include "ui/cards/get_card_panel.hpp"
 
 #include "foundation/app/game_controller.hpp"
+#include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "support/game_test.hpp"
 #include "ui/data/normal_card.hpp"
@@ -113,6 +114,20 @@ TEST_F(RevealTest, APreviewGrantsNothingAndAChoiceIgnoresTheBackground) {
     EXPECT_THAT(log, ElementsAre("done"));
     Tap("okRollBtn");
     EXPECT_THAT(log, ElementsAre("done", "choice"));
+}
+
+TEST_F(RevealTest, GoingAwayGrantsOnceWhatTapsWouldHave) {
+    Panel().ShowCard({Card("a"), Card("b", [this] { Panel().ShowCard(Card("bonus")); })});
+    Panel().ShowCard(Card("preview"));
+    GetCardPanel::clickToGetCard = false;
+    GetCardPanel::OnGetDone = Note("done");
+    LocalDataManager::OnBeforeSaveLocalData();
+    EXPECT_THAT(log, IsEmpty()) << "a save during play leaves the cards to the player";
+    Away(5);
+    Away(5);
+    EXPECT_THAT(log, ElementsAre("a", "b", "bonus"));
+    Panel().ShowCard(Card("c"));
+    EXPECT_THAT(TapThrough(), ElementsAre("a", "b", "bonus", "c", "done"));
 }
 
 TEST_F(RevealTest, LeavingTheSceneDropsOnlyAChoiceAndAResetDropsEverything) {
