@@ -155,11 +155,13 @@ bool Session::FinishStartUp() {
 
 void Session::Away(double seconds) {
     Application::SetPaused(true);
-    clock_.Advance(ToDuration(seconds));
+    Sleep(seconds);
     Application::SetPaused(false);
     Application::SetFocus(true);
     Frame();
 }
+
+void Session::Sleep(double seconds) { clock_.Advance(ToDuration(seconds)); }
 
 Carry Session::CarryAfter(double seconds) const {
     return {.elapsed = clock_.Uptime() + ToDuration(seconds), .isHostUp = isHostUp_, .isRelaunch = true};

@@ -33,6 +33,8 @@ public:
     // False if the home scene is not reached in good time.
     bool FinishStartUp();
     void Away(double seconds);
+    // The device is suspended, and the game is told nothing.
+    void Sleep(double seconds);
     // What a launch after this long would start from.
     Carry CarryAfter(double seconds) const;
 

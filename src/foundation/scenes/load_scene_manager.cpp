@@ -38,7 +38,10 @@ void LoadSceneManager::FreeRAM() { Resources::ReleaseUnused(); }
 
 void LoadSceneManager::SetBg() { Instance->loadScenePanel->SetActive(true); }
 
-void LoadSceneManager::SetoffBg() { Instance->loadScenePanel->SetActive(false); }
+// A resume asks for this at any moment. A change of scene keeps its panel, and takes it down itself.
+void LoadSceneManager::SetoffBg() {
+    if (!isLoading) Instance->loadScenePanel->SetActive(false);
+}
 
 void LoadSceneManager::SetIdText(std::string_view id) {
     versionText->SetLiteral(fmt::format("{}-{}", id, Device::AppVersion()));

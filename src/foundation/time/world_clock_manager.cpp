@@ -22,6 +22,15 @@ constexpr std::string_view kTimePage = "/current-time-server.php";
 constexpr std::string_view kDevTimePage = "/current-time-server-dev.php";
 constexpr std::chrono::seconds kRequestTimeout{10};
 constexpr float kRetryDelay = 1;
+// No frame takes this many seconds: the device has been asleep.
+constexpr double kLongestStall = 10;
+// The day clock runs out a moment before midnight.
+constexpr std::chrono::minutes kPastMidnight{1};
+
+DateTime ServerTimeAt(double uptime) {
+    return Date::ConvertToDateTime(WorldClockManager::startOnlineTime) +
+           std::chrono::seconds(ToInt(uptime - WorldClockManager::startOfflineTime));
+}
 
 std::chrono::sys_days DayOf(const Date& date) { return std::chrono::floor<days>(Date::ConvertToDateTime(date)); }
 
@@ -56,9 +65,18 @@ void WorldClockManager::OnCreate() {
     isInitTime = false;
 }
 
-DateTime WorldClockManager::GetCurrentDateTime() {
-    return Date::ConvertToDateTime(startOnlineTime) + std::chrono::seconds(ToInt(Device::Uptime() - startOfflineTime));
+// A laptop's lid closes without any pause being signalled, but the time asleep is an absence like any other.
+void WorldClockManager::OnUpdate() {
+    if (isInitTime && !isWaitingForServer && HasSlept()) {
+        OnBeforeSaveData();
+        InitStartTime([this] { SetupBackToGame(); });
+    }
+    lastFrameUptime = Device::Uptime();
 }
+
+bool WorldClockManager::HasSlept() const { return Device::Uptime() - lastFrameUptime > kLongestStall; }
+
+DateTime WorldClockManager::GetCurrentDateTime() { return ServerTimeAt(Device::Uptime()); }
 
 int WorldClockManager::GetDifferentDayBw2Date(const Date& start, const Date& end) {
     return std::max(static_cast<int>((DayOf(end) - DayOf(start)).count()), 0);
@@ -124,10 +142,13 @@ void WorldClockManager::SetupTimeData() {
 
 void WorldClockManager::SetupBackToGame() {
     offlineSecond = GetSecondBwToDate(data.lastTimeOfLastDay, startOnlineTime);
-    if (dayClock.IsRunning() && dayClock.CurrentTime() < offlineSecond) OnEndDay();
-
     const DateTime now = GetCurrentDateTime();
-    const auto sinceMidnight = now - std::chrono::floor<days>(now);
+    const auto today = std::chrono::floor<days>(now);
+    // By the calendar: the day clock ran on while the server was being asked, so `offlineSecond` overlaps it.
+    if (dayClock.IsRunning() && today > countedDay) OnEndDay();
+
+    countedDay = today;
+    const auto sinceMidnight = now - today;
     StartCountEndDay(kSecondsPerDay - 1 - static_cast<int>(sinceMidnight.count()));
     GameController::OnBackToTheGame();
 }
@@ -136,6 +157,7 @@ void WorldClockManager::StartCountEndDay(int time) {
     dayClock.StartClockDown(
         time, true, [](int secondsLeft) { OnDayClockChangeTime(secondsLeft); },
         [this] {
+            countedDay = std::chrono::floor<days>(GetCurrentDateTime() + kPastMidnight);
             OnEndDay();
             StartCountEndDay(kSecondsPerDay);
         });
@@ -144,7 +166,7 @@ void WorldClockManager::StartCountEndDay(int time) {
 void WorldClockManager::OnBeforeSaveData() {
     // Stamping before the absence has been measured would wipe it out.
     if (!isInitTime || isWaitingForServer) return;
-    data.lastTimeOfLastDay = GetCurrentTime();
+    data.lastTimeOfLastDay = HasSlept() ? Date::ConvertToDate(ServerTimeAt(lastFrameUptime)) : GetCurrentTime();
     if (IsInCity()) data.lastTimeAtFactories = data.lastTimeOfLastDay;
 }
 

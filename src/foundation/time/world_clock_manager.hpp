@@ -54,6 +54,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
+    bool HasSlept() const;
     Task GetStartOnlineTime(Action onDone);
     static TaskOf<std::optional<Date>> GetCurrentTimeServer();
     void SetupTimeData();
@@ -65,6 +67,8 @@ private:
 
     TaskHandle request;
     bool isWaitingForServer = false;
+    double lastFrameUptime = 0;
+    std::chrono::sys_days countedDay;  // the one whose end the day clock waits for
 };
 
 }  // namespace wk

@@ -1,5 +1,7 @@
 #include "foundation/app/game_controller.hpp"
 
+#include "engine/canvas/image.hpp"
+#include "engine/platform/application.hpp"
 #include "foundation/save/local_data.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
@@ -48,6 +50,10 @@ TEST_F(Lifecycle, ANewSaveIsWrittenOnceTheServerAnswers) {
     session->SetHostUp(false);
     RunSeconds(10);
     EXPECT_TRUE(Sees("\"Checking server\""));
+    const Image& sign = *Stage::Kept().Find("loadingEffectImage")->Get<Image>();
+    const std::string shown(sign.sprite.Path());
+    RunSeconds(0.1);
+    EXPECT_NE(sign.sprite.Path(), shown) << "the sign is animated";
     EXPECT_FALSE(HasSaveFile());
     EXPECT_LE(Host().Log().size(), 11u) << "a second between tries";
 
@@ -102,6 +108,41 @@ TEST_F(Lifecycle, ResumesWithoutAServerAreCreditedOnceAndWhole) {
     RunSeconds(15);
     ASSERT_EQ(absences.size(), 1u);
     EXPECT_NEAR(absences[0], 2 * kHour, 3);
+}
+
+TEST_F(Lifecycle, WaitingForTheServerDoesNotEndTheDayEarly) {
+    options.time = Date::ConvertToDateTime({2026, 3, 4, 23, 58, 0});
+    BootSignedIn();
+    session->SetHostUp(false);
+    Away(5);
+    RunSeconds(70);
+    session->SetHostUp(true);
+    RunSeconds(5);
+    ASSERT_EQ(absences.size(), 1u);
+    EXPECT_EQ(daysEnded, 0);
+
+    RunSeconds(45);
+    Away(5);
+    RunSeconds(1);
+    EXPECT_EQ(daysEnded, 1);
+}
+
+TEST_F(Lifecycle, ASuspendedDeviceIsAwayForAsLongAsItSleeps) {
+    BootSignedIn();
+    Application::SetFocus(false);  // no more saves from here on
+    RunSeconds(20);
+    session->Sleep(kHour);
+    RunSeconds(1);
+
+    session->Sleep(kDay);
+    Application::SetFocus(true);
+    Application::SetFocus(false);  // saves before the first frame
+    RunSeconds(1);
+
+    ASSERT_EQ(absences.size(), 2u);
+    EXPECT_NEAR(absences[0], kHour, 2);
+    EXPECT_NEAR(absences[1], kDay, 2);
+    EXPECT_EQ(daysEnded, 1);
 }
 
 TEST_F(Lifecycle, AResetKeepsTheAccountAndDropsAPendingResume) {

@@ -40,8 +40,9 @@ TEST_F(SceneChange, RaisesItsEventsInOrderAndIgnoresASecondCall) {
 
     Loader::LoadScene(kLeft, true, [this] { log.push_back("caller"); }, "focus pvp");
     Loader::LoadScene(kRight, false);
+    Away(1);
     RunSeconds(0.9);
-    EXPECT_TRUE(log.empty() && Sees("\"LOADING\""));
+    EXPECT_TRUE(log.empty() && Sees("\"LOADING\"")) << "a resume does not take the panel down";
     RunSeconds(1);
 
     EXPECT_THAT(log, testing::ElementsAre("exit", "middle", "created", "done", "caller"));
