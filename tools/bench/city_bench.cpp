@@ -72,7 +72,7 @@ void CityUpdateAndBatching(benchmark::State& state) {
 }
 BENCHMARK(CityUpdateAndBatching)->Unit(benchmark::kMillisecond)->Iterations(kFramesOfTour);
 
-// The memory is the whole process's, host included: run this one alone to read it.
+// The memory is the whole process's, host included.
 void CityPaintedInSoftware(benchmark::State& state) {
     FinishedCity city(state);
     Bitmap picture(kView.width, kView.height);
