@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "city/camera/camera_controller.hpp"
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "city/scene/city_map.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/render/rasteriser.hpp"
@@ -16,13 +17,15 @@ namespace wk {
 namespace {
 
 constexpr PixelSize kView = pilot::Session::kDefaultSize;
-constexpr int kFramesAtEachSlot = 30;
-constexpr int kFramesOfTour = 58 * kFramesAtEachSlot;
+constexpr int kFactories = GoldFactoryDataManager::maxFactoryNumb;
+constexpr int kFramesOfTour = kFactories * 30;
+constexpr int kFramesOfPaintedTour = kFactories * 5;
 constexpr double kSettleSeconds = 60;  // until both trains are in
 
 class FinishedCity {
 public:
-    explicit FinishedCity(benchmark::State& state) {
+    // However few the frames, the camera visits every slot.
+    explicit FinishedCity(benchmark::State& state) : frames(static_cast<std::size_t>(state.max_iterations)) {
         const auto record = Json::Parse(ReadFile(WALLKEEP_RECORDS "/everything_built.json").value_or(""));
         std::string error = "start-up did not reach the city";
         session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
@@ -32,10 +35,12 @@ public:
         }
         session->RunFor(kSettleSeconds);
         slots = CityMap::FactorySlots();
+        CameraController::SetCameraSize(ToFloat(CameraController::Instance->camZoomMax));
+        if (GoldFactoryDataManager::Instance->NumberFactory() != kFactories) state.SkipWithError("the mine is not full");
     }
 
     void Frame(const Action& draw = {}) {
-        CameraController::SetCamPosition(slots[frame++ / kFramesAtEachSlot % slots.size()], false);
+        CameraController::SetCamPosition(slots[frame++ * slots.size() / frames % slots.size()], false);
         session->Frame(Engine::kFrameSeconds, draw);
     }
 
@@ -43,6 +48,7 @@ private:
     TemporaryFolder folder;
     std::unique_ptr<pilot::Session> session;
     std::vector<Vec2> slots;
+    const std::size_t frames;
     std::size_t frame = 0;
 };
 
@@ -84,7 +90,7 @@ void CityPaintedInSoftware(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak resident MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
-BENCHMARK(CityPaintedInSoftware)->Unit(benchmark::kMillisecond)->Iterations(10 * kFramesAtEachSlot);
+BENCHMARK(CityPaintedInSoftware)->Unit(benchmark::kMillisecond)->Iterations(kFramesOfPaintedTour);
 
 }  // namespace
 }  // namespace wk

@@ -31,7 +31,7 @@ void EnergyView::Refresh() const {
     const UserAssetManager& assets = *UserAssetManager::Instance;
     valueText->SetText(
         fmt::format("{}/{}", assets.Balance(CurrencyType::energy).IntValue(), UserAssetManager::energyMax));
-    timeText->SetActive(!assets.IsEnergyFull());
+    timeBg->SetActive(!assets.IsEnergyFull());
 }
 
 void EnergyView::ShowTime(int seconds) const { timeText->SetText(Master::ConvertSecond2(seconds)); }

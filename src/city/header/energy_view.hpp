@@ -19,6 +19,7 @@ private:
 
     Ref<Button> energyBtn;
     Ref<Text> valueText;
+    Ref<Node> timeBg;
     Ref<Text> timeText;
 };
 

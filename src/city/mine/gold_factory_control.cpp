@@ -120,6 +120,7 @@ void GoldFactoryControl::ShowProducts() {
     fullImage->SetActive(factoryEngine->IsFull());
     for (const CurrencyType type : {CurrencyType::gold, CurrencyType::diamond})
         ActiveProductText(type, products[Index(type)] > 0);
+    ArrangeProducts();
     AnimNoticeCapacity();
 }
 

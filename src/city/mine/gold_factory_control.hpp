@@ -49,6 +49,7 @@ private:
     void BuildStatusBar();
     void BuildLevelPlate();
     void BuildBubble();
+    void ArrangeProducts() const;
     void OnCreate() override;
     void OnUpdate() override { SetProgressImageValue(); }
 

@@ -60,9 +60,9 @@ void GoldFactoryControl::BuildLevelPlate() {
 }
 
 void GoldFactoryControl::BuildStatusBar() {
-    statusBar = kit::Picture(*uICanvas, "statusBar", at::Centre(20, -104), "Factory/gauge").node();
-    capacityProgressImage = Gauge(*statusBar, "capacityProgressImage", 6, "Factory/gauge_store");
-    productProgressImage = Gauge(*statusBar, "productProgressImage", -11, "Factory/gauge_cycle");
+    statusBar = kit::Picture(*uICanvas, "statusBar", at::Centre(20, -110), "Factory/gauge").node();
+    capacityProgressImage = Gauge(*statusBar, "capacityProgressImage", -20, "Factory/gauge_store");
+    productProgressImage = Gauge(*statusBar, "productProgressImage", 10, "Factory/gauge_cycle");
 }
 
 void GoldFactoryControl::BuildBubble() {
@@ -72,12 +72,20 @@ void GoldFactoryControl::BuildBubble() {
     productCapacityObj->SetTouchMargin(14);
     Node& bubble = productCapacityObj->node();
     productContainerObj[0] = kit::Picture(bubble, "gold", at::Centre(0, 12), "Factory/coin").node();
-    productContainerObj[1] = kit::Picture(bubble, "diamond", at::Centre(52, -16), "Factory/gem").node();
-    diamondText =
-        kit::Label(LettersOn(*productContainerObj[1]), "amount", at::Right(54, 0, 110, 50), kit::Outlined(40).Left());
+    productContainerObj[1] = kit::Picture(bubble, "diamond", at::Centre(0, 12), "Factory/gem").node();
+    diamondText = kit::Label(LettersOn(*productContainerObj[1]), "amount", at::Centre(0, -36, 150, 60), kit::Outlined(48));
     fullImage = kit::Picture(bubble, "fullImage", at::Top(0, -2), "Factory/full").node();
     kit::Words(LettersOn(*fullImage), "label", at::Fill(6, 0, 6, 0), kit::Ink(32).Tinted(kWhite),
                {"gold mine upgrade", "full"});
+}
+
+// One product fills the bubble; two share it.
+void GoldFactoryControl::ArrangeProducts() const {
+    const auto& [gold, diamond] = productContainerObj;
+    const bool isShared = gold->IsActive() && diamond->IsActive();
+    gold->placement.position = isShared ? Vec2{-16, 26} : Vec2{0, 12};
+    diamond->placement.position = isShared ? Vec2{22, 2} : Vec2{0, 14};
+    for (const Ref<Node>& product : productContainerObj) product->SetScale(isShared ? 0.76f : 1);
 }
 
 void GoldFactoryControl::ShowPrice(const Number& price) {

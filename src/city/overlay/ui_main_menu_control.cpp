@@ -9,6 +9,7 @@
 #include "city/overlay/tech_board.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/core/time.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/util/master.hpp"
@@ -17,6 +18,7 @@
 #include "missions/rewards/benefit_reward_control.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
 #include "missions/views/mission_dialog.hpp"
+#include "story/guide/guide_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
 #include "ui/kit/buttons.hpp"
@@ -43,10 +45,15 @@ constexpr int kMissionHintDelay = 4;  // after auto-collect has started
 
 bool IsDone(std::string_view step) { return TutorialDataManager::Instance->CheckTut(step); }
 
+bool IsBeingLed() { return TutorialManager::isFocusingTut || GuideManager::Instance->CurrentTarget(); }
+
+// A hint gives way to a tutorial or a guide, so that the player never sees two fingers.
 Task PointAtIE(Ref<Node> target, float period, bool hasPointer) {
     for (co_await NextFrame();; co_await RealSeconds(period - kFingerSeconds)) {
-        if (!TutorialManager::isFocusingTut) NoticeEffectManager::Instance->SetFingerPointerCV(*target, {}, hasPointer);
-        co_await RealSeconds(kFingerSeconds);
+        if (IsBeingLed()) continue;
+        NoticeEffectManager::Instance->SetFingerPointerCV(*target, {}, hasPointer);
+        const double end = Time::Real() + static_cast<double>(kFingerSeconds);
+        co_await Until([end] { return Time::Real() >= end || IsBeingLed(); });
         NoticeEffectManager::Instance->SetOffFingerPointerCV(*target);
     }
 }
@@ -174,6 +181,7 @@ void UIMainMenuControl::SetAutoCollect(bool isRunning) {
     autoCollectBtn->label->SetActive(!isRunning);
     autoCollectText->SetActive(isRunning);
     if (!isRunning) return InitFocusAutoCollect();
+    autoCollectText->SetText(Master::ConvertSecond2(GoldFactoryDataManager::Instance->data.autoCollectTime));
     StopFocusAutoCollect();
     InitFocusQuickMission(kMissionHintDelay);
 }

@@ -7,6 +7,7 @@
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "engine/widgets/button.hpp"
 #include "foundation/save/local_data_manager.hpp"
+#include "story/guide/guide_manager.hpp"
 #include "support/game_test.hpp"
 
 namespace wk {
@@ -57,7 +58,7 @@ TEST_F(OverlayTest, SavedStepsAndTheChapterUnlockButtonsAtTheStart) {
     EXPECT_FALSE(BotMainMenuControl::Instance->worldMapBtn->IsInteractable());
 }
 
-TEST_F(OverlayTest, TheAutoCollectHintHoldsTheMissionHintBack) {
+TEST_F(OverlayTest, TheAutoCollectHintGivesWayToAGuideAndHoldsTheMissionHintBack) {
     BootAt(4, R"("Upgrade_Factory", "Build_Tech_Building", "Intro_PvP")");
     UIMainMenuControl& overlay = *UIMainMenuControl::Instance;
     const auto hasFinger = [](Node& node) {
@@ -70,6 +71,14 @@ TEST_F(OverlayTest, TheAutoCollectHintHoldsTheMissionHintBack) {
     RunSeconds(1);
     EXPECT_TRUE(hasFinger(*overlay.autoCollectFactory));
     EXPECT_FALSE(hasFinger(missions));
+
+    GuideManager::Instance->StartGuide({overlay.researchTechBtn->node()});
+    for (int second = 0; second < 6; ++second) {
+        RunSeconds(1);
+        EXPECT_FALSE(hasFinger(*overlay.autoCollectFactory)) << "the guide's finger stands alone";
+    }
+    GuideManager::Instance->EndGuide();
+    EXPECT_TRUE(session->RunFor(5, [&] { return hasFinger(*overlay.autoCollectFactory); }));
 
     overlay.SetAutoCollect(true);
     RunSeconds(3.5);
