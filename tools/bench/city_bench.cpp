@@ -36,7 +36,8 @@ public:
         session->RunFor(kSettleSeconds);
         slots = CityMap::FactorySlots();
         CameraController::SetCameraSize(ToFloat(CameraController::Instance->camZoomMax));
-        if (GoldFactoryDataManager::Instance->NumberFactory() != kFactories) state.SkipWithError("the mine is not full");
+        if (GoldFactoryDataManager::Instance->NumberFactory() != kFactories)
+            state.SkipWithError("the mine is not full");
     }
 
     void Frame(const Action& draw = {}) {

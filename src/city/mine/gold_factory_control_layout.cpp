@@ -73,7 +73,8 @@ void GoldFactoryControl::BuildBubble() {
     Node& bubble = productCapacityObj->node();
     productContainerObj[0] = kit::Picture(bubble, "gold", at::Centre(0, 12), "Factory/coin").node();
     productContainerObj[1] = kit::Picture(bubble, "diamond", at::Centre(0, 12), "Factory/gem").node();
-    diamondText = kit::Label(LettersOn(*productContainerObj[1]), "amount", at::Centre(0, -36, 150, 60), kit::Outlined(48));
+    diamondText =
+        kit::Label(LettersOn(*productContainerObj[1]), "amount", at::Centre(0, -36, 150, 60), kit::Outlined(48));
     fullImage = kit::Picture(bubble, "fullImage", at::Top(0, -2), "Factory/full").node();
     kit::Words(LettersOn(*fullImage), "label", at::Fill(6, 0, 6, 0), kit::Ink(32).Tinted(kWhite),
                {"gold mine upgrade", "full"});

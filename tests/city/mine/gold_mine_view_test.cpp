@@ -48,10 +48,12 @@ TEST_F(GoldMineView, TheLastLevelsArePricedAloneAndDiscounted) {
     GoldFactoryData& factory = *EngineAt(1).factoryData;
     factory.upgradedNumber[kSpeedUpgrade] = factory.TierStats().maxLevel[kSpeedUpgrade] - 7;
     EngineAt(1).StartOperationOfFactory();
-    BuffManager::DecreaseFactoryUpgradeMoney.SetBuffValue("test", 10);  // before any factory was shown
+    Buff& discount = BuffManager::DecreaseFactoryUpgradeMoney;
+    const float vipDiscount = discount.GetBuffTotal();
+    discount.SetBuffValue("test", 10);  // before any factory was shown
     Open(1);
     Tap("tools/x50");
-    BuffManager::DecreaseFactoryUpgradeMoney.SetBuffValue("test", 30);
+    discount.SetBuffValue("test", 30 - vipDiscount);
     EXPECT_TRUE(Sees("\"Save 30%\"") && Sees("\"(-0.7s)\""));
 
     const Number seven = factory.GetTotalUpgradedGold(factory.GetUpgradedGoldFromBase(kSpeedUpgrade), 7);
