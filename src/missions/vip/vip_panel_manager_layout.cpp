@@ -46,16 +46,18 @@ void VipPanelManager::BuildBenefits(Node& board) {
         kit::Words(board, "vipBenefitText", at::TopBand(26, 90, 150), kit::Outlined(54).Tinted(palette::kGold));
     nextVipBenefitBtn = {kit::IconButton(board, "previousPage", at::TopLeft(84, -72, 110, 110), "Icon/arrow_left"),
                          kit::IconButton(board, "nextPage", at::TopRight(-84, -72, 110, 110), "Icon/arrow_right")};
+    Node& list = board.AddChild("list", at::Fill(24, 136, 24, 28));
     for (int i = 0; i < kBenefitLines; ++i) {
+        const Placement share{.anchorMin = {0, 1 - ToFloat(i + 1) / kBenefitLines},
+                              .anchorMax = {1, 1 - ToFloat(i) / kBenefitLines},
+                              .sizeDelta = {0, -10}};
         // The empty slots stay, as a promise of the higher levels.
-        Node& slot = kit::Panel(board, "benefit" + std::to_string(i), at::TopBand(140 + ToFloat(i) * 110, 100, 24),
-                                kit::Surface::Well)
-                         .node();
+        Node& slot = kit::Panel(list, "benefit" + std::to_string(i), share, kit::Surface::Well).node();
         BenefitLine& line = benefitLines[i];
         line.vipBenefitDesObj = slot.AddChild("line", at::Fill());
         kit::Picture(*line.vipBenefitDesObj, "star", at::Left(56, 0, 60, 60), "Icon/star");
         line.vipBenefitDesText =
-            kit::Words(*line.vipBenefitDesObj, "text", at::Fill(104, 6, 170, 6), kit::Outlined(40).Left().Wrapped());
+            kit::Words(*line.vipBenefitDesObj, "text", at::Fill(104, 6, 166, 6), kit::Outlined(40).Left());
         line.newObj = kit::Picture(*line.vipBenefitDesObj, "newObj", at::Right(-90, 0, 150, 64), "VIP/new_tag").node();
         kit::Words(*line.newObj, "label", at::Fill(26, 4, 8, 6), kit::Outlined(34), {"vip", "new"});
     }

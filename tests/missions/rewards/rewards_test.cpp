@@ -2,7 +2,7 @@
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
-#include "missions/rewards/benefit_reward_control.hpp"
+#include "missions/progress/mission_data_manager.hpp"
 #include "missions/rewards/daily_reward_control.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
 #include "missions/rewards/online_reward_control.hpp"
@@ -48,15 +48,16 @@ TEST_F(Rewards, TheOnlineBoxWalksItsTableAndOutlivesTheCity) {
     Boot();
     PullSourceManager::commonData.listOnlineRewardStats = {{1, 0, 2}, {1, 0, 20}};
     EXPECT_FALSE(Sees("onlRewardBoxBtn"));
+    MissionDataManager::Instance->mainData.currentMainMissionChapter = 2;
     UIMainMenuControl::Instance->OnGetRewardDoneChapter(1);
     const auto& box =
         DailyRewardDataManager::Instance->GetOnlReward(UIMainMenuControl::Instance->onlReward->rewardName);
     const auto claim = [&] {
-        ASSERT_TRUE(Play("until \"Open!\"\ntap onlRewardBoxBtn\nwait 0.5\ntap \"Claim\""));
+        ASSERT_TRUE(Play("until \"Open!\"\ntap onlRewardBoxBtn\nwait 0.5\ntap normalBtn"));
         EXPECT_EQ(box.currentTime, 20);
     };
     const auto reenter = [&] {
-        LoadSceneManager::Instance->LoadScene(SceneName::MainMenu);
+        LoadSceneManager::LoadScene(SceneName::MainMenu, false);
         RunSeconds(5);
     };
     claim();
@@ -67,6 +68,18 @@ TEST_F(Rewards, TheOnlineBoxWalksItsTableAndOutlivesTheCity) {
     reenter();
     EXPECT_TRUE(Sees("onlRewardBoxBtn/highLightBox"));
     claim();
+}
+
+TEST_F(Rewards, OnlyAVideoWatchedToItsEndOpensTheBox) {
+    Boot(R"({"userAssetData": {"isNoAds": false}})");
+    PullSourceManager::verGame = "0.1.0";
+    PullSourceManager::commonData.listOnlineRewardStats = {{1, 0, 1}, {1, 0, 600}};
+    UIMainMenuControl::Instance->OnGetRewardDoneChapter(1);
+    const OnlineRewardControl& box = *UIMainMenuControl::Instance->onlReward;
+    ASSERT_TRUE(Play("wait 2\ntap onlRewardBoxBtn\nwait 0.5\ntap adsBtn\nwait 1\nback\nwait 3\nsee normalBtn"));
+    EXPECT_TRUE(box.isHasReward);
+    ASSERT_TRUE(Play("tap adsBtn\nuntil \"09:58\"\nnot-see normalBtn"));
+    EXPECT_FALSE(box.isHasReward);
 }
 
 }  // namespace
