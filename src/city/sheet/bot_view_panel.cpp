@@ -9,6 +9,7 @@
 #include "ui/dialog/dialog.hpp"
 #include "ui/focus/focus_panel_manager.hpp"
 #include "ui/panel/back_key.hpp"
+#include "ui/panel/full_size_panel.hpp"
 
 namespace wk {
 namespace {
@@ -24,10 +25,12 @@ void BotViewPanel::OnCreate() {
     BackKey::Add(
         this, BackKey::Rank::BottomSheet, [this] { return isOpenBotViewPanel; },
         [this] { OnClickCloseBotViewPanel(); });
-    // The last dialog frees the camera as it closes, whether the sheet is still open or not.
-    Dialog::OnAllDialogsClose.Add(this, [this] {
+    // The last dialog or panel frees the camera as it closes, whether the sheet is still open or not.
+    const auto holdCamera = [this] {
         if (isOpenBotViewPanel) CameraController::LockMoveCamera();
-    });
+    };
+    Dialog::OnAllDialogsClose.Add(this, holdCamera);
+    FullSizePanel::OnHasPanelClose.Add(this, holdCamera);
 }
 
 void BotViewPanel::OnDestroy() { OnExitPanel = {}; }

@@ -38,7 +38,7 @@ void PanelStoreTech::BuildSlots() {
         ghost.sprite = LoadSource::TechSprite(techType, rarity);
         ghost.color.a = 0.3f;
         kit::Words(slot, "rarity", at::BottomBand(50, 100, 20),
-                   kit::Outlined(38).Wrapped().Tinted(LoadSource::cardLevelColor[level]),
+                   kit::Outlined(38).Wrapped().Tinted(Lerp(LoadSource::cardLevelColor[level], kWhite, 0.5f)),
                    {"item store", fmt::format("slot {}", level)});
 
         activeImage[level] = kit::Picture(slot, "activeImage", at::Fill(-22), "Store/running").node();

@@ -79,6 +79,16 @@ TEST_F(CityBuildings, SheetRunsEachExitActionOnceAndLeavesNoShade) {
     EXPECT_EQ(exits, 1);
 }
 
+TEST_F(CityBuildings, SheetHoldsTheCameraWhenAPanelClosesBehindIt) {
+    Visit();
+    OpenSite(Survivor);
+    ASSERT_TRUE(Play("wait 1\ntap 620 1900\nwait 1\ntap constructionsBtn\nwait 1\ntap backBtn\nwait 1"));
+    const Vec2 held = CameraController::Instance->node().WorldPosition();
+    ASSERT_TRUE(Play("drag 400 1300 900 1300\nwait 1"));
+    EXPECT_TRUE(BotViewPanel::Instance->isOpenBotViewPanel);
+    EXPECT_EQ(CameraController::Instance->node().WorldPosition(), held);
+}
+
 TEST_F(CityBuildings, NoticeIconFollowsTheNotesAndLeadsToThePanelOnceItIsAllowed) {
     Visit();
     BuildingManager& main = Building(MainBuilding);
@@ -107,6 +117,9 @@ TEST_F(CityBuildings, EveryRowCanBeScrolledToAndUpgradedDownTheTree) {
         ASSERT_TRUE(Play("tap " + row->node().Name() + "/twBtn\nwait 0.3\ntap diamondBuyBtn\nback\nwait 0.3"));
         EXPECT_EQ(ConstructionManager::LevelConstruction(row->constructionType), level + 1) << row->node().Name();
     }
+
+    EXPECT_EQ(MissionDataManager::Instance->weeklyData.missionProcess[9], 12);
+    EXPECT_EQ(MissionDataManager::Instance->mainData.currentMainMissionValue[6], 1) << "the main building's";
 
     list.ClosePanel();
     LookAt(MainBuilding);

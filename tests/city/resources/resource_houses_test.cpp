@@ -5,15 +5,17 @@
 #include "city/buildings/construction_manager.hpp"
 #include "city/buildings/map_sprite.hpp"
 #include "city/camera/camera_controller.hpp"
-#include "city/mine/gold_factory_data_manager.hpp"
-#include "city/mine/gold_mine_control.hpp"
 #include "city/resources/buy_resource_panel.hpp"
 #include "city/resources/resources_data_manager.hpp"
 #include "city/sheet/bot_view_panel.hpp"
+#include "companions/collection/beauty_data_manager.hpp"
 #include "engine/widgets/slider.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "story/tutorial/tutorial_data_manager.hpp"
+#include "story/tutorial/tutorial_manager.hpp"
 #include "support/game_test.hpp"
 
 namespace wk {
@@ -28,14 +30,20 @@ protected:
         constexpr char kFactory[] =
             R"({"tier": 0, "upgradedNumber": [0, 0, 0, 0], "productInContainer": [0, 0], "currentCapacity": 0})";
         Boot(fmt::format(R"({{
-            "userAssetData": {{"listCurrency": [40000, 0, 0, 0], "level": 6}},
-            "tutorialData": {{"listDoneTut": ["Language_Region", "Build_Barrack", "Build_Second_Factory",
-                                              "Build_Benefit_Building"]}},
+            "userAssetData": {{"listCurrency": [40000, 1000, 0, 0], "level": 6}},
+            "tutorialData": {{"listDoneTut": ["Language_Region", "Build_Main_Building", "Build_Barrack",
+                                              "Build_First_Factory", "Upgrade_Factory", "Build_Second_Factory",
+                                              "Build_Benefit_Building", "Intro_House", "Intro_Turbine",
+                                              "Intro_Barrier"]}},
             "mainMissionData": {{"currentMainMissionChapter": {0}}},
             "goldMineData": {{"listGoldFactory": [{1}, {1}]}},
             "resourcesData": {{"normalHouse": {{"currentValue": {2}}}, "hospital": {{"currentValue": {3}}}}}}})",
                          chapter, kFactory, food, blood));
         RunSeconds(3);
+    }
+
+    void BuildFactory() {
+        ASSERT_TRUE(Play("tap buildFactoryBtn\nwait 2\ntap buyDiamondBtn\nwait 5"));
     }
 
     static ResourceHouseManagerBase& Of(ResourceHouseType type) { return ConstructionManager::GetHouse(type); }
@@ -87,20 +95,43 @@ TEST_F(HousesOnTheMap, APurchaseFillsTheHouseAndSpeedsUpTheFactoriesUntilItRunsD
     EXPECT_EQ(SpeedUp(), 0);
 }
 
-TEST_F(HousesOnTheMap, ANewFactoryShortensTheTimeAndTheWarningComesAtATenth) {
+TEST_F(HousesOnTheMap, AHalfFullHouseTakesTheOtherHalfAndTheCountersHearOfIt) {
+    Visit(5, 15000);
+    const MissionDataManager& missions = *MissionDataManager::Instance;
+    Open(House);
+    ASSERT_TRUE(Play("drag 560 266 1200 266"));
+    const int missing = 30000 - Stock(House);
+    ASSERT_TRUE(Tap("buyResourcePanel/buyBtn"));
+
+    const int bought = missions.recordData.boughtResource.IntValue();
+    EXPECT_NEAR(bought, missing, 2);
+    EXPECT_NEAR(Stock(House), 30000, 2);
+    EXPECT_EQ(UserAssetManager::Instance->Balance(CurrencyType::gold), Number(40000 - bought));
+    EXPECT_THAT(missions.mainData.currentMainMissionValue, testing::ElementsAre(bought, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(missions.weeklyData.missionProcess[3], bought);
+    EXPECT_EQ(BeautyDataManager::Instance->data.process.GetProcessValue(GetBeautyProcess::kBoughtHouseResources), bought);
+}
+
+TEST_F(HousesOnTheMap, ANewFactoryShortensTheTimeAndTheWarningBlinksAtATenth) {
     Visit(5, 3100, 9000);
     const int before = Of(House).resourceTime;
-    GoldFactoryDataManager::Instance->data.listGoldFactory.push_back(
-        GoldFactoryDataManager::Instance->data.listGoldFactory.front());
-    GoldMineControl::OnHasNewFactory();
-    EXPECT_NEAR(Of(House).resourceTime, before * 2 / 3, 1);
+    BuildFactory();
+    EXPECT_NEAR(Of(House).resourceTime, before * 2 / 3, 10);
     EXPECT_EQ(Of(Hospital).decreaseValueInt, 3);
 
     ASSERT_EQ(Of(House).maxTime, 10000);
-    RunSeconds(Of(House).resourceTime - 1000.5);
+    RunSeconds(Of(House).resourceTime - 1001);
     EXPECT_FALSE(Warns(House));
     RunSeconds(1);
-    EXPECT_TRUE(Warns(House));
+    ASSERT_TRUE(Warns(House));
+
+    const Image& icon = *Of(House).node().Find("warningImage")->Get<KitButton>()->face;
+    std::vector<float> alphas;
+    for (int i = 0; i < 10; ++i) {
+        RunSeconds(0.1);
+        alphas.push_back(icon.color.a);
+    }
+    EXPECT_GT(std::ranges::max(alphas) - std::ranges::min(alphas), 0.5f);
 }
 
 TEST_F(HousesOnTheMap, WhatRanDryInThePlayersAbsenceLosesItsBuff) {
@@ -108,8 +139,12 @@ TEST_F(HousesOnTheMap, WhatRanDryInThePlayersAbsenceLosesItsBuff) {
     EXPECT_EQ(SpeedUp(), 5);
     EXPECT_EQ(RegenUp(), 10);
 
-    WorldClockManager::InitTimeMainMenu(5000);
-    RunSeconds(1.5);
+    // The buffs and the blood clock outlive the city, which takes the absence off the stocks when it loads again.
+    LoadSceneManager::LoadScene(SceneName::LoadScene, false);
+    RunSeconds(2);
+    Away(5000);
+    LoadSceneManager::LoadScene(SceneName::MainMenu, false);
+    RunSeconds(3);
     EXPECT_EQ(SpeedUp(), 0);
     EXPECT_EQ(RegenUp(), 0);
     EXPECT_EQ(Of(Hospital).resourceTime, 0);
@@ -119,7 +154,7 @@ TEST_F(HousesOnTheMap, WhatRanDryInThePlayersAbsenceLosesItsBuff) {
 TEST_F(HousesOnTheMap, TheyStandIdleUntilTheirChapterIsRewarded) {
     Visit(4, 9000);
     const int stock = Stock(House);
-    GoldMineControl::OnHasNewFactory();
+    BuildFactory();
     Open(House);
     EXPECT_FALSE(BotViewPanel::Instance->isOpenBotViewPanel);
     EXPECT_EQ(Stock(House), stock);
@@ -144,9 +179,21 @@ TEST_F(HousesOnTheMap, TheStoryRaisesTheFourHousesAndHearsOfItOnce) {
     EXPECT_FALSE(Of(Barrier).body->IsActive());
 }
 
-TEST_F(HousesOnTheMap, EachTowerKeepsItsOwnIron) {
+TEST_F(HousesOnTheMap, TheFirstTapIsIntroducedOnceAndLeavesTheSheetOpen) {
     Visit(5, 0);
+    Open(Garage);
+    EXPECT_TRUE(TutorialManager::IsRunningTut(TutorialData::introGarage));
+    ASSERT_TRUE(Play("wait 4\ntap 620 1100\nwait 2\ntap topBg/closeBtn\nwait 1"));
+    Open(Garage);
+    EXPECT_FALSE(TutorialManager::IsRunningTut(TutorialData::introGarage));
+}
+
+TEST_F(HousesOnTheMap, EachTowerKeepsItsOwnIronAndCountsForTheDailyTask) {
+    Visit(6, 0);
+    DailyMissionData& daily = MissionDataManager::Instance->dailyData;
+    daily.currentDailyMissionType = Index(DailyMissionName::buyIron);
     Buy(Security, 0.25f);
+    EXPECT_EQ(daily.currentDailyMissionValue, 5000);
     const ResourcesData& data = ResourcesDataManager::Instance->data;
     EXPECT_EQ(data.securities[0].currentValue, Number(5000));
     EXPECT_EQ(ResourcesDataManager::Instance->TotalIron(), 5000);

@@ -72,6 +72,17 @@ TEST_F(ItemStore, ACardThatStartedBehindItsDialogIsNotPaidFor) {
     EXPECT_FALSE(Dialog::Instance->isOpenDialog);
 }
 
+TEST_F(ItemStore, ACardThatStartsByItselfIsNotPaidFor) {
+    PlayerPrefsManager::SetAutoRunCard(Index(kType), true);
+    Give(RARE, 3, 2);
+    Give(RARE, 4, 600);
+    Press(R"("x4")");
+    RunSeconds(2);
+    Press(R"("Sell")");
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_TRUE(Sees(R"("Card: Gold x4")"));
+}
+
 TEST_F(ItemStore, RemovingStopsOnlyTheCardThatWasTapped) {
     PlayerPrefsManager::SetAutoRunCard(Index(kType), true);
     Give(RARE, 3, 2);
