@@ -42,9 +42,7 @@ protected:
         RunSeconds(3);
     }
 
-    void BuildFactory() {
-        ASSERT_TRUE(Play("tap buildFactoryBtn\nwait 2\ntap buyDiamondBtn\nwait 5"));
-    }
+    void BuildFactory() { ASSERT_TRUE(Play("tap buildFactoryBtn\nwait 2\ntap buyDiamondBtn\nwait 5")); }
 
     static ResourceHouseManagerBase& Of(ResourceHouseType type) { return ConstructionManager::GetHouse(type); }
     static int Stock(ResourceHouseType type) { return Of(type).StatsBase().currentValue.IntValue(); }
@@ -109,7 +107,8 @@ TEST_F(HousesOnTheMap, AHalfFullHouseTakesTheOtherHalfAndTheCountersHearOfIt) {
     EXPECT_EQ(UserAssetManager::Instance->Balance(CurrencyType::gold), Number(40000 - bought));
     EXPECT_THAT(missions.mainData.currentMainMissionValue, testing::ElementsAre(bought, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(missions.weeklyData.missionProcess[3], bought);
-    EXPECT_EQ(BeautyDataManager::Instance->data.process.GetProcessValue(GetBeautyProcess::kBoughtHouseResources), bought);
+    EXPECT_EQ(BeautyDataManager::Instance->data.process.GetProcessValue(GetBeautyProcess::kBoughtHouseResources),
+              bought);
 }
 
 TEST_F(HousesOnTheMap, ANewFactoryShortensTheTimeAndTheWarningBlinksAtATenth) {
