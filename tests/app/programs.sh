@@ -149,6 +149,22 @@ kit_in_a_window() {
     wait $player || fail "the game did not end cleanly"
 }
 
+# The shipped game and a real mouse. It clicks wherever the opening ever asks for it, as only the right place answers.
+opening_in_a_window() {
+    start_display
+    "$game" --data data --size 414x736 &>window.log &
+    local player=$! deadline=$((SECONDS + 400)) spot
+    find_window
+    until grep -rqs Build_Second_Factory data --exclude-dir=host; do
+        ((SECONDS < deadline)) || fail "the opening did not end"
+        for spot in '207 205' '207 350' '125 695' '290 630' '355 680' '355 565' '35 20'; do
+            xdotool mousemove --window "$window" $spot click 1 sleep 0.1
+        done
+    done
+    kill -TERM $player
+    wait $player || fail "the game did not end cleanly"
+}
+
 # The first device links its guest and plays on. The second signs in with that key, and takes the account over.
 two_devices() {
     "$build/wallkeep-host" --data host --port 0 &>host.log &

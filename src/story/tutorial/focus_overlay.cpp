@@ -33,7 +33,7 @@ void FocusOverlay::OnBuild() {
     x3FocusAnimImage = kit::Picture(*pointer, "x3FocusAnimImage", {}, "Speech/attention_ring").node();
     fingerTrans = pointer->AddChild("fingerTrans");
     // A little off the middle, which leaves a button's words readable.
-    hand = fingerTrans->AddChild("hand", at::Centre(44, -26)).Add<RigPlayer>("Rigs/FocusHand");
+    hand = fingerTrans->AddChild("hand", at::Centre(26, -12)).Add<RigPlayer>("Rigs/FocusHand");
     hand->flipX = true;
 }
 
