@@ -29,6 +29,7 @@ protected:
 TEST_F(RemoteRecord, EveryFieldButTheEnergyCountdownComesBack) {
     auto record = Filled<FirebaseUserData>();
     record.battleData.luckyPoint = 0.1f;
+    record.dailyMissionData.currentDailyMissionType = 1;  // an unknown task would be replaced
     const auto read = Read(record.ToJsonText());
 
     ASSERT_TRUE(read) << error;
