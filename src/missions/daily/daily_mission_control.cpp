@@ -2,6 +2,7 @@
 
 #include "battle/army/battle_data_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "foundation/analytics/ga_manager.hpp"
@@ -26,6 +27,8 @@ constexpr int kLastEasyTask = 10;
 constexpr int kLastMediumTask = 15;
 constexpr int kZombieLevelsAbovePlayer = 3;
 
+bool IsInCity() { return LoadSceneManager::CurrentScene() == SceneName::MainMenu; }
+
 }  // namespace
 
 void DailyMissionControl::OnCreate() {
@@ -39,6 +42,10 @@ void DailyMissionControl::OnCreate() {
         StartDailyMissionSystem();
     });
     MainMission::OnGetRewardDoneChapter.Add(this, [this](int) { StartDailyMissionSystem(); });
+    // Every new factory raises the diamond task's target.
+    GoldFactoryDataManager::OnGoldMineCoeffChange.Add(this, [this] {
+        if (isDailyMissionDone && IsInCity()) RecordAsDone();
+    });
     WorldClockManager::OnDayClockChangeTime.Add(this, [](int secondsLeft) {
         View().timeResetText->SetText("general", "reset time", {Master::ConvertSecond(secondsLeft)});
     });
@@ -162,18 +169,21 @@ void DailyMissionControl::CompleteMission() {
     if (!dailyMissionClock.IsRunning()) return;
     dailyMissionClock.StopClock();
     isDailyMissionDone = true;
-    // The value is all that a restart knows of a task finished by a video.
-    DailyMissionData& data = Data();
-    data.currentDailyMissionValue = std::max(data.currentDailyMissionValue, currentDailyMissionMileStones);
+    RecordAsDone();
     ShowTask();
 
     PlaySound("task_done");
     NoticeText::Instance->ShowFlashText("mission", "mission complete");
     BeautyDataManager& companions = *BeautyDataManager::Instance;
     companions.ChangeBeautyProcessValue(GetBeautyProcess::kCompletedDailyMission, 1);
-    if (LoadSceneManager::CurrentScene() == SceneName::MainMenu)
-        companions.CheckBeautyProcess(GetBeautyProcess::kCompletedDailyMission);
-    GAManager::TrackDailyMissionComplete(data.Kind());
+    if (IsInCity()) companions.CheckBeautyProcess(GetBeautyProcess::kCompletedDailyMission);
+    GAManager::TrackDailyMissionComplete(Data().Kind());
+}
+
+// A restart knows a done task only by its value, which it compares with the target of that moment.
+void DailyMissionControl::RecordAsDone() {
+    int& value = Data().currentDailyMissionValue;
+    value = std::max(value, daily_task::GetMilestone(Data().Kind(), GetDiffcultLevel()));
 }
 
 }  // namespace wk

@@ -44,6 +44,7 @@ private:
     DailyMissionName RandomDailyMissionType();
     void StartDailyMission(bool isNewMission);
     void CompleteMission();
+    static void RecordAsDone();
     void ShowTask() const;
 
     void InitRewards();

@@ -6,6 +6,7 @@
 #include "engine/input/input.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "story/guide/target_area.hpp"
+#include "ui/dialog/dialog.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 #include "ui/widgets/click_2d_item.hpp"
@@ -14,6 +15,9 @@ namespace wk {
 namespace {
 
 bool IsButton(const Node& target) { return target.Get<Button>() != nullptr; }
+
+// The invisible button lies above the dialogs, and must not take a tap that is meant for one.
+bool IsUnderDialog(const Node& target) { return Dialog::Instance->isOpenDialog && !target.GetInParents<Dialog>(); }
 
 }  // namespace
 
@@ -88,7 +92,7 @@ void GuideManager::OnLateUpdate() {
 
 void GuideManager::CoverTarget(const Node& target) const {
     focusBtn->node().placement = PlacementOver(target);
-    focusBtn->SetActive(target.IsActiveInHierarchy());
+    focusBtn->SetActive(target.IsActiveInHierarchy() && !IsUnderDialog(target));
 }
 
 bool GuideManager::IsTouchedElsewhere() const {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "missions/daily/daily_task.hpp"
@@ -69,6 +70,14 @@ TEST_F(DailyMissions, ATaskThatRunsOutIsLost) {
     EXPECT_EQ(Data().currentDailyMissionValue, 0);
     EXPECT_EQ(Data().numberDailyMissionPassed, 3);
     EXPECT_GT(Data().timeDailyMissionRemaining, 290);
+}
+
+TEST_F(DailyMissions, ADoneDiamondTaskStaysDoneWhenTheMineGrows) {
+    BootWith(R"({"currentDailyMissionType": 10})");
+    Daily::ChangeDailyMissionValue(farmDiamond, daily_task::GetMilestone(farmDiamond, 0));
+    ASSERT_EQ(Dots(), 1);
+    GoldFactoryDataManager::Instance->AddAndRunFactory();
+    EXPECT_GE(Data().currentDailyMissionValue, daily_task::GetMilestone(farmDiamond, 0));
 }
 
 TEST_F(DailyMissions, NothingCountsAfterTheLastTask) {

@@ -3,6 +3,7 @@
 #include "engine/core/stage.hpp"
 #include "engine/input/input.hpp"
 #include "support/game_test.hpp"
+#include "ui/dialog/dialog.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override {
         Boot(R"({"tutorialData": {"listDoneTut": ["Language_Region"]}})");
         RunSeconds(1);
-        Node& canvas = kit::ScreenCanvas(Stage::Scene(), "page", Layer::Dialogs);
+        Node& canvas = kit::ScreenCanvas(Stage::Scene(), "page", Layer::FocusOverlay);
         kit::Shade(canvas, "shade");
         small = Add(canvas, 's', at::BottomLeft(400, 400, 120, 120));
         large = Add(canvas, 'l', at::BottomLeft(400, 400, 400, 400));
@@ -86,6 +87,15 @@ TEST_F(Guide, NeverPressesWhatThePlayerCouldNot) {
     apart->Destroy();
     RunFrames(2);
     EXPECT_FALSE(Sees("focusBtn"));
+}
+
+TEST_F(Guide, DoesNotReachThroughADialog) {
+    Lead({apart});
+    Dialog::Instance->OpenMissionDialog();
+    RunSeconds(1);
+    TapAt({900, 1200});
+    EXPECT_EQ(clicks, "");
+    EXPECT_FALSE(IsRunning());
 }
 
 }  // namespace
