@@ -97,7 +97,7 @@ bool DailyRewardControl::IsHasSecondChanceToGetReward() const {
 
 void DailyRewardControl::AnimSetupDailyReward() const {
     Tweens::Kill(*bgContent);
-    DOTweenManager::TweenMoveAnchorTime(*bgContent, {0, kCalendarHeight / 2}, {0, -kCalendarHeight / 2}, kSlideSeconds)
+    DOTweenManager::TweenMoveAnchorTime(*bgContent, {0, bgContent->Size().y}, {0, 0}, kSlideSeconds)
         .SetEase(Ease::OutBack);
 }
 

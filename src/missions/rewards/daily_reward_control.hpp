@@ -24,7 +24,6 @@ public:
 
 private:
     static constexpr int kDays = 7;
-    static constexpr float kCalendarHeight = 1252;
 
     struct Day {
         Ref<KitButton> tickBoxBtn;

@@ -6,21 +6,27 @@ namespace wk {
 namespace {
 
 constexpr int kDaysInRow = 3;
-constexpr Vec2 kCell{346, 424};
+constexpr float kCellWidth = 346;
+constexpr float kWidth = 1078;
 constexpr float kGap = 20;
+// Where the rows meet, as shares of the page's height: on a tall screen they all grow.
+constexpr std::array kRowEdges{1.0f, 0.645f, 0.29f, 0.0f};
+
+Placement InRow(int row, float x, float width) {
+    return {{0.5f, kRowEdges[row + 1]}, {0.5f, kRowEdges[row]}, {x, 0}, {width, -kGap}};
+}
 
 }  // namespace
 
 void DailyRewardControl::OnBuild() {
-    Node& window = page->AddChild("window", at::Fill(0, 232, 0, 200));
+    Node& window = page->AddChild("window", at::Fill(0, 232, 0, 210));
     window.Add<Clip>();
-    bgContent = window.AddChild("bgContent", at::Top(0, -kCalendarHeight / 2, 1078, kCalendarHeight));
+    bgContent = window.AddChild("bgContent", at::Fill());
     for (int order = 0; order < kDays - 1; ++order) {
-        const float x = ToFloat(order % kDaysInRow - 1) * (kCell.x + kGap);
-        const float y = -8 - kCell.y / 2 - ToFloat(order / kDaysInRow) * (kCell.y + kGap);
-        days[order] = BuildDay(*bgContent, order, at::Top(x, y, kCell.x, kCell.y));
+        const float x = ToFloat(order % kDaysInRow - 1) * (kCellWidth + kGap);
+        days[order] = BuildDay(*bgContent, order, InRow(order / kDaysInRow, x, kCellWidth));
     }
-    days.back() = BuildDay(*bgContent, kDays - 1, at::BottomBand(20, 336));
+    days.back() = BuildDay(*bgContent, kDays - 1, InRow(kDays / kDaysInRow, 0, kWidth));
 
     // The second-reward button comes to rest on its right half.
     Node& tray = kit::Panel(*page, "tray", at::BottomBand(28, 180, 28), kit::Surface::Groove).node();
@@ -48,7 +54,7 @@ DailyRewardControl::Day DailyRewardControl::BuildDay(Node& parent, int order, co
     day.rewardCoffer =
         kit::IconButton(leaf, "rewardCoffer", at::Centre(chest.x, chest.y, chestSide, chestSide), "UI/chest0_closed");
     day.tickBoxBtn =
-        kit::IconButton(leaf, "tickBoxBtn", isWide ? at::Centre(140, -42, 112, 112) : at::Bottom(0, 78, 112, 112),
+        kit::IconButton(leaf, "tickBoxBtn", isWide ? at::Centre(140, -42, 112, 112) : at::Centre(0, -134, 112, 112),
                         "UI/checkbox_normal");
     day.tickBoxBtn->SetDisabledTint(kWhite);
     return day;

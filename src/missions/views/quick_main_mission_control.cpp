@@ -75,14 +75,15 @@ std::array<TextData, 2> QuickMainMissionControl::QuickMissionDes(int order) {
 }
 
 void QuickMainMissionControl::UpdateQuickMissionText() const {
+    KitButton& button = *Overlay().quickMissionBtn;
+    button.SetActive(currentQuickMission != kNone);
     if (currentQuickMission == kNone) return;
+
     const bool isDone = Chapter()->IsDoneMission(currentQuickMission);
     const auto [description, progress] = QuickMissionDes(currentQuickMission);
     TextRunHozirontal& line = *Overlay().quickMissionText;
     line.SetTextRun(description, progress);
     for (const auto& copy : line.textRun) copy->text->color = missionTextColor[isDone];
-
-    KitButton& button = *Overlay().quickMissionBtn;
     button.SetTone(isDone ? ButtonTone::Gold : ButtonTone::Green);
     button.label->SetText("UI", isDone ? "claim" : "active");
 }

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "city/assets/user_asset_manager.hpp"
+#include "city/mine/upgrade_factory_dialog.hpp"
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "missions/progress/mission_data_manager.hpp"
@@ -133,7 +134,7 @@ TEST_F(MainMissions, TheBannerRestsBetweenChaptersAndLeavesAfterTheLast) {
 
     TapAndWait("CompleteMainMissionDialog/footer/claimBtn");
     TakeCards();
-    EXPECT_FALSE(Sees("quickMissionBtn"));
+    EXPECT_FALSE(Sees("quickMissionBg"));
     TapAndWait("missionBtn");
     EXPECT_TRUE(Sees("noMissionText"));
 }
@@ -152,6 +153,16 @@ TEST_F(MainMissions, AFullMineCompletesWhatItHasOutgrownAndIsNotPointedAt) {
     MainMissionContent::GoTo("buildFactory");
     MainMissionContent::GoTo("upgradeFactoryIndex-10");
     EXPECT_EQ(GuideManager::Instance->CurrentTarget(), nullptr);
+}
+
+TEST_F(MainMissions, TheTierGoToFollowsThePlayerIntoItsDialog) {
+    Visit({.chapter = 18});
+    MainMission::GoToMission(7);
+    RunSeconds(1);
+    TapAndWait("focusBtn");
+    TapAndWait("focusBtn");
+    EXPECT_TRUE(Sees("focusBtn"));
+    EXPECT_EQ(GuideManager::Instance->CurrentTarget(), &Dialog::UpgradeFactoryDialogI->improveBtn->node());
 }
 
 // Also looks up every title and description, since a missing word fails the test.
