@@ -1,7 +1,14 @@
 #include "pilot/monkey.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/input/input.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "pilot/find_city.hpp"
 #include "pilot/sight.hpp"
+#include "story/tutorial/tutorial_manager.hpp"
 
 namespace wk::pilot {
 namespace {
@@ -10,15 +17,31 @@ constexpr float kLongestPauseSeconds = 0.6f;
 constexpr float kWidestPinch = 2;
 constexpr std::array kAbsenceSeconds{1, 20, 300, 3600, 30000, 100000};
 constexpr std::array kPhrases{"hello", "Grüße, друг", "<color=red>_|", "a/b.c#[$]", "12345678\n", " \n"};
+// After one of these, the rest of a run would be spent on a new game.
+constexpr std::array kWaysToLoseTheCity{"refreshDataBtn", "guestLogoutBtn", "nonGuestLogoutBtn"};
+constexpr std::size_t kPlacesInSummary = 8;
 
 template <class List>
 auto AnyOf(Rng& rng, const List& list) {
     return list[rng.Range(0, static_cast<int>(list.size()))];
 }
 
+// The dialog or panel in the middle of the screen, unless something says more about what the player is doing.
+std::string CurrentPlace() {
+    if (LoadSceneManager::CurrentScene() <= SceneName::LoginScene) return "login";
+    if (IsInOpening()) return "opening";
+    if (TutorialManager::isRunningTut) return "tutorial";
+    std::string place = "city";
+    for (const Node* node = Input::TapTargetAt(Screen::CanvasSize() / 2); node; node = node->Parent()) {
+        if (node->Name().ends_with("Dialog") || node->Name().ends_with("Panel")) place = node->Name();
+        if (place.ends_with("Dialog")) break;
+    }
+    return place;
+}
+
 }  // namespace
 
-void Monkey::Play(double seconds) {
+bool Monkey::Play(double seconds, bool isReckless) {
     struct Move {
         int percent;
         void (Monkey::*make)();
@@ -27,19 +50,53 @@ void Monkey::Play(double seconds) {
                                {2, &Monkey::Pinch},         {4, &Monkey::Type},         {5, &Monkey::Back},
                                {1, &Monkey::Leave}};
 
+    isReckless_ = isReckless;
+    lastFreeTime_ = Time::Real();
     for (const double end = Time::Real() + seconds; Time::Real() < end && !session_.HasContentFaults();) {
+        const double start = Time::Real();
+        if (start - lastFreeTime_ > kPatienceSeconds) return false;
         const Move* move = kMoves;
         for (int roll = rng_.Range(0, 100); roll >= move->percent; ++move) roll -= move->percent;
         (this->*move->make)();
         // Short pauses are the likeliest: a second tap during an animation is what breaks things.
         const float pause = rng_.Value();
         session_.RunFor(static_cast<double>(pause * pause * kLongestPauseSeconds));
+        secondsByPlace_[CurrentPlace()] += Time::Real() - start;
     }
+    return true;
 }
 
+std::string Monkey::Summary() const {
+    double total = 0;
+    std::vector<std::pair<double, std::string>> places;
+    for (const auto& [place, seconds] : secondsByPlace_) {
+        total += seconds;
+        places.emplace_back(seconds, place);
+    }
+    std::ranges::sort(places, std::greater{});
+    std::string summary = fmt::format("monkey: {} controls in {} places", tapsByPath_.size(), places.size());
+    places.resize(std::min(places.size(), kPlacesInSummary));
+    for (const auto& [seconds, place] : places) summary += fmt::format(", {} {:.0f}%", place, 100 * seconds / total);
+    return summary;
+}
+
+// Of two controls drawn by chance it takes the less familiar, which leads it into the corners of the game.
 void Monkey::TapSomething() {
-    const auto points = Sight().PressablePoints();
-    hands_.Tap(points.empty() ? AnyPoint() : AnyOf(rng_, points));
+    const auto controls = Sight().Pressables();
+    if (controls.empty()) return TapAnywhere();
+    lastFreeTime_ = Time::Real();
+    const auto tapsOn = [this](const Sight::Control& control) {
+        const auto entry = tapsByPath_.find(control.node->Path());
+        return entry == tapsByPath_.end() ? 0 : entry->second;
+    };
+    const Sight::Control choice = std::ranges::min({AnyOf(rng_, controls), AnyOf(rng_, controls)}, {}, tapsOn);
+    ++tapsByPath_[choice.node->Path()];
+    Tap(choice.point);
+}
+
+void Monkey::Tap(Vec2 point) {
+    const Node* taker = Input::TapTargetAt(point);
+    if (isReckless_ || !taker || std::ranges::count(kWaysToLoseTheCity, taker->Name()) == 0) hands_.Tap(point);
 }
 
 void Monkey::Drag() {

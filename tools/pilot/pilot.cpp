@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/input.hpp"
+#include "pilot/find_city.hpp"
 #include "pilot/player_record.hpp"
 #include "pilot/record_query.hpp"
 #include "pilot/sight.hpp"
@@ -122,8 +123,13 @@ Failure Pilot::Do(const command::HostPut& put) {
 }
 
 Failure Pilot::Do(const command::Monkey& monkey) {
-    monkey_.Play(monkey.seconds);
-    return {};
+    const bool isFree = monkey_.Play(monkey.seconds, monkey.isReckless);
+    fmt::print("{}\n", monkey_.Summary());
+    return Unless(isFree, fmt::format("nothing could be pressed for {} s", Monkey::kPatienceSeconds));
+}
+
+Failure Pilot::Do(const command::FindCity&) {
+    return Unless(FindCity(session_, hands_), "no way leads back to a city whose settings open");
 }
 
 Failure Pilot::Do(const command::Shot& shot) {

@@ -118,6 +118,13 @@ Command ReadHost(Words& words) {
     return SetHost{verb == "up"};
 }
 
+Command ReadMonkey(Words& words) {
+    const double seconds = words.Number();
+    const bool isReckless = !words.AtEnd();
+    if (isReckless) words.Check(words.Next() == "reckless");
+    return Monkey{seconds, isReckless};
+}
+
 struct Syntax {
     std::string_view usage;  // begins with the command's name
     Command (*read)(Words&);
@@ -140,7 +147,8 @@ constexpr Syntax kSyntax[] = {
     {"restart [SECONDS]", [](Words& w) -> Command { return Relaunch{w.NumberOr(0), false}; }},
     {"kill [SECONDS]", [](Words& w) -> Command { return Relaunch{w.NumberOr(0), true}; }},
     {"host down, host up, or host put PATH JSON", ReadHost},
-    {"monkey SECONDS", [](Words& w) -> Command { return Monkey{w.Number()}; }},
+    {"monkey SECONDS [reckless]", ReadMonkey},
+    {"find-city", [](Words&) -> Command { return FindCity{}; }},
     {"shot FILE.png", [](Words& w) -> Command { return Shot{w.RestAsText()}; }},
     {"tree", [](Words&) -> Command { return Tree{}; }},
 };

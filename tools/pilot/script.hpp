@@ -42,16 +42,17 @@ struct Away { double seconds; };
 struct Relaunch { double seconds; bool isKilled; };
 struct SetHost { bool isUp; };
 struct HostPut { std::string path; std::string json; };
-struct Monkey { double seconds; };
+struct Monkey { double seconds; bool isReckless; };
+struct FindCity {};
 struct Shot { std::string file; };
 struct Tree {};
 }  // namespace command
 // clang-format on
 
-using Command =
-    std::variant<command::Wait, command::Until, command::See, command::TapTarget, command::TapPoint, command::Drag,
-                 command::Pinch, command::Type, command::Back, command::Expect, command::Print, command::Away,
-                 command::Relaunch, command::SetHost, command::HostPut, command::Monkey, command::Shot, command::Tree>;
+using Command = std::variant<command::Wait, command::Until, command::See, command::TapTarget, command::TapPoint,
+                             command::Drag, command::Pinch, command::Type, command::Back, command::Expect,
+                             command::Print, command::Away, command::Relaunch, command::SetHost, command::HostPut,
+                             command::Monkey, command::FindCity, command::Shot, command::Tree>;
 
 struct Step {
     std::string source;  // "city.pilot:12: tap upgradeBtn"

@@ -118,11 +118,13 @@ std::optional<Vec2> Sight::Aim(const Target& target, std::string& whyNot) const 
     return std::nullopt;
 }
 
-std::vector<Vec2> Sight::PressablePoints() const {
-    std::vector<Vec2> points;
-    for (const Seen& seen : seen_)
-        if (const auto point = Input::IsPressable(*seen.node) ? PointOn(seen) : std::nullopt) points.push_back(*point);
-    return points;
+std::vector<Sight::Control> Sight::Pressables() const {
+    std::vector<Control> controls;
+    for (const Seen& seen : seen_) {
+        if (!Input::IsPressable(*seen.node)) continue;
+        if (const auto point = PointOn(seen)) controls.push_back({seen.node, *point});
+    }
+    return controls;
 }
 
 std::string Sight::Tree() const {

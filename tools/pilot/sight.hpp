@@ -15,13 +15,18 @@ namespace wk::pilot {
 // Holds until the next frame.
 class Sight {
 public:
+    struct Control {
+        const Node* node;
+        Vec2 point;
+    };
+
     Sight();
 
     bool Shows(const Target& target) const { return !Matches(target).empty(); }
     // The frontmost match that a tap can reach. Failing that, nothing and the reason.
     std::optional<Vec2> Aim(const Target& target, std::string& whyNot) const;
-    // A point on each node that would answer a tap.
-    std::vector<Vec2> PressablePoints() const;
+    // Each node that would answer a tap, with a point on it.
+    std::vector<Control> Pressables() const;
     // A line for each text and each pressable node, back to front.
     std::string Tree() const;
 

@@ -1,0 +1,56 @@
+#include "pilot/find_city.hpp"
+
+#include "pilot/sight.hpp"
+#include "story/script/story_control.hpp"
+#include "story/tutorial/tutorial_data_manager.hpp"
+#include "ui/dialog/dialog.hpp"
+
+namespace wk::pilot {
+namespace {
+
+constexpr double kPatienceSeconds = 400;  // the whole opening fits
+constexpr double kStepSeconds = 1;
+// What the back key does not get past.
+constexpr std::array kWaysOn{"tutorialBtn", "nextLineBtn", "okRollBtn", "declineBtn", "bgGetCard", "guestLoginBtn"};
+
+bool TryTap(const Sight& sight, const Hands& hands, const char* name) {
+    std::string whyNot;
+    const auto point = sight.Aim({name}, whyNot);
+    if (point) hands.Tap(*point);
+    return point.has_value();
+}
+
+void StepOn(const Hands& hands) {
+    const Sight sight;
+    for (const char* name : kWaysOn)
+        if (TryTap(sight, hands, name)) return;
+    hands.Back();
+}
+
+bool TrySettings(Session& session, const Hands& hands) {
+    const Sight sight;
+    if (!sight.Shows({"settingBtn"}) || IsInOpening()) return false;
+    if (!TryTap(sight, hands, "settingBtn")) return false;
+    session.RunFor(kStepSeconds);
+    if (!Sight().Shows({"SettingDialog"})) return false;
+    hands.Back();
+    session.RunFor(kStepSeconds);
+    return !Dialog::Instance->isOpenDialog;
+}
+
+}  // namespace
+
+bool IsInOpening() {
+    return StoryControl::Instance && !TutorialDataManager::Instance->CheckTut(TutorialData::buildSecondFactory);
+}
+
+bool FindCity(Session& session, const Hands& hands) {
+    for (const double end = Time::Real() + kPatienceSeconds; Time::Real() < end && !session.HasContentFaults();) {
+        session.RunFor(kStepSeconds);
+        if (TrySettings(session, hands)) return true;
+        StepOn(hands);
+    }
+    return false;
+}
+
+}  // namespace wk::pilot

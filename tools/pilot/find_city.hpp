@@ -1,0 +1,13 @@
+// The way back to the city from wherever the game is, by the means that a player would try.
+#pragma once
+
+#include "pilot/hands.hpp"
+#include "pilot/session.hpp"
+
+namespace wk::pilot {
+
+bool IsInOpening();
+// True once the opening is over and the settings have opened and closed again; false if a blocker never gives way.
+bool FindCity(Session& session, const Hands& hands);
+
+}  // namespace wk::pilot
