@@ -82,14 +82,14 @@ std::string Monkey::Summary() const {
 
 // Of two controls drawn by chance it takes the less familiar, which leads it into the corners of the game.
 void Monkey::TapSomething() {
-    const auto controls = Sight().Pressables();
+    const auto controls = Sight().DrawPressables(rng_, 2);
     if (controls.empty()) return TapAnywhere();
     lastFreeTime_ = Time::Real();
     const auto tapsOn = [this](const Sight::Control& control) {
         const auto entry = tapsByPath_.find(control.node->Path());
         return entry == tapsByPath_.end() ? 0 : entry->second;
     };
-    const Sight::Control choice = std::ranges::min({AnyOf(rng_, controls), AnyOf(rng_, controls)}, {}, tapsOn);
+    const Sight::Control choice = std::ranges::min(controls, {}, tapsOn);
     ++tapsByPath_[choice.node->Path()];
     Tap(choice.point);
 }

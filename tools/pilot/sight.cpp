@@ -118,11 +118,26 @@ std::optional<Vec2> Sight::Aim(const Target& target, std::string& whyNot) const 
     return std::nullopt;
 }
 
-std::vector<Sight::Control> Sight::Pressables() const {
+// A hit test walks the whole scene, so whatever lies under a known cover is spared one.
+std::vector<Sight::Control> Sight::DrawPressables(Rng& rng, std::size_t count) const {
+    std::vector<const Seen*> candidates;
+    for (const Seen& seen : seen_)
+        if (Input::IsPressable(*seen.node)) candidates.push_back(&seen);
+
     std::vector<Control> controls;
-    for (const Seen& seen : seen_) {
-        if (!Input::IsPressable(*seen.node)) continue;
-        if (const auto point = PointOn(seen)) controls.push_back({seen.node, *point});
+    while (!candidates.empty() && controls.size() < count) {
+        std::swap(candidates[rng.Range(0, static_cast<int>(candidates.size()))], candidates.back());
+        const Seen& seen = *candidates.back();
+        candidates.pop_back();
+        if (const auto point = PointOn(seen)) {
+            controls.push_back({seen.node, *point});
+        } else if (const Seen* cover = Find(PickTop(Screen::ToWorld(seen.rect.Centre())))) {
+            std::erase_if(candidates, [cover](const Seen* other) {
+                return other->depth < cover->depth && !other->node->IsWithin(*cover->node) &&
+                       cover->rect.Contains(other->rect.At({0.25f, 0.25f})) &&
+                       cover->rect.Contains(other->rect.At({0.75f, 0.75f}));
+            });
+        }
     }
     return controls;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/node.hpp"
+#include "engine/core/random.hpp"
 #include "engine/render/picking.hpp"
 #include "pilot/script.hpp"
 
@@ -25,8 +26,8 @@ public:
     bool Shows(const Target& target) const { return !Matches(target).empty(); }
     // The frontmost match that a tap can reach. Failing that, nothing and the reason.
     std::optional<Vec2> Aim(const Target& target, std::string& whyNot) const;
-    // Each node that would answer a tap, with a point on it.
-    std::vector<Control> Pressables() const;
+    // Up to `count` of the nodes that would answer a tap, drawn by chance, each with a point on it.
+    std::vector<Control> DrawPressables(Rng& rng, std::size_t count) const;
     // A line for each text and each pressable node, back to front.
     std::string Tree() const;
 
