@@ -13,7 +13,7 @@ namespace {
 using Missions = MissionDataManager;
 using testing::ElementsAre;
 
-class MainMissions : public GameTest {
+class MissionCounters : public GameTest {
 protected:
     static MainMissionData& Data() { return Missions::Instance->mainData; }
 
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(MainMissions, EveryMissionOfEveryChapterHasWordsAndAnActionThatAdvancesIt) {
+TEST_F(MissionCounters, EveryMissionOfEveryChapterHasWordsAndAnActionThatAdvancesIt) {
     Boot();
     for (int chapter = 0; chapter < MainMissionChapterBase::kChapterCount; ++chapter) {
         OpenChapter(chapter);
@@ -52,7 +52,7 @@ TEST_F(MainMissions, EveryMissionOfEveryChapterHasWordsAndAnActionThatAdvancesIt
     }
 }
 
-TEST_F(MainMissions, AMissionIsAnnouncedOnceAndKeepsCounting) {
+TEST_F(MissionCounters, AMissionIsAnnouncedOnceAndKeepsCounting) {
     Boot(R"({"mainMissionData": {"currentMainMissionValue": {"1": 1}}})");
     std::vector<int> done;
     Missions::OnSingleMainMissionDone.Add(&*Missions::Instance, [&](int order) { done.push_back(order); });
@@ -73,7 +73,7 @@ TEST_F(MainMissions, AMissionIsAnnouncedOnceAndKeepsCounting) {
     EXPECT_TRUE(Missions::currentMainMissionChapter->IsDoneMission(6));
 }
 
-TEST_F(MainMissions, AChapterRewardThatWasNotTakenIsStillDueAtTheNextStart) {
+TEST_F(MissionCounters, AChapterRewardThatWasNotTakenIsStillDueAtTheNextStart) {
     Boot(R"({"mainMissionData": {"isGetMainMissionReward": [true, true, true, true, true, true, true, true]}})");
     EXPECT_EQ(Data().currentMainMissionChapter, 0);
     EXPECT_TRUE(Missions::Instance->IsChapterRewardDue());
@@ -85,7 +85,7 @@ TEST_F(MainMissions, AChapterRewardThatWasNotTakenIsStillDueAtTheNextStart) {
     EXPECT_FALSE(Missions::Instance->IsChapterRewardDue());
 }
 
-TEST_F(MainMissions, NothingCountsOutsideTheChaptersOrAfterAReset) {
+TEST_F(MissionCounters, NothingCountsOutsideTheChaptersOrAfterAReset) {
     Boot();
     for (const int chapter : {-1, 19, INT_MAX}) {
         OpenChapter(chapter);
