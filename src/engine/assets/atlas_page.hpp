@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,8 @@ public:
     int Height() const { return height_; }
     // R, G, B, A bytes, top row first. Alpha is straight, and colour is bled into the clear pixels around each shape.
     std::vector<std::uint8_t> Decode() const;
+    // The same a few rows at a time, from the top: `take` is called each time `band` has been filled.
+    void DecodeBands(std::span<std::byte> band, const std::function<void()>& take) const;
 
     // The renderer's slot. Resources::ReleaseUnused empties it once no sprite of the page is held.
     mutable std::shared_ptr<void> texture;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <cstring>
 
 #include "engine/render/pixel.hpp"
 
@@ -38,12 +37,16 @@ Bitmap Halved(const Bitmap& source) {
     return half;
 }
 
+// Row by row, so that a large page never stands in memory at more than the size it is drawn at.
 Bitmap Decoded(const AtlasPage& page, int level) {
-    Bitmap bitmap(page.Width(), page.Height());
-    const std::vector<std::uint8_t> bytes = page.Decode();
-    Require(bytes.size() == bitmap.pixels.size() * sizeof(std::uint32_t), "a page decoded to the wrong size");
-    std::memcpy(bitmap.pixels.data(), bytes.data(), bytes.size());
-    for (int i = 0; i < level; ++i) bitmap = Halved(bitmap);
+    Bitmap bitmap(page.Width() >> level, page.Height() >> level);
+    Bitmap band(page.Width(), 1 << level);
+    int row = 0;
+    page.DecodeBands(std::as_writable_bytes(std::span(band.pixels)), [&] {
+        Bitmap line = band;
+        while (line.height > 1) line = Halved(line);
+        std::ranges::copy(line.pixels, bitmap.Row(row++));
+    });
     return bitmap;
 }
 
