@@ -150,17 +150,25 @@ kit_in_a_window() {
 }
 
 # The shipped game and a real mouse. It clicks wherever the opening ever asks for it, as only the right place answers.
+# Its patience is counted in clicks and in the game's own periodic saves, so that a slow machine only takes longer.
 opening_in_a_window() {
     start_display
     "$game" --data data --size 414x736 &>window.log &
-    local player=$! deadline=$((SECONDS + 400)) spot
-    find_window
-    until grep -rqs Build_Second_Factory data --exclude-dir=host; do
-        ((SECONDS < deadline)) || fail "the opening did not end"
-        for spot in '207 205' '207 350' '125 695' '290 630' '355 680' '355 565' '35 20'; do
-            xdotool mousemove --window "$window" $spot click 1 sleep 0.1
-        done
+    local player=$! rounds=0 saves=0 saved='' last='' spot clicks=()
+    until window=$(xdotool search --onlyvisible --name Wallkeep 2>/dev/null); do
+        kill -0 $player || fail "the game opened no window"
+        sleep 0.1
     done
+    for spot in '207 205' '207 350' '125 695' '290 630' '355 680' '355 565' '35 20'; do
+        clicks+=(mousemove --window "$window" $spot click 1 sleep 0.1)
+    done
+    until grep -rqs Build_Second_Factory data --exclude-dir=host; do
+        ((++rounds < 400 || saves < 30)) || fail "the opening did not end"
+        xdotool "${clicks[@]}" || fail "the window has gone"
+        saved=$(stat -c %y data/kwv.pqj* 2>/dev/null | head -n 1) || true
+        [[ $saved == "$last" ]] || last=$saved saves=$((saves + 1))
+    done
+    echo "$rounds rounds of clicks, $saves saves"
     kill -TERM $player
     wait $player || fail "the game did not end cleanly"
 }

@@ -1,5 +1,8 @@
 #include "pilot/find_city.hpp"
 
+#include <algorithm>
+#include <span>
+
 #include "pilot/sight.hpp"
 #include "story/script/story_control.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
@@ -10,8 +13,11 @@ namespace {
 
 constexpr double kPatienceSeconds = 400;  // the whole opening fits
 constexpr double kStepSeconds = 1;
-// What the back key does not get past.
-constexpr std::array kWaysOn{"tutorialBtn", "nextLineBtn", "okRollBtn", "declineBtn", "bgGetCard", "guestLoginBtn"};
+constexpr double kFollowSeconds = 0.4;
+constexpr double kTapSeconds = 0.1;
+constexpr std::array kTutorialAsks{"tutorialBtn", "nextLineBtn", "okRollBtn"};
+// What else the back key does not get past.
+constexpr std::array kWaysOn{"declineBtn", "bgGetCard", "guestLoginBtn"};
 
 bool TryTap(const Sight& sight, const Hands& hands, const char* name) {
     std::string whyNot;
@@ -20,11 +26,13 @@ bool TryTap(const Sight& sight, const Hands& hands, const char* name) {
     return point.has_value();
 }
 
-void StepOn(const Hands& hands) {
+bool TapAny(const Hands& hands, std::span<const char* const> names) {
     const Sight sight;
-    for (const char* name : kWaysOn)
-        if (TryTap(sight, hands, name)) return;
-    hands.Back();
+    return std::ranges::any_of(names, [&](const char* name) { return TryTap(sight, hands, name); });
+}
+
+void StepOn(const Hands& hands) {
+    if (!TapAny(hands, kTutorialAsks) && !TapAny(hands, kWaysOn)) hands.Back();
 }
 
 bool TrySettings(Session& session, const Hands& hands) {
@@ -42,6 +50,14 @@ bool TrySettings(Session& session, const Hands& hands) {
 
 bool IsInOpening() {
     return StoryControl::Instance && !TutorialDataManager::Instance->CheckTut(TutorialData::buildSecondFactory);
+}
+
+void Follow(Session& session, const Hands& hands, double seconds) {
+    for (const double end = Time::Real() + seconds; !session.HasContentFaults();) {
+        session.RunFor(std::min(kFollowSeconds, end - Time::Real()));
+        if (end - Time::Real() < kTapSeconds) return;
+        TapAny(hands, kTutorialAsks);
+    }
 }
 
 bool FindCity(Session& session, const Hands& hands) {

@@ -7,6 +7,8 @@
 namespace wk::pilot {
 
 bool IsInOpening();
+// For this long, presses whatever a tutorial asks for, and nothing else.
+void Follow(Session& session, const Hands& hands, double seconds);
 // True once the opening is over and the settings have opened and closed again; false if a blocker never gives way.
 bool FindCity(Session& session, const Hands& hands);
 

@@ -132,6 +132,11 @@ Failure Pilot::Do(const command::FindCity&) {
     return Unless(FindCity(session_, hands_), "no way leads back to a city whose settings open");
 }
 
+Failure Pilot::Do(const command::Follow& follow) {
+    Follow(session_, hands_, follow.seconds);
+    return {};
+}
+
 Failure Pilot::Do(const command::Shot& shot) {
     const std::filesystem::path file = session_.Setup().outFolder / shot.file;
     return Unless(session_.SaveScreenshot(file), "cannot write " + file.string());

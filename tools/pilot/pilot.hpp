@@ -40,6 +40,7 @@ private:
     Failure Do(const command::HostPut& put);
     Failure Do(const command::Monkey& monkey);
     Failure Do(const command::FindCity& find);
+    Failure Do(const command::Follow& follow);
     Failure Do(const command::Shot& shot);
     Failure Do(const command::Tree& tree);
 

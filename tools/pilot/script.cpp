@@ -149,6 +149,7 @@ constexpr Syntax kSyntax[] = {
     {"host down, host up, or host put PATH JSON", ReadHost},
     {"monkey SECONDS [reckless]", ReadMonkey},
     {"find-city", [](Words&) -> Command { return FindCity{}; }},
+    {"follow SECONDS", [](Words& w) -> Command { return Follow{w.Number()}; }},
     {"shot FILE.png", [](Words& w) -> Command { return Shot{w.RestAsText()}; }},
     {"tree", [](Words&) -> Command { return Tree{}; }},
 };

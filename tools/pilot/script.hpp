@@ -44,6 +44,7 @@ struct SetHost { bool isUp; };
 struct HostPut { std::string path; std::string json; };
 struct Monkey { double seconds; bool isReckless; };
 struct FindCity {};
+struct Follow { double seconds; };
 struct Shot { std::string file; };
 struct Tree {};
 }  // namespace command
@@ -52,7 +53,7 @@ struct Tree {};
 using Command = std::variant<command::Wait, command::Until, command::See, command::TapTarget, command::TapPoint,
                              command::Drag, command::Pinch, command::Type, command::Back, command::Expect,
                              command::Print, command::Away, command::Relaunch, command::SetHost, command::HostPut,
-                             command::Monkey, command::FindCity, command::Shot, command::Tree>;
+                             command::Monkey, command::FindCity, command::Follow, command::Shot, command::Tree>;
 
 struct Step {
     std::string source;  // "city.pilot:12: tap upgradeBtn"

@@ -10,6 +10,7 @@
 #include "city/resources/resource_house_manager_base.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "story/guide/guide_manager.hpp"
+#include "ui/notice/coming_soon.hpp"
 #include "ui/notice/notice_text.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
 
@@ -66,7 +67,15 @@ void UpgradeConstructionGuide(ConstructionType construction) {
     Guide(Tower(BuildingType::MainBuilding), list.listUpgradeLvTw[row]->twBtn);
 }
 
-void WorldMapGuide() { Guide(BotMainMenuControl::Instance->worldMapBtn); }
+// A finger on a locked button would lead nowhere, and say nothing.
+void WorldMapGuide() {
+    const Ref<Button>& worldMapBtn = BotMainMenuControl::Instance->worldMapBtn;
+    if (worldMapBtn->IsInteractable())
+        Guide(worldMapBtn);
+    else
+        ShowComingSoon();
+}
+
 void CompanionsGuide() { Guide(UIMainMenuControl::Instance->beautyBtn); }
 
 // The kinds whose key has no number. Diamonds are found by chance, so mining them has no go-to.
