@@ -4,13 +4,11 @@
 #include "city/buildings/construction_manager.hpp"
 #include "engine/platform/device.hpp"
 #include "foundation/audio/music_global.hpp"
-#include "foundation/tween/dotween_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
 namespace {
 
-constexpr float kRaysTurnTime = 40;
 constexpr Vec2 kHighlightGrow{30, 30};
 
 }  // namespace
@@ -25,7 +23,6 @@ void HonorableTwControl::OnStart() {
     invitationText->SetText("honor", hasPage ? "invitation" : "no page");
     gogoBtn->SetInteractable(hasPage);
     if (hasPage) NoticeEffectManager::Instance->SetHighlight(gogoBtn->node(), kHighlightGrow);
-    DOTweenManager::Rotate(*rays, kRaysTurnTime);
 }
 
 void HonorableTwControl::OpenPanel(bool anim) {

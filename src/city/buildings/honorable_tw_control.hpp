@@ -17,7 +17,6 @@ private:
 
     Ref<KitButton> gogoBtn;
     Ref<ChangeTextLanguageControl> invitationText;
-    Ref<Node> rays;
 };
 
 }  // namespace wk

@@ -1,6 +1,7 @@
 #include "city/buildings/honorable_tw_control.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "ui/kit/kit.hpp"
+#include "ui/kit/rays.hpp"
 
 namespace wk {
 
@@ -12,9 +13,7 @@ void HonorableTwControl::OnBuild() {
     kit::Picture(poster, "sky", at::Fill(), "Honor/sky");
     Node& window = poster.AddChild("window", at::Fill(24));
     window.Add<Clip>();
-    Image& light = kit::Picture(window, "rays", at::Centre(0, 0, 1200, 1200), "Kit/rays");
-    light.color = palette::kCream;
-    rays = light.node();
+    kit::Rays(window, "rays", at::Centre(0, 0, 1200, 1200), palette::kCream);
     kit::Picture(poster, "hall", at::Fill(), "Honor/hall");
 
     kit::Words(page, "heading", at::TopBand(1000, 90, 20), kit::Ink(66), {"honor", "heading"});

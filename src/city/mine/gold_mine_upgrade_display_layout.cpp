@@ -51,7 +51,7 @@ void GoldMineUpgradeDisplay::BuildShowcase(Node& body) {
     showcase = body.AddChild("showcase", at::Fill());
     Node& view = showcase->AddChild("view", at::Fill(3));
     view.Add<Clip>();
-    kit::Picture(view, "yard", at::Centre(0, 0, 1100, 1400), "Mine/yard");
+    kit::Picture(view, "yard", at::Centre(0, 0, 1100, 2000), "Mine/yard");
     centerPoint = view.AddChild("centerPoint", at::Fill(0, 14, 0, 74));
     for (auto& image : factoryImage) image = kit::Picture(*centerPoint, "factoryImage", at::Fill());
     goldEffectPar = centerPoint->AddChild("goldEffectPar").Add<ParticleSystem>(GoldMotes());

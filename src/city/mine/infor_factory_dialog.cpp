@@ -1,6 +1,7 @@
 #include "city/mine/infor_factory_dialog.hpp"
 
 #include "city/mine/gold_mine_upgrade_display.hpp"
+#include "ui/kit/rays.hpp"
 
 namespace wk {
 
@@ -11,7 +12,7 @@ void Dialog::OpenInforFactoryDialog(int type, int factoryNumber) {
 void InforFactoryDialog::OnBuild() {
     Node& body = BuildFrame("InforFactoryDialog", {1060, 1140}, {.title = {"gold mine upgrade", "gold factory"}}).body;
     Node& stage = kit::Panel(body, "stage", at::TopBand(30, 620, 30), kit::Surface::Groove).node();
-    kit::Picture(stage, "rays", at::Centre(0, 0, 600, 600), "Kit/rays");
+    kit::Rays(stage, "rays", at::Centre(0, 0, 600, 600));
     factoryImage = kit::Picture(stage, "factoryImage", at::Fill(16));
     nameFactoryText = kit::Words(body, "nameFactoryText", at::TopBand(670, 80, 40), kit::Ink(56));
     descriptionFactoryText = kit::Words(body, "descriptionFactoryText", at::Fill(50, 756, 50, 30), kit::Prose());

@@ -1,5 +1,6 @@
 #include "city/mine/upgrade_factory_dialog.hpp"
 #include "ui/kit/kit.hpp"
+#include "ui/kit/rays.hpp"
 
 namespace wk {
 namespace {
@@ -23,7 +24,7 @@ void UpgradeFactoryDialog::OnBuild() {
 
 UpgradeFactoryDialog::Portrait UpgradeFactoryDialog::BuildPortrait(Node& parent, std::string name) {
     Node& root = kit::Panel(parent, std::move(name), at::Top(0, -264, 450, 470), kit::Surface::Groove).node();
-    kit::Picture(root, "rays", at::Centre(0, 20, 420, 420), "Kit/rays");
+    kit::Rays(root, "rays", at::Centre(0, 20, 420, 420));
     return {root, kit::Picture(root, "picture", at::Fill(6, 10, 6, 62)),
             kit::Picture(root, "badge", at::TopLeft(80, -54, 130, 84)),
             kit::Words(root, "name", at::BottomBand(8, 60, 12), kit::Ink(42))};

@@ -1,6 +1,7 @@
 #include "engine/canvas/text_layout.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace wk {
 namespace {
@@ -11,6 +12,19 @@ constexpr float kSlack = 0.05f;
 constexpr float kSmallestSize = 0.001f;
 
 bool IsSpace(char32_t code) { return code == U' ' || code == U'\t'; }
+
+// The "3" of "level 3" or the "×10" of "factories ×10" looks lost on a line of its own.
+std::optional<std::size_t> SpaceBeforeClosingCount(std::span<const Letter> letters) {
+    constexpr std::size_t kLongestCount = 5;
+    for (std::size_t length = 1; length <= kLongestCount && length < letters.size(); ++length) {
+        const std::size_t first = letters.size() - length;
+        if (!IsSpace(letters[first - 1].code)) continue;
+        const char32_t code = letters[first].code;
+        if (code == U'×' || (code >= U'0' && code <= U'9')) return first - 1;
+        break;
+    }
+    return std::nullopt;
+}
 
 // Controls, joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t code) {
@@ -56,6 +70,7 @@ void TextLayout::Shape(std::span<const Letter> letters) {
                           .allowsBreakAfter = isSpace || (code == U'-' && previous > U' ')});
         previous = code;
     }
+    if (const auto space = SpaceBeforeClosingCount(letters)) cells_[*space].allowsBreakAfter = false;
 }
 
 float TextLayout::Step(int letter, int lineBegin) const {

@@ -19,6 +19,7 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kSecondRewardHeight = 180;
 constexpr float kStampSeconds = 0.3f;
 constexpr float kStampScale = 5;
+constexpr NoticeSpot kTabSpot{{20, 0}, {0, 1}};  // clear of a narrow tab's caption
 constexpr NoticeSpot kBenefitsBtnSpot{{10, 50}, {0, 0}};
 constexpr NoticeSpot kQuizTitleSpot{{0, 0}, {1, 1}};
 
@@ -50,7 +51,7 @@ void BenefitRewardControl::InitNote() {
     Notes().ShowOn(towerNote, overlay.benefitsBtn->node(), kBenefitsBtnSpot);
     for (int order = 0; order < kTabCount; ++order) {
         Notes().AddNote(TabNote(order), {towerNote});
-        Notes().ShowOn(TabNote(order), tabBar->Tab(order).node());
+        Notes().ShowOn(TabNote(order), tabBar->Tab(order).node(), kTabSpot);
     }
     Notes().ShowOn(TabNote(kQuizTab), *overlay.govQuesTitle, kQuizTitleSpot);
 }

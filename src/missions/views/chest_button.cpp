@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ui/kit/rays.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 
 namespace wk {
@@ -18,8 +19,7 @@ constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 }  // namespace
 
 void ChestButton::OnBuild() {
-    rays = kit::Picture(node(), "rays", at::Centre(0, 0, 290, 290), "Kit/rays");
-    rays->color = palette::kGold;
+    rays = kit::Rays(node(), "rays", at::Centre(0, 0, 290, 290), palette::kGold, kRaysDegreesPerSecond);
     rays->SetActive(false);
     button = kit::BareButton(node(), "button", at::Fill());
     chest = kit::Picture(button->node(), "chest", at::Fill());
@@ -40,7 +40,6 @@ void ChestButton::SetWaiting(bool isWaiting) const {
 void ChestButton::OnUpdate() {
     if (!rays->IsActive()) return;
     const auto beat = static_cast<float>(std::fmod(Time::Real(), kBeatSeconds) / kBeatSeconds);
-    rays->node().rotation = -kRaysDegreesPerSecond * static_cast<float>(Time::Real());
     rays->color.a = Lerp(0.35f, 1.0f, std::sin(beat * kFullTurn / 2));
     const float strength = Clamp01(1 - beat / kRattleShare);
     chest->node().rotation = kRattleDegrees * strength * std::sin(beat * kRattlesPerBeat * kFullTurn);

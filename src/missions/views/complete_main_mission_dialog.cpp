@@ -7,6 +7,7 @@
 #include "ui/cards/card_package_view.hpp"
 #include "ui/focus/light_ui.hpp"
 #include "ui/kit/kit.hpp"
+#include "ui/kit/rays.hpp"
 
 namespace wk {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr float kWidth = 1140;
 constexpr float kOneRowHeight = 1500;
 constexpr float kFullHeight = 2000;
-constexpr float kRaysSecondsPerTurn = 24;
 
 }  // namespace
 
@@ -31,9 +31,7 @@ void CompleteMainMissionDialog::OnBuild() {
     Node& stage = kit::Panel(frame.body, "stage", at::TopBand(24, 520, 20), kit::Surface::Well).node();
     Node& sky = stage.AddChild("sky", at::Fill(10));
     sky.Add<Clip>();
-    Image& light = kit::Picture(sky, "rays", at::Top(0, -170, 1100, 1100), "Kit/rays");
-    light.color = palette::kGold;
-    rays = light.node();
+    kit::Rays(sky, "rays", at::Top(0, -170, 1100, 1100), palette::kGold);
     laurels = kit::Picture(stage, "laurels", at::Top(0, -180, 380, 340), "Mission/laurels").node();
     chapterText =
         kit::Words(stage, "chapterText", at::BottomBand(112, 60, 40), kit::Outlined(46).Tinted(palette::kGold));
@@ -56,8 +54,6 @@ void CompleteMainMissionDialog::SetupDialog(int chapter, const CardList& listRew
     panel->SetSize({kWidth, listReward.size() <= CardPackageView::kCardsInRow ? kOneRowHeight : kFullHeight});
     packageView->SetupListCards(listReward);
 
-    Tweens::Kill(*rays);
-    DOTweenManager::Rotate(*rays, kRaysSecondsPerTurn);
     DOTweenManager::ScaleShowUp(*laurels);
 }
 

@@ -15,7 +15,6 @@ private:
     void OnBuild() override;
     void OnCreate() override;
 
-    Ref<Node> rays;
     Ref<Node> laurels;
     Ref<ChangeTextLanguageControl> chapterText;
     Ref<ChangeTextLanguageControl> chapterNameText;

@@ -8,11 +8,9 @@
 namespace wk {
 
 void DailyMissionObjs::OnUpdate() {
-    constexpr float kRaysDegreesPerSecond = 14;
     constexpr float kThrobSpeed = 4;
     constexpr float kThrobDepth = 0.06f;
     const auto time = static_cast<float>(Time::Real());
-    rays->rotation = -kRaysDegreesPerSecond * time;
     for (const Ref<Node>& banner : eventBanner) banner->SetScale(1 + kThrobDepth * std::sin(kThrobSpeed * time));
 }
 

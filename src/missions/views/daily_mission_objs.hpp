@@ -42,7 +42,6 @@ private:
     Ref<Node> doneAllMissionsText;
     Ref<ChangeTextLanguageControl> missionAmountText;
     Ref<ProgressBar> progressRewardImage;
-    Ref<Node> rays;
     Ref<Image> taskImage;
     Ref<Node> doneMark;
     Ref<ChangeTextLanguageControl> desText;

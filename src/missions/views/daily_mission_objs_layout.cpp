@@ -3,6 +3,7 @@
 #include "events/schedule/onl_events_manager.hpp"
 #include "missions/views/daily_mission_objs.hpp"
 #include "ui/kit/kit.hpp"
+#include "ui/kit/rays.hpp"
 #include "ui/rewards/rewards_view.hpp"
 
 namespace wk {
@@ -49,9 +50,7 @@ void DailyMissionObjs::BuildChests() {
 
 void DailyMissionObjs::BuildTask(Node& board) {
     Node& medallion = kit::Picture(board, "medallion", at::TopLeft(226, -256, 300, 300), "Daily/medallion").node();
-    Image& shine = kit::Picture(medallion, "rays", at::Fill(16), "Kit/rays");
-    shine.color.a = 0.6f;
-    rays = shine.node();
+    kit::Rays(medallion, "rays", at::Fill(16)).color.a = 0.6f;
     taskImage = kit::Picture(medallion, "taskImage", at::Fill(40));
     doneMark = kit::Picture(medallion, "doneMark", at::BottomRight(-44, 44, 120, 120), "Icon/check").node();
 

@@ -10,7 +10,6 @@
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/time/world_clock_manager.hpp"
-#include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
@@ -25,7 +24,6 @@ constexpr char kWaitingNote[] = "vip";
 constexpr char kDailyNote[] = "vip daily reward";
 constexpr char kLevelNote[] = "vip reward";
 constexpr int kFirstGoldLevel = 7;
-constexpr float kRaysTurnSeconds = 18;
 constexpr NoticeSpot kChestDot{{-225, 210}};
 
 const UserAssetData& Player() { return UserAssetManager::Instance->data; }
@@ -65,7 +63,6 @@ void VipPanelManager::OnStart() {
     UpdateVip();
     UpdateVipProgress();
     OnDayTimeChange(WorldClockManager::Instance->dayClock.CurrentTime());
-    DOTweenManager::Rotate(*rays, kRaysTurnSeconds);
 }
 
 void VipPanelManager::ShowWaitingOn(Node& element, NoticeSpot spot) { notiControl.ShowOn(kWaitingNote, element, spot); }

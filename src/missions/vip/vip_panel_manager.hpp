@@ -49,7 +49,6 @@ private:
 
     Ref<Image> vipNumberImage;
     Ref<Image> vipNumberBgImage;
-    Ref<Node> rays;
     Ref<Node> vipProgress;
     Ref<ProgressBar> vipProgressImage;
     Ref<ChangeTextLanguageControl> vipProgressText;

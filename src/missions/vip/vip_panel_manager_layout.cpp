@@ -1,6 +1,7 @@
 #include "city/buildings/swinging_icon.hpp"
 #include "missions/vip/vip_panel_manager.hpp"
 #include "ui/kit/kit.hpp"
+#include "ui/kit/rays.hpp"
 
 namespace wk {
 namespace {
@@ -22,9 +23,7 @@ void VipPanelManager::OnBuild() {
 }
 
 void VipPanelManager::BuildLevel(Node& banner) {
-    Image& glow = kit::Picture(banner, "rays", at::Left(206, 4, 390, 390), "Kit/rays");
-    glow.color = palette::kGold;
-    rays = glow.node();
+    kit::Rays(banner, "rays", at::Left(206, 4, 390, 390), palette::kGold);
     vipNumberBgImage = kit::Picture(banner, "vipNumberBgImage", at::Left(206, 4, 340, 340));
     vipNumberImage = kit::Picture(vipNumberBgImage->node(), "vipNumberImage", at::Centre(0, -74, 190, 136));
 

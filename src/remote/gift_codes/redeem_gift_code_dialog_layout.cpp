@@ -1,5 +1,6 @@
 #include "remote/gift_codes/redeem_gift_code_dialog.hpp"
 #include "ui/kit/kit.hpp"
+#include "ui/kit/rays.hpp"
 
 namespace wk {
 namespace {
@@ -11,7 +12,7 @@ constexpr int kLongestCode = 64;
 void RedeemGiftCodeDialog::OnBuild() {
     const auto frame =
         BuildFrame("RedeemGiftCodeDialog", {1040, 1120}, {.title = {"setting", "gift code"}, .footer = 176});
-    kit::Picture(frame.body, "rays", at::Top(0, -170, 330, 330), "Kit/rays");
+    kit::Rays(frame.body, "rays", at::Top(0, -170, 330, 330));
     kit::Picture(frame.body, "voucher", at::Top(0, -170, 400, 260), "Dialog/voucher");
 
     // The button lies over the text, which would otherwise grey out with it.

@@ -78,7 +78,6 @@ private:
 
     Ref<Node> paper;
     Ref<Image> emblem;
-    Ref<Node> rays;
     Ref<Node> untitled;  // adorns an empty ribbon
 };
 

@@ -3,6 +3,7 @@
 
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/kit/kit.hpp"
+#include "ui/kit/rays.hpp"
 
 namespace wk {
 namespace {
@@ -15,7 +16,6 @@ constexpr float kAboveText = 300;
 constexpr float kBelowText = 40;
 constexpr float kLeastText = 110;
 constexpr float kMostText = 800;
-constexpr float kRaySpeed = 14;  // degrees a second
 
 constexpr Placement kButton = at::Centre(0, 0, 400, 132);
 constexpr Placement kWholeLabel = at::Fill(18, 4, 18, 14);
@@ -26,7 +26,7 @@ void NormalSmallDialog::OnBuild() {
     const auto frame = BuildFrame("NormalSmallDialog", {kWidth, 800}, {.footer = kFooter});
     paper = frame.body;
     untitled = kit::Picture(*titleDialog, "untitled", at::Centre(), "Dialog/stars").node();
-    rays = kit::Picture(frame.body, "rays", at::Top(0, -160, 310, 310), "Kit/rays").node();
+    kit::Rays(frame.body, "rays", at::Top(0, -160, 310, 310));
     emblem = kit::Picture(frame.body, "emblem", at::Top(0, -160, 220, 220));
     contentText = kit::Words(frame.body, "contentText", at::Fill(50, kAboveText, 50, kBelowText), kit::Prose(46));
 
@@ -52,9 +52,7 @@ void NormalSmallDialog::ShowCardButton(std::string label, bool hasPrice) {
 }
 
 void NormalSmallDialog::OnLateUpdate() {
-    if (!panel->IsActive()) return;
-    rays->rotation = std::fmod(rays->rotation - kRaySpeed * Time::RealDelta(), 360.0f);
-    FitToContent();
+    if (panel->IsActive()) FitToContent();
 }
 
 // Callers change texts and buttons as they please, so the frame follows them rather than the mode.

@@ -73,7 +73,7 @@ KitButton& kit::TextButton(Node& parent, std::string name, const Placement& plac
 
 KitButton& kit::VideoButton(Node& parent, std::string name, const Placement& placement, TextData label) {
     KitButton& button = TextButton(parent, std::move(name), placement, ButtonTone::Green, std::move(label));
-    button.label->node().placement = at::Fill(122, 4, 22, kLip);
+    button.label->node().placement = at::Fill(136, 4, 22, kLip);
     button.icon = Picture(button.node(), "icon", at::Left(72, 6, 84, 84), "Icon/video");
     button.price = Label(button.icon->node(), "price", at::BottomRight(-18, 12, 76, 54), Outlined(44));
     button.node().Add<AdsButton>(button);

@@ -154,7 +154,6 @@ void NoticeText::ShowCompleteConstruct() {
     Tweens::Kill(*sunshine);
 
     constructCompletionBg->SetActive(true);
-    constructCompletionBg->SetAsLastSibling();
     constructCompletionBg->GetInChildren<ParticleSystem>()->Play();
     DOTweenManager::TweenScaleY(*imageBg, 0, 1, scaleTime);
     sunshine->color.a = 1;

@@ -33,8 +33,12 @@ void NoticeText::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "canvas", Layer::FlashTexts);
     canvas.Add<CanvasGroup>().blocksRaycasts = false;
     textBg2 = canvas.AddChild("textBg2", at::Centre(0, -300));
-    BuildBanner(canvas);
     BuildBubble(canvas);
+
+    // A new factory often brings a new level, whose number the banner must not hide.
+    Node& lower = kit::ScreenCanvas(node(), "bannerCanvas", Layer::LevelUp, -1);
+    lower.Add<CanvasGroup>().blocksRaycasts = false;
+    BuildBanner(lower);
 }
 
 void NoticeText::BuildBubble(Node& parent) {

@@ -58,6 +58,12 @@ TEST_F(TextTest, MeasuresAreKernedAndRightAtOnceWithoutRasterising) {
     EXPECT_EQ(Renderer::Current().Glyphs().GlyphCount(), 0);
 }
 
+TEST_F(TextTest, AClosingCountWrapsTogetherWithItsWord) {
+    const float room = Width("wall wall") + 1;
+    const float wordAndCount = Width("wall ×10");
+    EXPECT_NEAR(Text::Measure("wall wall ×10", {}, room).x, wordAndCount, 0.01f);
+}
+
 TEST_F(TextTest, ItShrinksBeforeItSplitsAWordAndIsCutOnlyAtItsSmallest) {
     text.SetText("Barracks");
     text.node().SetSize({Width("Barracks") * 0.76f, 200});

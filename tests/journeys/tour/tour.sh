@@ -7,6 +7,7 @@ if (($# < 4)); then
 fi
 pilot=$(realpath "$1") language=$2 size=$3 out=$(realpath -m "$4")
 shift 4
+mkdir -p "$out"
 cd "$(dirname "$0")"
 (($#)) || set -- *.pilot
 
@@ -14,8 +15,8 @@ status=0
 for script; do
     read -ra options < <(sed -n '1s/^# options://p' "$script")
     report=$(sed 's/^shot .*/&\ntree/' "$script" |
-        "$pilot" - "${options[@]}" --language "$language" --size "$size" --out "$out") || {
-        echo "$script: stopped early"
+        "$pilot" - "${options[@]}" --language "$language" --size "$size" --out "$out" 2>"$out/$script.log") || {
+        echo "$script: stopped early, see $out/$script.log"
         status=1
     }
     grep -w OVERFLOWS <<<"$report" | sort -u | sed "s/^text */$script: /" | grep . && status=1

@@ -39,6 +39,7 @@ const std::vector<std::function<void(Small&)>> kModes = {
     &Small::SetupWarningDeleteData,
     &Small::SetupLinkFail,
     &Small::SetupConflictLogin,
+    &Small::SetupReplaceKeptGame,
     &Small::SetupExitBattleScene,
     &Small::SetupCannotOpenDefense,
     &Small::SetupOpenAutoAndDefenseBattleField,
