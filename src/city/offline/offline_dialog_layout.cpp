@@ -30,10 +30,10 @@ void OfflineDialog::OnBuild() {
     x10Reward = RewardBox(*rewardBg, "x10Reward", kChoiceX);
     tipText = kit::Words(body, "tipText", at::Fill(40, 940, 40, 14), kit::Prose(36));
 
-    collectBtn = kit::TextButton(frame.footer, "collectBtn", at::Centre(-kChoiceX, 0, 450, 136), ButtonTone::Blue,
+    collectBtn = kit::TextButton(frame.footer, "collectBtn", at::Centre(-kChoiceX, 0, 476, 136), ButtonTone::Blue,
                                  {"offline", "collect"});
     collectX10Btn =
-        kit::VideoButton(frame.footer, "collectX10Btn", at::Centre(kChoiceX, 0, 450, 136), {"offline", "collect x10"});
+        kit::VideoButton(frame.footer, "collectX10Btn", at::Centre(kChoiceX, 0, 476, 136), {"offline", "collect x10"});
 }
 
 }  // namespace wk

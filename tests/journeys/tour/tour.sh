@@ -10,11 +10,12 @@ shift 4
 mkdir -p "$out"
 cd "$(dirname "$0")"
 (($#)) || set -- *.pilot
+cd ..  # their paths start where those of the other journeys do
 
 status=0
 for script; do
-    read -ra options < <(sed -n '1s/^# options://p' "$script")
-    report=$(sed 's/^shot .*/&\ntree/' "$script" |
+    read -ra options < <(sed -n '1s/^# options://p' "tour/$script")
+    report=$(sed 's/^shot .*/&\ntree/' "tour/$script" |
         "$pilot" - "${options[@]}" --language "$language" --size "$size" --out "$out" 2>"$out/$script.log") || {
         echo "$script: stopped early, see $out/$script.log"
         status=1
