@@ -106,6 +106,17 @@ second_instance() {
     wait $first || fail "the game did not end cleanly"
 }
 
+# SDL's disk driver writes down what the speakers would play.
+sound_is_heard() {
+    start_display
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=heard.raw SDL_RENDER_DRIVER=software "$game" --data data --size 180x320 &>window.log &
+    local player=$!
+    is_audible() { (($(tr -d '\0' <heard.raw | wc -c) > 50000)); }
+    eventually is_audible
+    kill -TERM $player
+    wait $player || fail "the game did not end cleanly"
+}
+
 real_window() {
     start_display
     "$pilot" --gallery probe --window --size 414x736 --data data &>window.log &

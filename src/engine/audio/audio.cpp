@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <span>
 
 #include "engine/assets/resources.hpp"
 #include "engine/core/time.hpp"
@@ -14,7 +15,11 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
+constexpr int kSpeakers = 2;
 constexpr int kChannels = 24;
+// A wave that is cut off clicks, so a stopped sound is ramped down first.
+constexpr int kRampSamples = kSampleRate / 100 * kSpeakers;
+constexpr int kRampPatienceMilliseconds = 100;
 
 int MixerVolume(AudioBus bus, float volume) {
     const float decibels = AudioMixer::Decibels(bus);
@@ -25,6 +30,15 @@ int MixerVolume(AudioBus bus, float volume) {
 SDL_RWops* OpenClip(const std::string& name) {
     const auto sound = Resources::FindSound(name);
     return sound ? SDL_RWFromConstMem(sound->ogg.data(), static_cast<int>(sound->ogg.size())) : nullptr;
+}
+
+// Runs on the mixer's thread. The mixer's own fades move once a buffer, and each of their steps clicks too.
+void RampDown(int, void* stream, int bytes, void* samplesLeft) {
+    int& left = *static_cast<int*>(samplesLeft);
+    for (Sint16& sample : std::span(static_cast<Sint16*>(stream), bytes / sizeof(Sint16))) {
+        sample = static_cast<Sint16>(sample * left / kRampSamples);
+        if (left > 0) --left;
+    }
 }
 
 }  // namespace
@@ -48,6 +62,7 @@ public:
                 chunks_.emplace(source.Name(), Chunk(Mix_LoadWAV_RW(OpenClip(source.Name()), 1), Mix_FreeChunk)).first;
         const int channel = Mix_GroupAvailable(-1);
         if (!chunk->second || channel < 0) return;
+        Mix_UnregisterAllEffects(channel);
         playing_[channel] = &source;
         ApplyVolumes();
         Mix_PlayChannel(channel, chunk->second.get(), source.loop ? -1 : 0);
@@ -64,7 +79,9 @@ public:
     void Stop(const AudioSource& source) {
         for (int channel = 0; channel < kChannels; ++channel) {
             if (playing_[channel] != &source) continue;
-            Mix_HaltChannel(channel);
+            rampLeft_[channel] = kRampSamples;
+            Mix_RegisterEffect(channel, RampDown, nullptr, &rampLeft_[channel]);
+            Mix_ExpireChannel(channel, kRampPatienceMilliseconds);
             playing_[channel] = nullptr;
         }
         if (musicSource_ != &source) return;
@@ -84,6 +101,7 @@ private:
 
     std::map<std::string, Chunk> chunks_;
     std::array<const AudioSource*, kChannels> playing_{};
+    std::array<int, kChannels> rampLeft_{};
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Mix_FreeMusic};
     const AudioSource* musicSource_ = nullptr;
 };
@@ -93,7 +111,7 @@ AudioMixer::~AudioMixer() = default;
 
 void AudioMixer::OpenDevice() {
     if (Current().output_ || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0)
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples) != 0)
         return SDL_QuitSubSystem(SDL_INIT_AUDIO);
     Current().output_ = std::make_unique<Output>();
 }
