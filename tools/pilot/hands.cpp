@@ -6,6 +6,7 @@ namespace wk::pilot {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr int kOtherFinger = 1;
 constexpr int kPressFrames = 3;
 constexpr int kDragFrames = 15;
 constexpr int kRestFrames = 15;
@@ -19,6 +20,14 @@ void Hands::Tap(Vec2 point) const {
     RunFrames(kPressFrames);
     Input::FeedTouch({kFinger, TouchPhase::Ended, point});
     RunFrames(kAnswerFrames);
+}
+
+void Hands::TapBoth(Vec2 first, Vec2 second) const {
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        Input::FeedTouch({kFinger, phase, first});
+        Input::FeedTouch({kOtherFinger, phase, second});
+        RunFrames(kPressFrames);
+    }
 }
 
 void Hands::Drag(Vec2 from, Vec2 to) const {

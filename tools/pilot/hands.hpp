@@ -13,6 +13,8 @@ public:
     explicit Hands(std::function<void()> runFrame) : runFrame_(std::move(runFrame)) {}
 
     void Tap(Vec2 point) const;
+    // With two fingers, down and up in the same frames.
+    void TapBoth(Vec2 first, Vec2 second) const;
     // Rests before it lets go, so nothing glides on.
     void Drag(Vec2 from, Vec2 to) const;
     void Pinch(float factor) const;

@@ -9,6 +9,7 @@
 #include "pilot/find_city.hpp"
 #include "pilot/sight.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
+#include "ui/panel/full_size_panel.hpp"
 
 namespace wk::pilot {
 namespace {
@@ -19,6 +20,9 @@ constexpr std::array kAbsenceSeconds{1, 20, 300, 3600, 30000, 100000};
 constexpr std::array kPhrases{"hello", "Grüße, друг", "<color=red>_|", "a/b.c#[$]", "12345678\n", " \n"};
 // After one of these, the rest of a run would be spent on a new game.
 constexpr std::array kWaysToLoseTheCity{"refreshDataBtn", "guestLogoutBtn", "nonGuestLogoutBtn"};
+constexpr std::size_t kControlsCompared = 3;
+constexpr int kWornAboveAverage = 2;
+constexpr float kChanceToLeaveWorn = 0.4f;
 constexpr std::size_t kPlacesInSummary = 8;
 
 template <class List>
@@ -31,12 +35,16 @@ std::string CurrentPlace() {
     if (LoadSceneManager::CurrentScene() <= SceneName::LoginScene) return "login";
     if (IsInOpening()) return "opening";
     if (TutorialManager::isRunningTut) return "tutorial";
-    std::string place = "city";
-    for (const Node* node = Input::TapTargetAt(Screen::CanvasSize() / 2); node; node = node->Parent()) {
-        if (node->Name().ends_with("Dialog") || node->Name().ends_with("Panel")) place = node->Name();
-        if (place.ends_with("Dialog")) break;
-    }
-    return place;
+    for (const Node* node = Input::TapTargetAt(Screen::CanvasSize() / 2); node; node = node->Parent())
+        if (node->Name().ends_with("Dialog") || node->Get<FullSizePanel>()) return node->Name();
+    return "city";
+}
+
+// The rows of a list, or a land's factories, count as one control.
+std::string KindOf(const Node& control) {
+    std::string path = control.Path();
+    std::erase_if(path, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return path;
 }
 
 }  // namespace
@@ -46,7 +54,7 @@ bool Monkey::Play(double seconds, bool isReckless) {
         int percent;
         void (Monkey::*make)();
     };
-    constexpr Move kMoves[] = {{68, &Monkey::TapSomething}, {10, &Monkey::TapAnywhere}, {10, &Monkey::Drag},
+    constexpr Move kMoves[] = {{64, &Monkey::TapSomething}, {4, &Monkey::TapTwoThings}, {10, &Monkey::TapAnywhere}, {10, &Monkey::Drag},
                                {2, &Monkey::Pinch},         {4, &Monkey::Type},         {5, &Monkey::Back},
                                {1, &Monkey::Leave}};
 
@@ -74,29 +82,42 @@ std::string Monkey::Summary() const {
         places.emplace_back(seconds, place);
     }
     std::ranges::sort(places, std::greater{});
-    std::string summary = fmt::format("monkey: {} controls in {} places", tapsByPath_.size(), places.size());
+    std::string summary = fmt::format("monkey: {} controls in {} places", tapsByKind_.size(), places.size());
     places.resize(std::min(places.size(), kPlacesInSummary));
     for (const auto& [seconds, place] : places) summary += fmt::format(", {} {:.0f}%", place, 100 * seconds / total);
     return summary;
 }
 
-// Of two controls drawn by chance it takes the less familiar, which leads it into the corners of the game.
+// Of a few controls drawn by chance it takes the least familiar, and it tends to leave where even that one is well worn.
 void Monkey::TapSomething() {
-    const auto controls = Sight().DrawPressables(rng_, 2);
+    const auto controls = Sight().DrawPressables(rng_, kControlsCompared);
     if (controls.empty()) return TapAnywhere();
     lastFreeTime_ = Time::Real();
     const auto tapsOn = [this](const Sight::Control& control) {
-        const auto entry = tapsByPath_.find(control.node->Path());
-        return entry == tapsByPath_.end() ? 0 : entry->second;
+        const auto entry = tapsByKind_.find(KindOf(*control.node));
+        return entry == tapsByKind_.end() ? 0 : entry->second;
     };
     const Sight::Control choice = std::ranges::min(controls, {}, tapsOn);
-    ++tapsByPath_[choice.node->Path()];
+    const bool isWorn = tapsOn(choice) * std::ssize(tapsByKind_) > kWornAboveAverage * taps_;
+    if (isWorn && rng_.Value() < kChanceToLeaveWorn) return Back();
+    ++tapsByKind_[KindOf(*choice.node)];
+    ++taps_;
     Tap(choice.point);
 }
 
+void Monkey::TapTwoThings() {
+    const auto controls = Sight().DrawPressables(rng_, 2);
+    if (controls.size() == 2 && MayTap(controls[0].point) && MayTap(controls[1].point))
+        hands_.TapBoth(controls[0].point, controls[1].point);
+}
+
 void Monkey::Tap(Vec2 point) {
+    if (MayTap(point)) hands_.Tap(point);
+}
+
+bool Monkey::MayTap(Vec2 point) const {
     const Node* taker = Input::TapTargetAt(point);
-    if (isReckless_ || !taker || std::ranges::count(kWaysToLoseTheCity, taker->Name()) == 0) hands_.Tap(point);
+    return isReckless_ || !taker || std::ranges::count(kWaysToLoseTheCity, taker->Name()) == 0;
 }
 
 void Monkey::Drag() {

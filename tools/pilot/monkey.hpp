@@ -25,7 +25,9 @@ public:
 private:
     void TapSomething();
     void TapAnywhere() { Tap(AnyPoint()); }
+    void TapTwoThings();
     void Tap(Vec2 point);
+    bool MayTap(Vec2 point) const;
     void Drag();
     void Pinch();
     void Type();
@@ -38,7 +40,8 @@ private:
     Rng rng_;
     bool isReckless_ = false;
     double lastFreeTime_ = 0;
-    std::map<std::string, int> tapsByPath_;
+    int taps_ = 0;
+    std::map<std::string, int> tapsByKind_;
     std::map<std::string, double> secondsByPlace_;
 };
 
