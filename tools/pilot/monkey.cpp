@@ -9,7 +9,6 @@
 #include "pilot/find_city.hpp"
 #include "pilot/sight.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
-#include "ui/panel/full_size_panel.hpp"
 
 namespace wk::pilot {
 namespace {
@@ -36,7 +35,8 @@ std::string CurrentPlace() {
     if (IsInOpening()) return "opening";
     if (TutorialManager::isRunningTut) return "tutorial";
     for (const Node* node = Input::TapTargetAt(Screen::CanvasSize() / 2); node; node = node->Parent())
-        if (node->Name().ends_with("Dialog") || node->Get<FullSizePanel>()) return node->Name();
+        if (node->Name().ends_with("Dialog") || (node->Parent() && node->Parent()->Name() == "panels"))
+            return node->Name();
     return "city";
 }
 
@@ -54,9 +54,9 @@ bool Monkey::Play(double seconds, bool isReckless) {
         int percent;
         void (Monkey::*make)();
     };
-    constexpr Move kMoves[] = {{64, &Monkey::TapSomething}, {4, &Monkey::TapTwoThings}, {10, &Monkey::TapAnywhere}, {10, &Monkey::Drag},
-                               {2, &Monkey::Pinch},         {4, &Monkey::Type},         {5, &Monkey::Back},
-                               {1, &Monkey::Leave}};
+    constexpr Move kMoves[] = {{64, &Monkey::TapSomething}, {4, &Monkey::TapTwoThings}, {10, &Monkey::TapAnywhere},
+                               {10, &Monkey::Drag},         {2, &Monkey::Pinch},        {4, &Monkey::Type},
+                               {5, &Monkey::Back},          {1, &Monkey::Leave}};
 
     isReckless_ = isReckless;
     lastFreeTime_ = Time::Real();
@@ -88,7 +88,8 @@ std::string Monkey::Summary() const {
     return summary;
 }
 
-// Of a few controls drawn by chance it takes the least familiar, and it tends to leave where even that one is well worn.
+// Of a few controls drawn by chance it takes the least familiar, and it tends to leave where even that one is well
+// worn.
 void Monkey::TapSomething() {
     const auto controls = Sight().DrawPressables(rng_, kControlsCompared);
     if (controls.empty()) return TapAnywhere();
