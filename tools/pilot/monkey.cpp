@@ -35,7 +35,7 @@ std::string CurrentPlace() {
     if (IsInOpening()) return "opening";
     if (TutorialManager::isRunningTut) return "tutorial";
     for (const Node* node = Input::TapTargetAt(Screen::CanvasSize() / 2); node; node = node->Parent())
-        if (node->Name().ends_with("Dialog") || (node->Parent() && node->Parent()->Name() == "panels"))
+        if (node->Name().ends_with("Dialog") || (node->Parent() && node->Parent()->Name() == "childPanels"))
             return node->Name();
     return "city";
 }
