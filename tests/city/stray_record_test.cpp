@@ -53,14 +53,14 @@ TEST_F(StrayRecord, AnUnknownKindCostsOnlyItsOwnEntry) {
     sent.SetupDefault("Mara");
     sent.beautyData.listBeautyGifts = {{CardBeautyGiftType{3}, 8}, {CardBeautyGiftType::sapphire, 5}};
     sent.battleData.signalDatas[0]->type = SignalType{3};
-    sent.dailyMissionData = {DailyMissionName{31}, 200, 7, 12};
+    sent.dailyMissionData = {31, 200, 7, 12};
 
     std::string error;
     const auto pulled = FirebaseUserData::FromSnapshot(Snapshot::Parse(sent.ToJsonText()).value(), &error);
     ASSERT_TRUE(pulled) << error;
     EXPECT_THAT(pulled->beautyData.listBeautyGifts, ElementsAre(FieldsAre(CardBeautyGiftType::sapphire, Number(5))));
     EXPECT_EQ(pulled->battleData.signalDatas.size(), 5u);
-    EXPECT_THAT(pulled->dailyMissionData, FieldsAre(DailyMissionName::upgradeLevel, 200, 0, 12, testing::_));
+    EXPECT_THAT(pulled->dailyMissionData, FieldsAre(31, 200, 7, 12, testing::_));  // redrawn on load
 }
 
 }  // namespace

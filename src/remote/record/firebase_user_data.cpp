@@ -22,14 +22,6 @@ void DropUnreadable(Json& record, std::string_view listKey) {
     record.Set(listKey, std::move(readable));
 }
 
-// Nor must such a daily task: it gives way to the first kind, without its progress.
-void ReplaceUnknownTask(Json& daily) {
-    const Json& kind = daily["currentDailyMissionType"];
-    if (DailyMissionName known{}; !kind.AsInt() || FromJson(kind, known)) return;
-    daily.Set("currentDailyMissionType", 0);
-    daily.Set("currentDailyMissionValue", 0);
-}
-
 // The stored record as the field list expects it.
 Json ByFieldNames(Json stored) {
     stored.Set(kRecordsField, stored[kRecordsKey]);
@@ -41,7 +33,6 @@ Json ByFieldNames(Json stored) {
     DropUnreadable<TechCard>(techs, "listCurrentTech");
     DropUnreadable<BattleData::SignalData>(stored.Set("battleData", stored["battleData"]), "signalDatas");
     DropUnreadable<BeautyGiftData>(stored.Set("beautyData", stored["beautyData"]), "listBeautyGifts");
-    ReplaceUnknownTask(stored.Set("dailyMissionData", stored["dailyMissionData"]));
     return stored;
 }
 
