@@ -96,6 +96,10 @@ TEST_F(Sounds, MutingKeepsTheStoredVolumeAndZeroIsSilence) {
     EXPECT_NEAR(AudioMixer::Decibels(AudioBus::Music), -60, 0.01);
     AudioPlayer::UnMuteMusic();
     EXPECT_NEAR(AudioMixer::Decibels(AudioBus::Music), -20, 0.01);
+    AudioPlayer::MuteMusic();
+    AudioPlayer::ChangeMusicVol(0.01f, true);  // the slider, moved meanwhile
+    AudioPlayer::UnMuteMusic();
+    EXPECT_NEAR(AudioMixer::Decibels(AudioBus::Music), -40, 0.01);
 
     AudioPlayer::ChangeSoundVol(0, true);
     EXPECT_EQ(AudioMixer::Decibels(AudioBus::Sound), -80);

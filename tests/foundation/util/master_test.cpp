@@ -56,6 +56,29 @@ TEST(Master, PicksStayInsideWhatIsAllowed) {
 
 using EffectsTest = EngineTest;
 
+TEST_F(EffectsTest, TasksCallAtOnceOnlyWhenTheySaySo) {
+    auto& owner = NewNode().Add<Component>();
+    int noFrames = 0, noSeconds = 0, noTimes = 0;
+    std::string counted, plain;
+    owner.Start(Master::WaitForFrame([&] { ++noFrames; }, 0));
+    owner.Start(Master::WaitAndDoIE(0, [&] { ++noSeconds; }));
+    owner.Start(Master::RepeatCall(0.1f, 0, [&](int) { ++noTimes; }));
+    owner.Start(Master::RepeatCall(0.1f, 3, [&](int i) { counted += std::to_string(i); }));
+    owner.Start(Master::RepeatCall(0.25f, [&] { plain += '.'; }));
+    EXPECT_EQ(noFrames, 1);
+    EXPECT_EQ(noSeconds, 0);
+    EXPECT_EQ(counted, "0");
+    EXPECT_EQ(plain, "");
+
+    RunFrames(1);
+    EXPECT_EQ(noSeconds, 1);
+    EXPECT_EQ(plain, ".");
+    RunSeconds(0.6f);
+    EXPECT_EQ(counted, "012");
+    EXPECT_EQ(plain, "...");
+    EXPECT_EQ(noTimes, 0);
+}
+
 TEST_F(EffectsTest, AnimationsCountFramesTheirOwnWayAndLoopUntilStopped) {
     auto& renderer = NewNode().Add<SpriteRenderer>();
     auto& image = NewNode().Add<Image>();
@@ -75,8 +98,10 @@ TEST_F(EffectsTest, AnimationsCountFramesTheirOwnWayAndLoopUntilStopped) {
 
 TEST_F(EffectsTest, ChainsEndAtRestOnTimeAndDieWithTheirTarget) {
     Node &swinging = NewNode(), &panel = NewNode(), &spinning = NewNode();
+    auto& blinking = NewNode().Add<Image>();
     std::string log;
     DOTweenManager::SwingObj(swinging, 10, 0.2f, [&] { log += "swung"; });
+    DOTweenManager::BlinkImage(blinking, false, [&] { log += " blinked"; });
     DOTweenManager::ScaleOff(panel, [&] { log += "closed "; });
     DOTweenManager::EndlessSpin(spinning, 4);
     RunSeconds(0.75f);
@@ -88,6 +113,9 @@ TEST_F(EffectsTest, ChainsEndAtRestOnTimeAndDieWithTheirTarget) {
     RunSeconds(0.05f);
     EXPECT_EQ(log, "closed swung");
     EXPECT_EQ(swinging.rotation, 0);
+    RunSeconds(0.25f);
+    EXPECT_EQ(log, "closed swung blinked");
+    EXPECT_EQ(blinking.color.a, 0);
 }
 
 }  // namespace
