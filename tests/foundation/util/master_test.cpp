@@ -54,6 +54,19 @@ TEST(Master, PicksStayInsideWhatIsAllowed) {
     EXPECT_EQ(Master::RandomRangeExcept(3, 5, std::array{3, 4}), 3);
 }
 
+TEST(Master, TheHighestAndLowestDrawsStayInsideTheirSlots) {
+    // Seeds whose first draw is the largest below 100, and 0.
+    constexpr std::uint64_t kTopSeed = 3747935, kBottomSeed = 5618432;
+    const auto firstDraw = [](std::uint64_t seed, auto pick) {
+        Random::Seed(seed);
+        return pick();
+    };
+    EXPECT_TRUE(firstDraw(kTopSeed, [] { return Master::RandomRate(100); }));
+    EXPECT_EQ(firstDraw(kTopSeed, [] { return Master::RandomRate(std::array{50.0f, 50.0f}); }), 1);
+    EXPECT_FALSE(firstDraw(kBottomSeed, [] { return Master::RandomRate(0); }));
+    EXPECT_EQ(firstDraw(kBottomSeed, [] { return Master::RandomRate(std::array{0.0f, 50.0f}); }), 1);
+}
+
 using EffectsTest = EngineTest;
 
 TEST_F(EffectsTest, TasksCallAtOnceOnlyWhenTheySaySo) {
