@@ -103,11 +103,29 @@ TEST_F(Lifecycle, ResumesWithoutAServerAreCreditedOnceAndWhole) {
     BootSignedIn();
     session->SetHostUp(false);
     Away(kHour);
+    LocalDataManager::localUserName = "Mara";
+    Application::SetFocus(false);  // a save while the server is still being asked
+    Application::SetFocus(true);
+    EXPECT_EQ(SaveFile::LoadData().userName, "Mara");
     Away(kHour);
     session->SetHostUp(true);
     RunSeconds(15);
     ASSERT_EQ(absences.size(), 1u);
     EXPECT_NEAR(absences[0], 2 * kHour, 3);
+}
+
+TEST_F(Lifecycle, ASaveBeforeTheRecordIsReadyKeepsTheLastStamp) {
+    BootSignedIn();
+    GameController::ResetLocalDataAndState();  // the clock waits for the record again, as in the login scene
+    const Date stamped = Clock::Instance->data.lastTimeOfLastDay;
+    Away(kHour);
+    LocalDataManager::localUserName = "Mara";
+    Application::SetFocus(false);
+
+    const LocalData save = SaveFile::LoadData();
+    EXPECT_EQ(save.userName, "Mara");
+    EXPECT_EQ(save.clockData.lastTimeOfLastDay, stamped);
+    EXPECT_THAT(absences, testing::IsEmpty()) << "a resume does not ask the server then";
 }
 
 TEST_F(Lifecycle, WaitingForTheServerDoesNotEndTheDayEarly) {
