@@ -83,6 +83,8 @@ TEST_F(DialogTest, ClosingAllGoesFromTheTopAndKeepsWhatACallbackOpens) {
     EXPECT_FALSE(Sees("SelectQuantityDialog"));
     Play("back");
     EXPECT_THAT(Settled(), ElementsAre("none", "closed B"));
+    Dialog::Instance->CloseAllCurrentDialogs();
+    EXPECT_THAT(Settled(), ElementsAre("none"));
 }
 
 TEST_F(DialogTest, ASecondTapAtAnyMomentOfTheClosingDoesNothing) {

@@ -1,6 +1,10 @@
 #include "ui/settings/setting_dialog.hpp"
 
+#include "city/scene/main_menu_control.hpp"
+#include "foundation/app/game_controller.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
+#include "missions/main/main_mission.hpp"
+#include "missions/progress/mission_data_manager.hpp"
 #include "support/game_test.hpp"
 
 namespace wk {
@@ -30,6 +34,36 @@ TEST_F(SettingsDialog, TheBarCountsWhatWaitsInside) {
     EXPECT_TRUE(Play("wait 0.5\nsee \"3\"\ntap settingBtn\nwait 0.5\nsee \"1\"\nsee \"2\""));
     notes.ResetNoteValue(SettingDialog::kRedeemNote);
     EXPECT_TRUE(Play("wait 0.5\nnot-see \"2\"\nnot-see \"3\""));
+}
+
+// The city, whose entry the dialog hears.
+class SettingsInTheCity : public GameTest {
+protected:
+    void SetUp() override { Boot(); }
+};
+
+TEST_F(SettingsInTheCity, GiftCodesUnlockOnlyWhileTheDialogLives) {
+    // A second one, as a host built anew for each scene would leave behind.
+    SettingDialog& spare = Dialog::Instance->node().Add<SettingDialog>();
+    KitButton& redeem = *spare.redeemBtn;
+    const auto unlocks = [&redeem](int chapter, bool isFirstEntry) {
+        redeem.SetInteractable(false);
+        MainMission::OnGetRewardDoneChapter(chapter);
+        GameController::timesAtMainMenuScene = isFirstEntry ? 1 : 2;
+        MainMenuControl::OnInitScene();
+        return redeem.IsInteractable();
+    };
+    MissionDataManager::Instance->mainData.currentMainMissionChapter = 1;
+    EXPECT_TRUE(unlocks(1, false));
+    EXPECT_FALSE(unlocks(2, true));
+    MissionDataManager::Instance->mainData.currentMainMissionChapter = 2;
+    EXPECT_TRUE(unlocks(2, true));
+    EXPECT_FALSE(unlocks(2, false));
+
+    // Its button outlives it here, and must hear nothing more.
+    spare.Destroy();
+    RunFrames(1);
+    EXPECT_FALSE(unlocks(1, true));
 }
 
 }  // namespace
