@@ -1,9 +1,7 @@
 #include "city/assets/user_asset_manager.hpp"
-#include "engine/core/stage.hpp"
 #include "engine/widgets/button.hpp"
 #include "support/game_test.hpp"
 #include "ui/money/money_effect.hpp"
-#include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/top_bar/information_control.hpp"
 
 namespace wk {
@@ -11,14 +9,12 @@ namespace {
 
 class RandomPlay : public GameTest {
 protected:
-    // The page of cards, with a top bar for their money to fly to.
+    // The page of cards, with its top bar for their money to fly to.
     void SetUp() override {
         options.galleryPage = "cards";
         Launch();
-        Stage::Root().AddChild("Panels").Add<FullSizePanelManager>();
-        auto& bar = Stage::Root().AddChild("Bar").Add<InformationControl>();
-        bar.SetupUI(true);
-        bar.settingBtn->SetActive(false);  // the settings lead into the city
+        RunFrames(2);
+        InformationControl::Instance->settingBtn->SetActive(false);  // the settings lead into the city
         MoneyEffect::OnDoneGetMoneyEffect.Add(&*MoneyEffect::Instance, [this](const Currency&) { ++flights; });
     }
 

@@ -2,6 +2,7 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
+#include "engine/platform/application.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
@@ -46,7 +47,10 @@ void MoneyEffect::OnBuild() {
 }
 
 void MoneyEffect::OnCreate() {
-    LocalDataManager::OnBeforeSaveLocalData.Add(this, [this] { CreditPendingGrants(); });
+    // That save may be the last. A save during play leaves the money to its coins, or the counter would move first.
+    LocalDataManager::OnBeforeSaveLocalData.Add(this, [this] {
+        if (!Application::HasFocus()) CreditPendingGrants();
+    });
     LoadSceneManager::BeforeExitScene.Add(this, [this] {
         CreditPendingGrants();
         EndAllFlights();

@@ -24,7 +24,8 @@ public:
     void SetCurrencyDes(CurrencyType type, Node& trans) { CurrencyDes(type) = &trans; }
     void SetOffCurrencyDes(CurrencyType type) { CurrencyDes(type) = nullptr; }
 
-    // Credits at once when the currency has no counter. A flight that is cut short is still credited, once.
+    // Credits at once when the currency has no counter. A flight cut short by a scene change or by going to the
+    // background is still credited, once.
     void PlayMoneyEffect(Currency currency, Vec2 start, int totalEmission);
     // Grants nothing.
     void PlayEffect(Vec2 start, Vec2 end, Sprite icon, int totalEmission);

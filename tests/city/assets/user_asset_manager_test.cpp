@@ -1,6 +1,11 @@
 #include "city/assets/user_asset_manager.hpp"
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "city/buffs/buff_manager.hpp"
+#include "engine/platform/files.hpp"
+#include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -31,6 +36,18 @@ protected:
     template <class... Args>
     void Note(Event<Args...>& event, std::string name) {
         event.Add(&Assets(), [this, name](Args...) { heard.push_back(name); });
+    }
+
+    // As analytics heard of them.
+    std::vector<int> ShownLevelsReported() const {
+        std::vector<int> levels;
+        std::istringstream lines(ReadFile(folder.Path() / "analytics.jsonl").value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            const auto entry = nlohmann::json::parse(line);
+            for (const auto& parameter : entry.value("parameters", nlohmann::json::array()))
+                if (parameter.at(0) == "user_level") levels.push_back(parameter.at(1).get<int>());
+        }
+        return levels;
     }
 
     std::vector<std::string> heard;
@@ -94,6 +111,7 @@ TEST_F(UserAssets, TheRefillChargesOnlyWhenItGivesSomething) {
 }
 
 TEST_F(UserAssets, ExperienceCrossesSeveralLevelsAtOnce) {
+    GAManager::InitializeFirebaseAnalytics();
     Assets().AddExp(100);
     Note(UserAssetManager::OnUserUpLevel, "level");
     UserAssetManager::OnExpChange.Add(&Assets(), [this](int levels) { heard.push_back(std::to_string(levels)); });
@@ -104,6 +122,7 @@ TEST_F(UserAssets, ExperienceCrossesSeveralLevelsAtOnce) {
     EXPECT_EQ(UserAssetManager::energyMax, 109);
     EXPECT_EQ(Has(energy), 100);
     EXPECT_TRUE(Assets().IsIncreasingEnergy());
+    EXPECT_THAT(ShownLevelsReported(), ElementsAre(2, 3, 4));
 }
 
 TEST_F(UserAssets, VipLevelsBringRewardsAndBuffsAndStopAtTheTop) {

@@ -1,10 +1,16 @@
 #include "city/camera/camera_main_menu.hpp"
 #include "engine/core/stage.hpp"
 #include "support/game_test.hpp"
+#include "ui/dialog/normal_small_dialog.hpp"
+#include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/widgets/block_canvas.hpp"
 
 namespace wk {
 namespace {
+
+class EmptyPanel : public FullSizePanel {
+    void OnBuild() override { BuildScreen({.title = {"setting", "honour"}}); }
+};
 
 class CameraControllerTest : public GameTest {
 protected:
@@ -60,6 +66,23 @@ TEST_F(CameraControllerTest, AShortZoomDoesNotReleaseALongMove) {
     CameraController::ZoomCameraSize(14, 20, count);
     RunSeconds(0.5);
     EXPECT_TRUE(IsBlocked() && done == 1);
+}
+
+TEST_F(CameraControllerTest, DraggingStaysLockedUntilTheLastDialogAndPanelAreClosed) {
+    AddCityCamera();
+    EmptyPanel& panel = Stage::Scene().AddChild("Panels").Add<FullSizePanelManager>().AddPanel<EmptyPanel>("Empty");
+    RunFrames(2);
+    const auto follow = [] { return CameraController::mobileTouch->followFactor; };
+    ASSERT_EQ(follow(), TouchCamera::kNormalFollow);
+
+    panel.OpenPanel(false);
+    Dialog::Instance->OpenNormalSmallDialog([] { Dialog::NormalSmallDialogI->SetupFeatureForNextVer(); });
+    RunSeconds(0.5);
+    EXPECT_EQ(follow(), 0);
+    Play("back\nwait 0.5");
+    EXPECT_EQ(follow(), 0) << "the panel is still open";
+    Play("back\nwait 0.5");
+    EXPECT_EQ(follow(), TouchCamera::kNormalFollow);
 }
 
 TEST_F(CameraControllerTest, WithoutATouchCameraCallersAreNotLeftWaiting) {

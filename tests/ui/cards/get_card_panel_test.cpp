@@ -134,12 +134,14 @@ TEST_F(RevealTest, LeavingTheSceneDropsOnlyAChoiceAndAResetDropsEverything) {
     Panel().ShowCard({Card("a"), Card("b"), Card("c")});
     Panel().ShowCard(Card("choice"));
     Panel().SetupCollectBeauty();
-    LoadSceneManager::BeforeExitScene();
+    LoadSceneManager::OnLoadSceneDone.Add(&Panel(), Note("left"));
+    LoadSceneManager::LoadScene(SceneName::LoadScene, false);
+    RunSeconds(1);
     LoadSceneManager::BeforeExitScene();
     TapCard();
     GetCardPanel::OnGetDone = Note("done");
     GameController::OnResetLocalGame();
-    EXPECT_THAT(TapThrough(), ElementsAre("a"));
+    EXPECT_THAT(TapThrough(), ElementsAre("left", "a"));
     EXPECT_FALSE(IsBlocked());
 }
 

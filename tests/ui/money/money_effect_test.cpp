@@ -3,6 +3,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/save/local_data_manager.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "support/game_test.hpp"
 
 namespace wk {
@@ -49,14 +50,24 @@ TEST_F(FlyingMoney, WithoutACounterIsCreditedAtOnce) {
     EXPECT_EQ(Gold(), 10500);
 }
 
-TEST_F(FlyingMoney, ASaveCreditsItOnceAndAResetDropsIt) {
+TEST_F(FlyingMoney, ACutShortFlightIsCreditedOnceAndAResetDropsIt) {
     Send(500);
+    RunSeconds(0.3);
     LocalDataManager::OnBeforeSaveLocalData();
-    LocalDataManager::OnBeforeSaveLocalData();
+    EXPECT_EQ(Gold(), 10000) << "a save during play leaves the money to its coins";
+    Away(5);
+    Away(5);
     EXPECT_EQ(Gold(), 10500);
     RunSeconds(3);
     EXPECT_EQ(Gold(), 10500);
     EXPECT_EQ(landed, 1);
+
+    Send(500);
+    RunSeconds(0.3);
+    LoadSceneManager::BeforeExitScene();
+    LoadSceneManager::BeforeExitScene();
+    RunSeconds(3);
+    EXPECT_EQ(Gold(), 11000);
 
     Send(500);
     RunSeconds(0.3);

@@ -8,12 +8,19 @@
 #include "ui/cards/get_card_panel.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/kit/kit.hpp"
+#include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/rewards/reward_view_dialog.hpp"
+#include "ui/top_bar/information_control.hpp"
 
 namespace wk::pilot {
 namespace {
 
 using enum LevelCard;
+
+// A new player's bar hides them until the barrack stands.
+class ShowCounters : public Component {
+    void OnStart() override { InformationControl::Instance->SetupUI(true); }
+};
 
 CardPtr Money(LevelCard level, float amount, CurrencyType type) {
     return std::make_shared<CurrencyCard>(level, amount, type);
@@ -125,6 +132,10 @@ const GalleryPage page("cards", [](Node& root) {
     GoldFactoryDataManager::Instance->AddAndRunFactory();  // without a mine, a gold card is worth nothing
     Node& canvas = kit::ScreenCanvas(root, "Cards", Layer::SceneInterface);
     kit::Solid(canvas, "ground", at::Fill(), palette::kSand);
+    // The counters, so that money flies to them.
+    root.AddChild("Panels").Add<FullSizePanelManager>();
+    root.AddChild("InformationControl").Add<InformationControl>();
+    root.Add<ShowCounters>();
     const std::pair<const char*, Action> keys[] = {
         {"package", OfferOverDialog},
         {"hoard", [] { OfferPackage(Hoard()); }},
