@@ -31,6 +31,9 @@ TEST_F(Language, EveryLanguageFillsEveryWordAndLeavesItsInsertsAlone) {
                 ASSERT_EQ(LanguageManager::GetWord(category.categoryName, word.key, inserts), word.content) << name;
             }
         }
+        // The welcome back picks any of them.
+        for (int quote = 0; quote < 53; ++quote)
+            ASSERT_TRUE(LanguageManager::GetWord("qoute", fmt::format("qoute {}", quote))) << name << quote;
     }
 }
 
