@@ -87,6 +87,9 @@ TEST_F(SceneChange, PacksFollowTheSceneAndABrokenOneHoldsNobodyUp) {
 
     Loader::LoadScene(kLeft, false);
     EXPECT_FALSE(Packs::CheckReady(kLeft));
+    for (int frame = 0; frame < 60 && !Packs::CheckBundleReady(packs::kZombieMap); ++frame) RunFrames(1);
+    ASSERT_TRUE(Packs::CheckBundleReady(packs::kZombieMap));
+    EXPECT_FALSE(Packs::CheckReady(kLeft)) << "a pack that will not open is tried again";
     RunSeconds(1);
     EXPECT_TRUE(Packs::CheckReady(kLeft));
     EXPECT_THAT(session->TakeContentFaults(), testing::ElementsAre(testing::HasSubstr("no such pack")));
