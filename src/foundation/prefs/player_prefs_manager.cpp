@@ -15,6 +15,9 @@ constexpr char kMusicVol[] = "music vol";
 constexpr char kLanguage[] = "language";
 constexpr char kBattleSpeed[] = "battle speed";
 constexpr char kRescueRound[] = "rescue round";
+constexpr char kWorldMapLevelSearch[] = "worldmap level search";
+constexpr char kWorldMapTypeSearch[] = "worldmap type search";
+constexpr char kWarning18YearOld[] = "Warning18YearOld";
 
 constexpr float kDefaultSoundVol = 0.9f;
 constexpr float kDefaultMusicVol = 0.3f;
@@ -87,5 +90,14 @@ void PlayerPrefsManager::SetGiftPackTime(int order, int seconds) { Preferences::
 
 bool PlayerPrefsManager::IsDiamondPackGranted(int order) { return GetBool(DiamondPackKey(order)); }
 void PlayerPrefsManager::SetDiamondPackGranted(int order, bool isGranted) { SetBool(DiamondPackKey(order), isGranted); }
+
+int PlayerPrefsManager::WorldMapLevelSearch() { return Preferences::GetInt(kWorldMapLevelSearch); }
+void PlayerPrefsManager::SetWorldMapLevelSearch(int level) { Preferences::SetInt(kWorldMapLevelSearch, level); }
+
+int PlayerPrefsManager::WorldMapTypeSearch() { return Preferences::GetInt(kWorldMapTypeSearch); }
+void PlayerPrefsManager::SetWorldMapTypeSearch(int type) { Preferences::SetInt(kWorldMapTypeSearch, type); }
+
+int PlayerPrefsManager::Warning18YearOld() { return Preferences::GetInt(kWarning18YearOld); }
+void PlayerPrefsManager::SetWarning18YearOld(int value) { Preferences::SetInt(kWarning18YearOld, value); }
 
 }  // namespace wk

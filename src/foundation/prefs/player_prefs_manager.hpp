@@ -37,6 +37,14 @@ public:
     static bool IsDiamondPackGranted(int order);
     static void SetDiamondPackGranted(int order, bool isGranted);
 
+    // Kept for the world map's search and the age warning, which do not use them yet; 0 until written.
+    static int WorldMapLevelSearch();
+    static void SetWorldMapLevelSearch(int level);
+    static int WorldMapTypeSearch();
+    static void SetWorldMapTypeSearch(int type);
+    static int Warning18YearOld();
+    static void SetWarning18YearOld(int value);
+
 private:
     void OnCreate() override;
     void OnUpdate() override;

@@ -24,8 +24,9 @@ int PositionOf(std::string_view languageName) {
     return static_cast<int>(std::ranges::find(names, languageName) - names.begin());
 }
 
-// Inserts are not searched again, since a player's name may hold "_". A bad placeholder stays as it is written.
-std::string FillPlaceholders(std::string_view word, std::span<const std::string> inserts) {
+}  // namespace
+
+std::string LanguageManager::FillPlaceholders(std::string_view word, std::span<const std::string> inserts) {
     std::string filled;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const int digit = word[i] == '_' && i + 1 < word.size() ? word[i + 1] - '0' : -1;
@@ -38,8 +39,6 @@ std::string FillPlaceholders(std::string_view word, std::span<const std::string>
     }
     return filled;
 }
-
-}  // namespace
 
 void LanguageManager::OnStart() {
     LoadLanguage(PlayerPrefsManager::Language());

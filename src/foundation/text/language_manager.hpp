@@ -43,6 +43,9 @@ public:
     static std::optional<std::string> GetWord(std::string_view category, std::string_view key,
                                               std::span<const std::string> listInsert);
     static std::optional<std::string> GetWord(const TextData& textData);
+    // Puts insert d in place of each "_d". Inserts are not searched again, since a player's name may hold "_"; a
+    // placeholder without a digit, or without its insert, stays as it is written.
+    static std::string FillPlaceholders(std::string_view word, std::span<const std::string> inserts);
 
     static void SetTipText(ChangeTextLanguageControl& control);
     static void SetQouteText(ChangeTextLanguageControl& control);

@@ -49,6 +49,11 @@ TEST_F(CatalogueContent, TheSharedPicturesExist) {
             EXPECT_TRUE(Source::TechSprite(order, level) && Source::TechLevelBgSprite(level, order));
     }
     for (int order = 0; order < Source::AvaCount; ++order) EXPECT_TRUE(Source::ListAva(order));
+    for (int order = 0; order < 2; ++order) EXPECT_TRUE(Source::VipMedal(order) && Source::VipChest(order));
+    for (int order = 0; order < 3; ++order) EXPECT_TRUE(Source::RareSprite(order));
+    for (int order = 0; order < 6; ++order) EXPECT_TRUE(Source::BigCardPrefabs(order));
+    EXPECT_TRUE(Source::VipNumber(0) && Source::FactoryAva() && Source::ZombieAva() && Source::RewardObjPrefab());
+    EXPECT_FALSE(Source::LoadingEffectSprite().empty() || Source::EffectGetCard().empty());
 }
 
 }  // namespace

@@ -31,6 +31,30 @@ TEST_F(Language, EveryLanguageFillsEveryWordAndLeavesItsInsertsAlone) {
                 ASSERT_EQ(LanguageManager::GetWord(category.categoryName, word.key, inserts), word.content) << name;
             }
         }
+        // The welcome back picks any of them.
+        for (int quote = 0; quote < 53; ++quote)
+            ASSERT_TRUE(LanguageManager::GetWord("qoute", fmt::format("qoute {}", quote))) << name << quote;
+    }
+}
+
+TEST(Placeholders, DigitsPickTheInsertsAndABadOneStaysWritten) {
+    const std::tuple<const char*, Inserts, const char*> cases[] = {
+        {"Level _0", {"5"}, "Level 5"}, {"_1 of _0", {"a", "b"}, "b of a"},    {"Hi _0", {"a_b"}, "Hi a_b"},
+        {"_0_0", {"x"}, "xx"},          {"_x and _0", {"y", "z"}, "_x and y"}, {"_7 and _0", {"y", "z"}, "_7 and y"},
+        {"ends _", {"y"}, "ends _"},
+    };
+    for (const auto& [word, inserts, filled] : cases)
+        EXPECT_EQ(LanguageManager::FillPlaceholders(word, inserts), filled) << word;
+}
+
+TEST_F(Language, FilesAndTranslationCodesFollowTheLanguage) {
+    EXPECT_EQ(LanguageManager::LanguagePath("Japanese"), "Data/Language/09.Japanese");
+    EXPECT_EQ(LanguageManager::LanguagePath("Korean"), "Data/Language/10.Korean");
+    const std::pair<const char*, const char*> codes[] = {
+        {"Simplified Chinese", "zh-CN"}, {"Chinese", "zh-TW"}, {"India", "hi"}, {"Vietnamese", "vi"}, {"Klingon", ""}};
+    for (const auto& [name, code] : codes) {
+        PlayerPrefsManager::SetLanguage(name);
+        EXPECT_EQ(LanguageManager::GetTranslateLanguage(), code) << name;
     }
 }
 
