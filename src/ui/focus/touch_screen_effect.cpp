@@ -7,19 +7,40 @@
 namespace wk {
 
 // A screen canvas hangs on whichever camera the scene has, and keeps the ripple's size at any zoom.
-void TouchScreenEffect::OnBuild() { canvas = kit::ScreenCanvas(node(), "canvas", Layer::TouchEffects); }
-
-void TouchScreenEffect::OnUpdate() {
-    for (const Touch& touch : Input::Touches())
-        if (touch.phase == TouchPhase::Began) Start(RunEffectIE(touch.position));
+void TouchScreenEffect::OnBuild() {
+    canvas = kit::ScreenCanvas(node(), "canvas", Layer::TouchEffects);
+    listAvailableTrans = node().AddChild("listAvailableTrans");
+    listAvailableTrans->SetActive(false);
 }
 
-Task TouchScreenEffect::RunEffectIE(Vec2 screenPoint) {
+void TouchScreenEffect::OnUpdate() {
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase != TouchPhase::Began) continue;
+        Node& ripple = Take();
+        ripple.placement = at::BottomLeft(touch.position.x, touch.position.y);
+        ripple.Get<RigPlayer>()->Play("effect");
+        Start(RunEffectIE(ripple));
+    }
+}
+
+Node& TouchScreenEffect::Take() {
+    if (listAvailable.empty()) {
+        Node& made = canvas->AddChild("ripple");
+        made.Add<RigPlayer>("Rigs/TouchRipple");
+        return made;
+    }
+    Node& ripple = *listAvailable.front();
+    listAvailable.erase(listAvailable.begin());
+    ripple.SetParent(*canvas);
+    return ripple;
+}
+
+// A parked ripple stops with its holder, and starts afresh when it is next played.
+Task TouchScreenEffect::RunEffectIE(Ref<Node> ripple) {
     constexpr float kLifetime = 1;
-    const Ref<Node> ripple = canvas->AddChild("ripple", at::BottomLeft(screenPoint.x, screenPoint.y));
-    ripple->Add<RigPlayer>("Rigs/TouchRipple").Play("effect");
     co_await RealSeconds(kLifetime);
-    ripple->Destroy();
+    ripple->SetParent(*listAvailableTrans);
+    listAvailable.push_back(ripple);
 }
 
 }  // namespace wk

@@ -122,11 +122,21 @@ void NoticeText::SetAndShowText2(Text2Data text2Data) {
 Task NoticeText::ShowText2IE() {
     isShowingText2 = true;
     while (!listCurrentText2.empty()) {
-        Start(FloatIE(BuildGain(listCurrentText2.front())));
+        Node& gain = TakeGain();
+        LayGain(gain, listCurrentText2.front());
+        Start(FloatIE(gain));
         listCurrentText2.pop_front();
         co_await RealSeconds(timePerText2);
     }
     isShowingText2 = false;
+}
+
+Node& NoticeText::TakeGain() {
+    if (listTextObj2Available.empty()) listTextObj2Available.emplace_back(BuildGain());
+    Node& gain = *listTextObj2Available.front();
+    listTextObj2Available.erase(listTextObj2Available.begin());
+    gain.SetParent(*textBg2);
+    return gain;
 }
 
 Task NoticeText::FloatIE(Ref<Node> gain) {
@@ -137,13 +147,14 @@ Task NoticeText::FloatIE(Ref<Node> gain) {
     constexpr float kRisingScale = 0.75f;
     constexpr float kLastAlpha = 0.5f;
 
-    auto& group = gain->Add<CanvasGroup>();
+    auto& group = *gain->Get<CanvasGroup>();
     DOTweenManager::TweenScale(*gain, 0, 1, kPopTime);
     co_await Fade(group, 0, 1, kPopTime);
     DOTweenManager::TweenMoveAnchorTimeY(*gain, 0, kRise, kRiseTime);
     DOTweenManager::TweenScale(*gain, 1, kRisingScale, kShrinkTime);
     co_await Fade(group, 1, kLastAlpha, kRiseTime).SetEase(Ease::InCubic);
-    gain->Destroy();
+    gain->SetParent(*availableTrans);
+    listTextObj2Available.push_back(gain);
 }
 
 // The banner

@@ -60,7 +60,9 @@ private:
     Action HideAfter(float seconds);
     void OpenBubble(const std::string& st, float height, Action onDone);
     Task ShowText2IE();
-    Node& BuildGain(const Text2Data& gain);
+    Node& TakeGain();
+    Node& BuildGain();
+    static void LayGain(Node& root, const Text2Data& gain);
     Task FloatIE(Ref<Node> gain);
     void CloseCompleteConstruct();
 
@@ -71,6 +73,8 @@ private:
     TaskHandle showTextCorou;
 
     Ref<Node> textBg2;
+    Ref<Node> availableTrans;
+    std::vector<Ref<Node>> listTextObj2Available;
     std::deque<Text2Data> listCurrentText2;
     bool isShowingText2 = false;
 

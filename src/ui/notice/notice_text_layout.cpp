@@ -27,12 +27,16 @@ ParticleStyle Confetti() {
             .alphaOverLife = {1, 1, 1, 0}};
 }
 
+kit::Font GainFont() { return kit::Outlined(56).Tinted(palette::kGold); }
+
 }  // namespace
 
 void NoticeText::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "canvas", Layer::FlashTexts);
     canvas.Add<CanvasGroup>().blocksRaycasts = false;
     textBg2 = canvas.AddChild("textBg2", at::Centre(0, -300));
+    availableTrans = canvas.AddChild("availableTrans");
+    availableTrans->SetActive(false);
     BuildBubble(canvas);
 
     // A new factory often brings a new level, whose number the banner must not hide.
@@ -64,18 +68,29 @@ void NoticeText::BuildBanner(Node& parent) {
     constructCompletionBg->SetActive(false);
 }
 
-Node& NoticeText::BuildGain(const Text2Data& gain) {
-    const kit::Font font = kit::Outlined(56).Tinted(palette::kGold);
+Node& NoticeText::BuildGain() {
+    Node& root = kit::Picture(*availableTrans, "gain", {}, "Notice/gain").node();
+    root.Add<CanvasGroup>();
+    kit::Label(root, "label", {}, GainFont());
+    kit::Picture(root, "icon", {});
+    return root;
+}
+
+// The plate grows with its words, and with the picture when there is one.
+void NoticeText::LayGain(Node& root, const Text2Data& gain) {
     constexpr float kIconSize = 84;
 
     const std::string words = LanguageManager::GetWord(gain.stData).value_or("");
-    const float textWidth = Text::Measure(words, font.style).x + 20;
+    const float textWidth = Text::Measure(words, GainFont().style).x + 20;
     const float iconWidth = gain.iconSprite ? kIconSize : 0;
-    const Placement plate = at::Centre(0, 0, textWidth + iconWidth + 200, 84);
-    Node& root = kit::Picture(*textBg2, "gain", plate, "Notice/gain").node();
-    kit::Label(root, "label", at::Centre(iconWidth / 2, 2, textWidth, 80), font, words);
-    kit::Picture(root, "icon", at::Centre(-textWidth / 2, 0, kIconSize, kIconSize)).sprite = gain.iconSprite;
-    return root;
+    root.placement = at::Centre(0, 0, textWidth + iconWidth + 200, 84);
+    Text& label = *root.Child(0).Get<Text>();
+    label.node().placement = at::Centre(iconWidth / 2, 2, textWidth, 80);
+    label.SetText(words);
+    Node& icon = root.Child(1);
+    icon.placement = at::Centre(-textWidth / 2, 0, kIconSize, kIconSize);
+    icon.Get<Image>()->sprite = gain.iconSprite;
+    icon.SetActive(static_cast<bool>(gain.iconSprite));
 }
 
 }  // namespace wk

@@ -58,14 +58,23 @@ TEST_F(NoticeTextTest, EveryComposedKeyHasItsWord) {
     }
 }
 
-TEST_F(NoticeTextTest, GainsStartATenthOfASecondApart) {
+TEST_F(NoticeTextTest, GainsStartATenthOfASecondApartAndAreKeptForTheNext) {
     const Node& gains = *Messages().node().Find("textBg2");
+    const Node& parked = *Messages().node().Find("availableTrans");
     for (int i = 0; i < 3; ++i) Messages().ShowGetExp(Number(5));
     EXPECT_EQ(gains.ChildCount(), 1);
     RunSeconds(0.15);
     EXPECT_EQ(gains.ChildCount(), 2);
     RunSeconds(1.1);
     EXPECT_EQ(gains.ChildCount(), 0);
+    EXPECT_EQ(parked.ChildCount(), 3);
+
+    Messages().ShowGetIntimacy(Number(40));
+    ASSERT_EQ(gains.ChildCount(), 1);
+    EXPECT_EQ(parked.ChildCount(), 2);
+    EXPECT_FALSE(gains.Child(0).Child(1).IsActive()) << "a gain without a picture keeps none from its last use";
+    RunSeconds(0.3);
+    EXPECT_TRUE(Sees("\"+40 friendship\""));
 }
 
 }  // namespace
