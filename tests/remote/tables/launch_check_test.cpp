@@ -25,18 +25,18 @@ TEST_F(LaunchCheckTest, TheTwoNodesDecideWhetherAndWhereTheGameIsPlayed) {
     const std::string installed = Device::AppVersion();
     const struct {
         const char* maintain;
-        std::string version;
-        const char* seen;  // what the player is left with
+        std::string version;  // announced
+        const char* seen;     // what the player is left with
         const char* userPath;
         bool isTestGame;
     } kCases[] = {
         // The version is not read at all during maintenance.
-        {R"({"isActive": "true"})", R"({"ver android": "99.0"})", "\"Maintenance\"", "Dev users", false},
+        {R"({"isActive": "true"})", "99.0", "\"Maintenance\"", "Dev users", false},
         // Whatever is missing is no maintenance, no link and no bonus.
-        {R"({"url": "https://example.org"})", R"({"ver android": "99.0"})", "updatePanel", "Users", false},
+        {R"({"url": "https://example.org"})", "99.0", "updatePanel", "Users", false},
         // A field more ranks above none, so this build is the older.
-        {"null", R"({"ver android": ")" + installed + R"(.0"})", "updatePanel", "Users", false},
-        {R"({"isActive": false})", R"({"ver android": "0.0.1"})", "", "Dev users", true},
+        {"null", installed + ".0", "updatePanel", "Users", false},
+        {R"({"isActive": false})", "0.0.1", "", "Dev users", true},
     };
     int launch = 0;
     for (const auto& [maintain, version, seen, userPath, isTestGame] : kCases) {
@@ -44,7 +44,9 @@ TEST_F(LaunchCheckTest, TheTwoNodesDecideWhetherAndWhereTheGameIsPlayed) {
         options.dataFolder = folder.Path() / std::to_string(++launch);
         Launch();
         Put("Maintain", maintain);
-        Put("Version", version);
+        Put("Version/ver android", Json(version).Dump());
+        Put("Version/link android", "null");
+        Put("Version/diamond update ver", "null");
         const std::string target = seen;
         ASSERT_TRUE(session->RunFor(
             30, [&] { return target.empty() ? FirebaseManager::Instance->IsPlaying() : Sees(target); }));
