@@ -123,6 +123,7 @@ TEST(TableFaults, FindsWellFormedTablesThatTheGameCannotRunOn) {
 TEST(RemoteValues, ReadsNumbersAndDates) {
     EXPECT_EQ(Pull<Number>(Node(R"({"listData": [5, 12]})")), Number(12'005));
     EXPECT_EQ(Pull<Number>(Snapshot()), Number(0));
+    EXPECT_EQ(Pull<Number>(Node(R"({"listData": [1500]})")), Number(1500));  // an oversized group keeps its value
     EXPECT_EQ(Pull<Number>(Node(R"({"listData": ["x"]})")), std::nullopt);
     EXPECT_EQ(Pull<ShortCutNumber>(Node(R"({"coeff": 3, "powerOf": 2})")).value().IntValue(), 3'000'000);
     EXPECT_EQ(PullDateData(Node(R"({"year": 2021, "month": 12, "day": 24, "hour": 0, "minute": 0, "second": 0})")),
