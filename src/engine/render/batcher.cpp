@@ -73,6 +73,7 @@ void Batcher::Begin(const Affine& screenToPixels, const Affine& worldToScreen) {
 }
 
 void Batcher::End() {
+    lastBrush_ = {};  // so that it keeps no picture alive
     int first = 0;
     for (Batch& batch : planner_.batches) {
         batch.firstQuad = first;
@@ -94,7 +95,11 @@ void Batcher::Prepare(const Drawable& drawable, const DrawState& state) {
 
 void Batcher::AddSprite(const Sprite& sprite, const Affine& place, Color tint) {
     if (!sprite || sprite.Quad().IsEmpty()) return;
-    AddSprite(sprite, MakeBrush(sprite, ScaleOf(toPixels_ * place)), place, tint);
+    // A crowd is mostly one picture at one size.
+    const float pixelsPerUnit = ScaleOf(toPixels_ * place);
+    if (!(sprite == lastBrush_.sprite && pixelsPerUnit == lastBrush_.pixelsPerUnit))
+        lastBrush_ = {sprite, pixelsPerUnit, MakeBrush(sprite, pixelsPerUnit)};
+    AddSprite(sprite, lastBrush_.brush, place, tint);
 }
 
 void Batcher::AddSprite(const Sprite& sprite, const Brush& brush, const Affine& place, Color tint) {
@@ -133,7 +138,7 @@ void Batcher::AddInPixels(Texture* texture, const Affine& place, const Rect& rec
     if (seen.IsEmpty() || AlphaOf(rgba) == 0) return;
     const Quad quad = MakeQuad(place, rect, uv, rgba);
     if (seen == bounds)
-        Append(texture, quad);
+        Append(texture, quad, bounds);
     else
         AddPolygon(texture, ConvexPolygon(quad));
 }
@@ -153,7 +158,11 @@ void Batcher::Append(Texture* texture, const Quad& quad) {
         std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
     const auto [top, bottom] =
         std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
-    added_.emplace_back(planner_.Place(texture, blend_, {{left, top}, {right, bottom}}), quad);
+    Append(texture, quad, {{left, top}, {right, bottom}});
+}
+
+void Batcher::Append(Texture* texture, const Quad& quad, const Rect& bounds) {
+    added_.emplace_back(planner_.Place(texture, blend_, bounds), quad);
 }
 
 }  // namespace wk

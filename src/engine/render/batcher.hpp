@@ -68,6 +68,8 @@ public:
 private:
     void AddPolygon(Texture* texture, ConvexPolygon polygon);
     void Append(Texture* texture, const Quad& quad);
+    // `bounds` are the quad's, in pixels.
+    void Append(Texture* texture, const Quad& quad, const Rect& bounds);
 
     Affine screenToPixels_;
     Affine worldToPixels_;
@@ -75,6 +77,13 @@ private:
     Rect clip_;
     Color tint_;
     Blend blend_ = Blend::Normal;
+    struct LastBrush {
+        Sprite sprite;
+        float pixelsPerUnit = 0;
+        Brush brush;
+    };
+
+    LastBrush lastBrush_;
     BatchPlanner planner_;
     std::vector<std::pair<int, Quad>> added_;  // in drawing order, each with its batch
     std::vector<Quad> quads_;

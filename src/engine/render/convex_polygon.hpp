@@ -17,6 +17,9 @@ public:
 
     // Keeps the side of the line through `point` that `normal` points to.
     void Cut(Vec2 point, Vec2 normal) {
+        // Most cuts of a clipped quad miss it: it crosses one edge of the clip, not four.
+        const auto isKept = [&](const Vertex& corner) { return Dot(corner.position - point, normal) >= 0; };
+        if (std::all_of(corners_.begin(), corners_.begin() + static_cast<std::ptrdiff_t>(count_), isKept)) return;
         const std::array before = corners_;
         const std::size_t count = std::exchange(count_, 0);
         for (std::size_t i = 0; i < count; ++i) {

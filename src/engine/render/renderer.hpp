@@ -34,6 +34,7 @@ private:
 
     std::vector<Item> items_;
     std::vector<std::uint64_t> order_;
+    std::vector<std::uint64_t> spareOrder_;
     Batcher batcher_;
     GlyphAtlas glyphs_;
 };

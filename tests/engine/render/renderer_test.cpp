@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <limits>
+#include <ranges>
+
 #include "engine/render/drawing_test.hpp"
 #include "engine/render/picking.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -10,6 +13,7 @@ namespace wk {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using RendererTest = DrawingTest;
 
@@ -35,6 +39,32 @@ TEST_F(RendererTest, DrawingAndPickingShareLayerThenOrderThenTree) {
     expectOnTop({1, -100000}, kGreen, {&world, &second.node(), &first.node()});
     first.node().Add<Canvas>(Canvas::Kind::Nested, Sorting{2, 0});
     expectOnTop({1, 100000}, kWhite, {&first.node(), &world, &second.node()});
+}
+
+// Enough to be sorted by digits rather than by comparing, with ties, negatives and the extremes among them.
+TEST_F(RendererTest, ACrowdKeepsLayerThenOrderThenTree) {
+    constexpr int kCrowd = 600;
+    constexpr int kRow = 40;
+    constexpr float kStep = 0.04f;
+    const Sprite dot = MakeSprite(2, [](int, int) { return kWhite; });
+    const std::array layers{0, -1, 2, 0};
+    const std::array orders{0, 7, -7, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0, 300000};
+    std::vector<std::pair<Sorting, int>> expected;
+    for (int i = 0; i < kCrowd; ++i) {
+        const Sorting sorting{layers[i % layers.size()], orders[i * 5 % orders.size()]};
+        auto& sprite = NewNode(at::Centre(ToFloat(i % kRow) * kStep - 0.8f, ToFloat(i / kRow) * kStep - 0.8f))
+                           .Add<SpriteRenderer>(dot, sorting);
+        sprite.color = {ToFloat(i % 256) / 255, ToFloat(i / 256) / 255, 0, 1};
+        expected.emplace_back(sorting, i);
+    }
+    std::ranges::sort(expected);  // ties go by the index, which is tree order
+
+    const Batcher& batcher = Renderer::Current().Build(kSide, kSide);
+    ASSERT_EQ(batcher.Batches().size(), 1u);
+    std::vector<int> drawn;
+    for (const Quad& quad : batcher.Quads())
+        drawn.push_back(static_cast<int>(ChannelOf(quad[0].rgba, 0) + ChannelOf(quad[0].rgba, 1) * 256));
+    EXPECT_THAT(drawn, ElementsAreArray(expected | std::views::values));
 }
 
 TEST_F(RendererTest, SpritesFlipAndFollowTheCameraWhileTheCanvasStays) {
