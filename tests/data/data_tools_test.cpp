@@ -36,6 +36,8 @@ TEST(DataSnapShot, EditsAnExportInPlace) {
     EXPECT_FALSE(root.AddChild("z", 5, false));
     EXPECT_FALSE(root.Child("a").AddElementArr(1));
     EXPECT_FALSE(root.Child("list").RemoveAtElementArr(3));
+    const DataSnapShot::Token ten = 10;
+    EXPECT_FALSE(root.Child("list").RemoveElementArr(&ten)) << "an equal value is another element";
 
     EXPECT_TRUE(root.Child("a").Child("b").SetValue("two"));
     EXPECT_TRUE(root.Child("list").Child("1").Remove());

@@ -43,8 +43,8 @@ bool DataSnapShot::SetValue(Token value) {
 
 bool DataSnapShot::Remove() {
     if (!CheckExists() || !Check(parent != nullptr, "cannot remove the root", "")) return false;
-    jToken = nullptr;
-    if (parent->is_array()) return DataSnapShot(parent).RemoveAtElementArr(std::stoul(key));
+    const Token* removed = std::exchange(jToken, nullptr);
+    if (parent->is_array()) return DataSnapShot(parent).RemoveElementArr(removed);
     return parent->erase(key) > 0;
 }
 
@@ -64,6 +64,14 @@ bool DataSnapShot::AddElementArr(Token addedElement) {
 bool DataSnapShot::RemoveAtElementArr(std::size_t index) {
     if (!CheckArray() || !Check(index < jToken->size(), "no such element in: ", key)) return false;
     jToken->erase(index);
+    return true;
+}
+
+bool DataSnapShot::RemoveElementArr(const Token* element) {
+    if (!CheckArray()) return false;
+    const auto found = std::ranges::find_if(*jToken, [element](const Token& item) { return &item == element; });
+    if (!Check(found != jToken->end(), "no such element in: ", key)) return false;
+    jToken->erase(found);
     return true;
 }
 

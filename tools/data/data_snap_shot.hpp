@@ -33,6 +33,8 @@ public:
     bool AddChild(const std::string& childKey, Token value, bool isRemoveContained);
     bool AddElementArr(Token addedElement);
     bool RemoveAtElementArr(std::size_t index);
+    // That very value, not one equal to it.
+    bool RemoveElementArr(const Token* element);
 
 private:
     bool CheckExists() const;

@@ -17,7 +17,7 @@ constexpr char kBonusColor[] = "35853C";
 constexpr int kFlyingDiamonds = 15;
 
 std::string& LastVer() { return UserAssetManager::Instance->data.lastVer; }
-bool HasUnseenUpdate() { return LastVer() != Device::AppVersion(); }
+bool HasUnseenUpdate() { return LastVer() != kNewPlayer && LastVer() != Device::AppVersion(); }
 
 void UpdateRedDot() {
     Dialog::SettingDialogI->notiControl.SetNoteValue(SettingDialog::kNewsNote, HasUnseenUpdate() ? 1 : 0);

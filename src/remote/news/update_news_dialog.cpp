@@ -16,6 +16,8 @@ constexpr float kAbovePaper = 96;
 constexpr float kAboveText = 350;
 constexpr float kBelowText = 44;
 constexpr float kMostText = 1100;
+// It opens over the settings, whose frame must not show around a short text.
+constexpr float kLeastHeight = 1160;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void UpdateNewsDialog::OnLateUpdate() {
     const float belowPaper = kRim + (getRewardNoticeTextBtn->IsActive() ? kFooter : 0);
     const float textHeight = std::min(std::ceil(noticeTextContent->text->PreferredHeight()) + 4, kMostText);
     paper->placement = at::Fill(kRim, kAbovePaper, kRim, belowPaper);
-    panel->SetSize({kWidth, kAbovePaper + kAboveText + textHeight + kBelowText + belowPaper});
+    panel->SetSize({kWidth, std::max(kAbovePaper + kAboveText + textHeight + kBelowText + belowPaper, kLeastHeight)});
 }
 
 }  // namespace wk

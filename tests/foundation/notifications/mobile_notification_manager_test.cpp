@@ -39,6 +39,19 @@ TEST_F(NotificationTest, APauseSchedulesRemindersAndAResumeCancelsThem) {
     EXPECT_EQ(RemindersOnPause("Beauty Notification").size(), 1);
 }
 
+TEST_F(NotificationTest, APauseBeforeTheRecordsAreReadRemindsOnlyOfTheGame) {
+    Launch();
+    ASSERT_TRUE(Play("host down\nwait 3\nsee \"Checking server\""));
+    const auto dateOnItsWay = [] { BeautyDataManager::Instance->data = {.randomDate = 1, .randomDateTime = 120}; };
+    dateOnItsWay();
+    EXPECT_EQ(RemindersOnPause("Daily Notification").size(), 7);
+    EXPECT_TRUE(RemindersOnPause("Beauty Notification").empty());
+
+    ASSERT_TRUE(Play("host up\nuntil settingBtn"));
+    dateOnItsWay();
+    EXPECT_EQ(RemindersOnPause("Beauty Notification").size(), 1);
+}
+
 TEST_F(NotificationTest, ResumingByAReminderOffersTheRewardUnlessItIsTheCompanions) {
     Boot();
     for (const auto& [channel, isOffered] : {std::pair{"Beauty Notification", false}, {"Recent Notification", true}}) {
