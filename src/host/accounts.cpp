@@ -108,7 +108,8 @@ std::string Accounts::FinishSignIn(const Attempt& attempt) {
 
 std::string Accounts::FinishLink(const Caller& caller, const Attempt& attempt) {
     // The answer to an earlier try may have been lost on its way.
-    const bool linkedBefore = attempt.account == caller.account && attempt.passed;
+    const bool linkedBefore = attempt.account == caller.account;
+    if (linkedBefore && !attempt.passed) throw Refusal{Status::Unauthorized, "wrong passphrase"};
     if (!linkedBefore && !attempt.account.empty()) throw Refusal{Status::Conflict, "identity taken"};
     if (!linkedBefore) AddIdentity(attempt, caller.account);
     return Json{{"id", caller.account}, {"provider", attempt.provider}}.dump();

@@ -2,17 +2,23 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace wk::host {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// SQLite's own default, in pages of the log.
+constexpr int kCheckpointPages = 1000;
 
 constexpr const char* kSchema = R"sql(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
+    PRAGMA journal_size_limit = 8388608;
     CREATE TABLE IF NOT EXISTS documents(root TEXT, key TEXT, json TEXT NOT NULL, PRIMARY KEY(root, key));
     CREATE TABLE IF NOT EXISTS operator_writes(id INTEGER PRIMARY KEY, path TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS accounts(id TEXT PRIMARY KEY);
@@ -40,14 +46,69 @@ std::filesystem::path CreateOwnerOnlyFile(const std::filesystem::path& folder) {
 void Store::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 void Store::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
+// Done in a request's commit, a checkpoint's writes and syncs would hold up every other request behind it.
+class Store::Checkpointer {
+public:
+    explicit Checkpointer(const std::filesystem::path& file) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(file.c_str(), &opened);
+        database_.reset(opened);
+        if (result != SQLITE_OK ||
+            sqlite3_exec(opened, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(fmt::format("store: {}", sqlite3_errmsg(opened)));
+        sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+        thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+    void Wake() {
+        {
+            const std::lock_guard lock(mutex_);
+            isDue_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (wake_.wait(lock, stop, [this] { return isDue_; })) {
+            isDue_ = false;
+            lock.unlock();
+            // A passive one never keeps a writer waiting; what it leaves, the next one takes.
+            sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+
+    std::unique_ptr<sqlite3, Closer> database_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    bool isDue_ = false;
+    std::jthread thread_;
+};
+
 Store::Store(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder.empty() ? ":memory:" : CreateOwnerOnlyFile(folder);
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(folder.empty() ? ":memory:" : CreateOwnerOnlyFile(folder).c_str(), &opened);
+    const int result = sqlite3_open(file.c_str(), &opened);
     database_.reset(opened);
     if (result != SQLITE_OK) Fail();
     sqlite3_busy_timeout(opened, kBusyTimeoutMs);
     if (sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+    if (folder.empty()) return;
+
+    checkpointer_ = std::make_unique<Checkpointer>(file);
+    // In place of SQLite's checkpoint after a commit.
+    sqlite3_wal_hook(
+        opened,
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            if (pages >= kCheckpointPages) static_cast<Checkpointer*>(checkpointer)->Wake();
+            return SQLITE_OK;
+        },
+        checkpointer_.get());
 }
+
+Store::~Store() = default;
 
 void Store::Fail() const { throw std::runtime_error(fmt::format("store: {}", sqlite3_errmsg(database_.get()))); }
 

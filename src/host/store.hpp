@@ -1,4 +1,5 @@
 // The host's one SQLite file. A statement or transaction that has returned is on the disk; a failure throws.
+// The log is copied back into the file on a thread of its own, so that no request waits for that.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +24,7 @@ public:
 
     // Makes the folder and the tables when they are missing. An empty folder keeps everything in memory.
     explicit Store(const std::filesystem::path& folder);
+    ~Store();
 
     std::vector<Row> Run(std::string_view sql, Arguments arguments = {});
     // The first column of the first row.
@@ -35,12 +37,14 @@ private:
         void operator()(sqlite3* database) const;
         void operator()(sqlite3_stmt* statement) const;
     };
+    class Checkpointer;
 
     sqlite3_stmt* Prepared(std::string_view sql);
     [[noreturn]] void Fail() const;
 
     std::unique_ptr<sqlite3, Closer> database_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
+    std::unique_ptr<Checkpointer> checkpointer_;  // last, so that it has stopped before the file closes
 };
 
 }  // namespace wk::host

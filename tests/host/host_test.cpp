@@ -1,5 +1,7 @@
 #include "host/host.hpp"
 
+#include <thread>
+
 #include "engine/platform/files.hpp"
 #include "services/database/snapshot.hpp"
 
@@ -64,6 +66,22 @@ TEST(HostTest, WritesReshapeTheTree) {
     host.OperatorPut("Users/old", "1");
     host.OperatorPut("Users", R"({"a":{"b":2}})");
     EXPECT_EQ(Read(host, "").Child("Users").Json(), R"({"a":{"b":2}})");
+}
+
+TEST(HostTest, TheStoresLogIsCopiedBackWhileItServes) {
+    const TemporaryFolder data;
+    Host host({.dataFolder = data.Path()});
+    const std::string record = '"' + std::string(1'000'000, 'x') + '"';
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(host.OperatorPut("Users/" + std::to_string(i), record).status, Status::Ok);
+
+    constexpr std::uintmax_t kMaxLogBytes = 8 << 20;
+    const std::filesystem::path log = data.Path() / "host.sqlite-wal";
+    for (int tries = 0; tries < 100 && std::filesystem::file_size(log) > kMaxLogBytes; ++tries) {
+        std::this_thread::sleep_for(50ms);
+        host.OperatorPut("Maintain/url", '"' + std::to_string(tries) + '"');
+    }
+    EXPECT_LE(std::filesystem::file_size(log), kMaxLogBytes);
+    EXPECT_EQ(Read(host, "Users/29").Text()->size(), 1'000'000u);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ TEST_F(SignInTest, LinkingKeepsTheIdAndOpensTheAccountToASecondDevice) {
     const std::string id = SignInGuest(*phone);
     EXPECT_TRUE(Finish(phone->signIn.LinkWithCredential(kAnn)));
     EXPECT_TRUE(Finish(phone->signIn.LinkWithCredential(kAnn))) << "a repeat, as after a lost answer";
+    EXPECT_EQ(Finish(phone->signIn.LinkWithCredential({"social", "Ann", "wrong guess"})).Error(),
+              ServiceError::Unauthorized);
     EXPECT_EQ(phone->signIn.ProviderId(), "social");
 
     SignInGuest(tablet);
