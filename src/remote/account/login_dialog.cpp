@@ -32,8 +32,8 @@ void Dialog::OpenLoginDialog(bool ableLogout, Action onSetupDialog, Action onClo
 }
 
 void LoginDialog::OnCreate() {
-    linkFbBtn->onClick.Add(this, [this] { Start(LinkIE(SignInDialog::InitAndSignInFacebook())); });
-    linkAppleBtn->onClick.Add(this, [this] { Start(LinkIE(SignInDialog::SigninWithApple())); });
+    linkFbBtn->onClick.Add(this, [this] { Start(LinkIE(FirebaseManager::InitAndSignInFacebook())); });
+    linkAppleBtn->onClick.Add(this, [this] { Start(LinkIE(FirebaseManager::SigninWithApple())); });
     guestLogoutBtn->onClick.Add(this,
                                 [] { ConfirmDeletion([] { FirebaseManager::Instance->AbandonGuestAccount(); }); });
     refreshDataBtn->onClick.Add(this, [] { ConfirmDeletion([] { FirebaseManager::Instance->ResetGameData(); }); });
@@ -71,7 +71,7 @@ void LoginDialog::InteractBtn(bool isInteractive) {
 Task LoginDialog::LinkIE(SignInDialog::Answer asked) {
     InteractBtn(false);
     if (const std::optional<Credential> credential = co_await asked) {
-        const auto link = co_await FirebaseManager::auth->LinkWithCredential(*credential);
+        const auto link = co_await FirebaseManager::LinkAccWithAnonymity(*credential);
         DebugManager::Log(fmt::format("is link {} success: {}", credential->provider == "apple" ? "apple" : "fb",
                                       link ? "True" : "False"));
         if (FirebaseManager::Instance->IsPlaying()) link ? LinkSuccessfully() : LinkFail();
