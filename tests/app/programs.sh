@@ -196,4 +196,14 @@ two_devices() {
     wait $first || fail "the first device"
 }
 
+# A new device signs in by itself, and the host soon has its progress: enough to make good a save file cut short.
+first_start() {
+    "$pilot" "$tests/journeys/shared/first_start.pilot" --data data --no-story &>first.log || fail "the first start"
+    local saves=(data/kwv.pqj*)
+    [[ -e ${saves[0]} ]] || fail "no save file"
+    truncate -s 100 "${saves[@]}"
+    "$pilot" - --data data --no-story &>second.log <<<$'until settingBtn 600\nexpect /userAssetData/listCurrency/1 == 200' ||
+        fail "the start after the save was cut short"
+}
+
 "$2"

@@ -71,6 +71,8 @@ void FirebaseManager::BeginPlaying() {
 
 void FirebaseManager::OnDeviceIDChange(const Result<Snapshot>& report) {
     if (!report) DebugManager::LogError(report.ErrorText());
+    if (!IsSignedIn()) DebugManager::Log(auth ? "current user null" : "auth null");
+    if (report && !report->Exists()) DebugManager::Log("snapshot null");
     if (report.Error() == ServiceError::Unauthorized) return OnSessionLost();
     if (!report || !report->Exists() || report->Text() == Device::Id()) return;
     DebugManager::Log("Device id has changed");

@@ -27,6 +27,16 @@ public:
 
     // Starts the services and enters the login scene.
     void InitFirebase();
+
+    // Signing in. Each answer says whether it worked, and nothing goes on without an account.
+
+    static Pending<> AnonymousSignIn() { return auth->SignInAnonymously(); }
+    // The sign-in sheet, on behalf of either provider. Nothing when the player closes it.
+    static Future<std::optional<Credential>> InitAndSignInFacebook();
+    static Future<std::optional<Credential>> SigninWithApple();
+    static Pending<> SignInFireBase(const Credential& credential) { return auth->SignInWithCredential(credential); }
+    // The guest keeps its id, and so its record. `Taken` when the identity is another account's.
+    static Pending<> LinkAccWithAnonymity(const Credential& credential) { return auth->LinkWithCredential(credential); }
     void SignOutFirebase(bool isDisChat);
 
     // Saving (sync/saving.cpp)

@@ -1,5 +1,7 @@
 #include "remote/account/login_dialog.hpp"
 
+#include <fmt/format.h>
+
 #include "foundation/app/debug_manager.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "remote/account/firebase_manager.hpp"
@@ -30,8 +32,8 @@ void Dialog::OpenLoginDialog(bool ableLogout, Action onSetupDialog, Action onClo
 }
 
 void LoginDialog::OnCreate() {
-    linkFbBtn->onClick.Add(this, [this] { Start(LinkIE(SignInDialog::InitAndSignInFacebook())); });
-    linkAppleBtn->onClick.Add(this, [this] { Start(LinkIE(SignInDialog::SigninWithApple())); });
+    linkFbBtn->onClick.Add(this, [this] { Start(LinkIE(FirebaseManager::InitAndSignInFacebook())); });
+    linkAppleBtn->onClick.Add(this, [this] { Start(LinkIE(FirebaseManager::SigninWithApple())); });
     guestLogoutBtn->onClick.Add(this,
                                 [] { ConfirmDeletion([] { FirebaseManager::Instance->AbandonGuestAccount(); }); });
     refreshDataBtn->onClick.Add(this, [] { ConfirmDeletion([] { FirebaseManager::Instance->ResetGameData(); }); });
@@ -69,8 +71,9 @@ void LoginDialog::InteractBtn(bool isInteractive) {
 Task LoginDialog::LinkIE(SignInDialog::Answer asked) {
     InteractBtn(false);
     if (const std::optional<Credential> credential = co_await asked) {
-        const auto link = co_await FirebaseManager::auth->LinkWithCredential(*credential);
-        DebugManager::Log(link ? "is link fb success: True" : "is link fb success: False");
+        const auto link = co_await FirebaseManager::LinkAccWithAnonymity(*credential);
+        DebugManager::Log(fmt::format("is link {} success: {}", credential->provider == "apple" ? "apple" : "fb",
+                                      link ? "True" : "False"));
         if (FirebaseManager::Instance->IsPlaying()) link ? LinkSuccessfully() : LinkFail();
     }
     InteractBtn(true);
@@ -78,7 +81,11 @@ Task LoginDialog::LinkIE(SignInDialog::Answer asked) {
 
 // The reward is granted as its dialog closes, whichever way that happens.
 void LoginDialog::LinkSuccessfully() {
+    const SignIn& account = *FirebaseManager::auth;
+    DebugManager::Log(
+        fmt::format("provide id: {}-anonymous: {}", account.ProviderId(), account.IsAnonymous() ? "True" : "False"));
     Dialog::Instance->CloseAllCurrentDialogs();
+    isLinkRewardWaiting = true;
     Dialog::Instance->OpenRewardViewDialog(
         CardPackage::GetTotalCardsInPackage(kLinkPackage), {{{"login", "login title"}, {"login", "link successfully"}}},
         [] {
@@ -86,8 +93,12 @@ void LoginDialog::LinkSuccessfully() {
             claim.SetActive(true);
             claim.onClick.Set(&claim, [] { Dialog::Instance->OnClickCloseDialog(); });
         },
-        [] { Dialog::RewardViewDialogI->rewardsView->ClaimAllReward(1); });
+        [] { GrantWaitingLinkReward(); });
     FirebaseManager::Instance->SaveDataImmediately();
+}
+
+void LoginDialog::GrantWaitingLinkReward() {
+    if (std::exchange(isLinkRewardWaiting, false)) Dialog::RewardViewDialogI->rewardsView->ClaimAllReward(1);
 }
 
 void LoginDialog::LinkFail() {

@@ -13,6 +13,8 @@ public:
     Ref<RewardsView> rewards;
 
     void SetupDialog(bool ableLogout);
+    // Pays the link reward that is still on show: a game that loses focus may never come back to its dialog.
+    static void GrantWaitingLinkReward();
 
 private:
     void OnBuild() override;
@@ -37,6 +39,7 @@ private:
     Ref<KitButton> nonGuestLogoutBtn;
     Ref<Text> idText;
     bool isSetupReward = false;
+    static inline bool isLinkRewardWaiting = false;
 };
 
 }  // namespace wk

@@ -1,6 +1,7 @@
 #include "remote/account/sign_in_dialog.hpp"
 
 #include "foundation/app/debug_manager.hpp"
+#include "remote/account/firebase_manager.hpp"
 
 namespace wk {
 namespace {
@@ -32,6 +33,9 @@ SignInDialog::Answer SignInDialog::Ask(std::string provider) {
     });
     return answer;
 }
+
+Future<std::optional<Credential>> FirebaseManager::InitAndSignInFacebook() { return SignInDialog::Ask("facebook"); }
+Future<std::optional<Credential>> FirebaseManager::SigninWithApple() { return SignInDialog::Ask("apple"); }
 
 std::string_view SignInDialog::FailureWord(ServiceError error) {
     switch (error) {

@@ -12,14 +12,12 @@ public:
     // Nothing when the player closes the sheet.
     using Answer = Future<std::optional<Credential>>;
 
-    static Answer InitAndSignInFacebook() { return Ask("facebook"); }
-    static Answer SigninWithApple() { return Ask("apple"); }
+    // Opens the sheet for a provider.
+    static Answer Ask(std::string provider);
     // The key, in the category "login", of the line that explains a failed sign-in.
     static std::string_view FailureWord(ServiceError error);
 
 private:
-    static Answer Ask(std::string provider);
-
     void OnBuild() override;
     void OnCreate() override;
     void Reset();

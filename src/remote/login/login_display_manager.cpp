@@ -127,8 +127,10 @@ void LoginDisplayManager::InteractiveAllLoginBtns(bool isInteractive) {
     for (const auto& button : {fbLoginBtn, appleLoginBtn, guestLoginBtn}) button->SetInteractable(isInteractive);
 }
 
-void LoginDisplayManager::OnClickFbBtn() { Restart(road, CredentialSignInIE(SignInDialog::InitAndSignInFacebook())); }
-void LoginDisplayManager::OnClickAppleBtn() { Restart(road, CredentialSignInIE(SignInDialog::SigninWithApple())); }
+void LoginDisplayManager::OnClickFbBtn() {
+    Restart(road, CredentialSignInIE(FirebaseManager::InitAndSignInFacebook()));
+}
+void LoginDisplayManager::OnClickAppleBtn() { Restart(road, CredentialSignInIE(FirebaseManager::SigninWithApple())); }
 void LoginDisplayManager::OnClickGuestBtn() { Restart(road, GuestSignInIE()); }
 
 Task LoginDisplayManager::CredentialSignInIE(Future<std::optional<Credential>> asked) {
@@ -136,14 +138,14 @@ Task LoginDisplayManager::CredentialSignInIE(Future<std::optional<Credential>> a
     const std::optional<Credential> credential = co_await asked;
     if (!credential) co_return InteractiveAllLoginBtns(true);
     ShowStatus("Login");
-    const auto result = co_await Auth().SignInWithCredential(*credential);
+    const auto result = co_await FirebaseManager::SignInFireBase(*credential);
     if (!result) co_return ShowChoices(SignInDialog::FailureWord(*result.Error()));
     co_await EnterIE();
 }
 
 Task LoginDisplayManager::GuestSignInIE() {
     ShowStatus("Guess mode");
-    const auto result = co_await Auth().SignInAnonymously();
+    const auto result = co_await FirebaseManager::AnonymousSignIn();
     if (!result) co_return ShowChoices(SignInDialog::FailureWord(*result.Error()));
     co_await EnterIE();
 }
@@ -151,7 +153,7 @@ Task LoginDisplayManager::GuestSignInIE() {
 Task LoginDisplayManager::TestSignInIE() {
     isUseTestLogin = true;
     ShowStatus("Test mode");
-    Result<> result = co_await Auth().SignInAnonymously();
+    Result<> result = co_await FirebaseManager::AnonymousSignIn();
     if (result) result = co_await PullSourceManager::PullCommonData();
     if (result) result = co_await PullSourceManager::SyncDownUserData(inputFieldId->Value(), isRealUserToggle->IsOn());
     result ? EventOnCheckDeviceIdDone() : ShowFailure(*result.Error());

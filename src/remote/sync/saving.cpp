@@ -1,9 +1,11 @@
+#include "engine/platform/application.hpp"
 #include "engine/platform/device.hpp"
 #include "foundation/app/internet_checker.hpp"
 #include "foundation/save/local_data.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
+#include "remote/account/login_dialog.hpp"
 #include "remote/login/login_display_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
@@ -38,6 +40,8 @@ Task FirebaseManager::AutoSyncIE() {
 }
 
 void FirebaseManager::SaveOnDevice() {
+    // Before the save gathers the records, so that what it starts is carried along.
+    if (!Application::HasFocus()) LoginDialog::GrantWaitingLinkReward();
     LocalDataManager::OnBeforeSaveLocalData();
     LocalDataManager::Instance->SaveLocalData();
     Preferences::Flush();
