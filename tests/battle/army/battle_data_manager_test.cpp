@@ -128,6 +128,7 @@ TEST_F(ArmyGame, APulledRecordOutsideTheTablesKeepsTheRest) {
         pulled.listHeavyTanksData.push_back(std::make_shared<HeavyTankData>(tank));
     pulled.listOrderHeavyTanksInBattle = {3, 0, 40, -1, 3, 1};
     pulled.attackableZombie = 12;
+    pulled.currentSteal = 400;
     pulled.radarLevel = kLargest;
     pulled.signalDatas.resize(1);
     pulled.signalDatas[0]->diffLevel = 9;
@@ -139,10 +140,14 @@ TEST_F(ArmyGame, APulledRecordOutsideTheTablesKeepsTheRest) {
     EXPECT_EQ(data.listHeavyTanksData[1]->tier, 15);
     EXPECT_EQ(data.listOrderSolidersInBattle[1], BattleData::kEmptySlot);
     EXPECT_EQ(data.attackableZombie, 12);
+    EXPECT_EQ(data.currentSteal, BattleDataManager::maxSteal);
     ASSERT_THAT(data.signalDatas, SizeIs(6));
     EXPECT_EQ(data.signalDatas[0]->diffLevel, 2);
     EXPECT_GT(Army().GetSoliderStats(0).damage, tables.listSolidersStats[0].damage);
     EXPECT_EQ(Army().GetSoliderStats(1).damage, tables.listSolidersStats[1].damage);  // locked, and none the weaker
+    EXPECT_FALSE(BattleDataManager::IsAllSoldierMaxLevel());
+    Army().data.listUpgradedSolidersLevel.fill(tables.upgradeArmiesStats.upgradeSoldierStats.maxLevel);
+    EXPECT_TRUE(BattleDataManager::IsAllSoldierMaxLevel());
 
     Army().UpTierTank(At(3), At(1), At(2));
     EXPECT_EQ(data.listHeavyTanksData[0]->id, 77);
@@ -188,6 +193,15 @@ TEST_F(ArmyGame, FewTurnsThinTheRadarAndAYearAwayRefillsAndRedrawsIt) {
     RunSeconds(1);
     EXPECT_THAT(std::tuple(data.signalDatas.size(), data.currentSignalTurn, data.currentSteal), FieldsAre(6u, 50, 10));
     EXPECT_FALSE(data.signalDatas[0]->isDone);
+}
+
+TEST_F(ArmyGame, TheHighestDrawFallsInTheLastSlot) {
+    Boot();
+    constexpr std::uint64_t kTopSeed = 3747935;  // its first draw is the largest below 100
+    Random::Seed(kTopSeed);
+    EXPECT_EQ(BattleDataManager::RandomSignalData()->type, SignalType::Pvp);
+    Random::Seed(kTopSeed);
+    EXPECT_EQ(tables.listHeavyTanksStats[Army().GetRandomIdTank()].rareLevel, 1);  // an SR, never an SSR
 }
 
 TEST_F(ArmyGame, AChosenRoundListsItsRewardsAndTakesItsEnergy) {
