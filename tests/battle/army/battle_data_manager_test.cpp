@@ -157,6 +157,11 @@ TEST_F(ArmyGame, APulledRecordOutsideTheTablesKeepsTheRest) {
 TEST_F(ArmyGame, SignalsAreWonClaimedAndRaiseTheRadarOneLevelAtATime) {
     Boot();
     BattleData& data = Army().data;
+    std::vector<SignalType> types;
+    for (const auto& signal : data.signalDatas) types.push_back(signal->type);
+    using enum SignalType;
+    EXPECT_THAT(types, ElementsAre(Battle, Battle, Battle, Rescue, Rescue, Pvp));  // a new player's, kept
+
     data.signalDatas[1]->orderOnMap = BattleDataManager::currentSelectingZombieOrder = 7;
     for (int win = 0; win < 12; ++win) Army().CheckDoneSignal(SignalType::Battle);
     EXPECT_EQ(data.radarProcess, 12);
@@ -169,7 +174,10 @@ TEST_F(ArmyGame, SignalsAreWonClaimedAndRaiseTheRadarOneLevelAtATime) {
                 FieldsAre(6u, 49, 180));
 
     Army().CheckAndUpRadarLevel();
+    Army().CheckAndUpRadarLevel();
     EXPECT_THAT(std::tie(data.radarLevel, data.radarProcess, data.currentSignalTurn), FieldsAre(1, 0, 50));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Sees(R"("Radar upgraded from level 1 to level 2!")"));
     for (const int needed : {12, 14, 16, 19, 22, 26, 31, 37, 44, 52, 62}) {
         EXPECT_EQ(BattleDataManager::TotalSignalLevelRadar(), needed);
         ++data.radarLevel;
@@ -193,6 +201,18 @@ TEST_F(ArmyGame, FewTurnsThinTheRadarAndAYearAwayRefillsAndRedrawsIt) {
     RunSeconds(1);
     EXPECT_THAT(std::tuple(data.signalDatas.size(), data.currentSignalTurn, data.currentSteal), FieldsAre(6u, 50, 10));
     EXPECT_FALSE(data.signalDatas[0]->isDone);
+}
+
+TEST_F(ArmyGame, TheRadarLevelIsTheChanceOfAnSsrSignal) {
+    Boot();
+    const auto ssrIn1000 = [](int radarLevel) {
+        Army().data.radarLevel = radarLevel;
+        int count = 0;
+        for (int i = 0; i < 1000; ++i) count += BattleDataManager::RandomSignalData()->diffLevel == 2 ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(ssrIn1000(0), 0);
+    EXPECT_NEAR(ssrIn1000(10), 100, 40);
 }
 
 TEST_F(ArmyGame, TheHighestDrawFallsInTheLastSlot) {
