@@ -7,6 +7,7 @@
 #include "companions/collection/beauty_data_manager.hpp"
 #include "companions/data/beauty_card.hpp"
 #include "engine/serial/json_fields.hpp"
+#include "foundation/app/game_controller.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
@@ -184,7 +185,7 @@ TEST_F(ArmyGame, SignalsAreWonClaimedAndRaiseTheRadarOneLevelAtATime) {
     }
 }
 
-TEST_F(ArmyGame, FewTurnsThinTheRadarAndAYearAwayRefillsAndRedrawsIt) {
+TEST_F(ArmyGame, FewTurnsThinTheRadarAYearAwayRedrawsItAndAResetStopsItsCountdowns) {
     Boot();
     const BattleData& data = Army().data;
     for (int claim = 0; claim < 48; ++claim) Army().RemoveSignalDataOnRadar(data.signalDatas[0]);
@@ -201,6 +202,14 @@ TEST_F(ArmyGame, FewTurnsThinTheRadarAndAYearAwayRefillsAndRedrawsIt) {
     RunSeconds(1);
     EXPECT_THAT(std::tuple(data.signalDatas.size(), data.currentSignalTurn, data.currentSteal), FieldsAre(6u, 50, 10));
     EXPECT_FALSE(data.signalDatas[0]->isDone);
+
+    Army().stealDataControl.RemoveTurn();
+    Army().RemoveSignalDataOnRadar(data.signalDatas[0]);
+    GameController::ResetLocalDataAndState();
+    RunSeconds(5);
+    const BattleData& fresh = Army().data;
+    EXPECT_THAT(std::tie(fresh.currentSteal, fresh.currentStealCd, fresh.currentSignalTurn, fresh.currentSignalCd),
+                FieldsAre(10, 0, 50, 0));
 }
 
 TEST_F(ArmyGame, TheRadarLevelIsTheChanceOfAnSsrSignal) {

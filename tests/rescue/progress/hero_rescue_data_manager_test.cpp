@@ -1,5 +1,6 @@
 #include "rescue/progress/hero_rescue_data_manager.hpp"
 
+#include "foundation/app/game_controller.hpp"
 #include "support/game_test.hpp"
 
 namespace wk {
@@ -49,6 +50,18 @@ TEST_F(RescueGame, APulledRecordOutsideItsBoundsKeepsWhatWasWon) {
     rescue.PassSignal();
     EXPECT_THAT(std::tie(data.passedLevelTotal, data.passedLevel1, data.passedLevel2, data.passedLevel3),
                 FieldsAre(2147483647, 1, 130, 1));
+}
+
+TEST_F(RescueGame, NoCountdownOutlivesAReset) {
+    Boot();
+    HeroRescueDataManager& rescue = *HeroRescueDataManager::Instance;
+    rescue.StartResetRewardProcess(2, true);
+    rescue.turnDataControl.RemoveTurn();
+    GameController::ResetLocalDataAndState();
+    RunSeconds(5);
+    EXPECT_THAT(std::tie(rescue.data.cooldownTime3, rescue.data.currentSignal, rescue.data.currentTime),
+                FieldsAre(0, 30, 0));
+    EXPECT_FALSE(rescue.rewardTimeClock[2].IsRunning() || rescue.turnDataControl.IsRunning());
 }
 
 }  // namespace
