@@ -110,12 +110,15 @@ TEST_F(Tech, NoCardOrCountdownOutlivesAReset) {
     Grant(COMMON, 30, 30);
     Grant(COMMON, 20, 600);
     tech.DecreaseSpinTurn(5);
+    tech.data.cdPackageVR = {100, 100};
+    tech.CoolDownVideoRewardPack(1);
     GameController::ResetLocalDataAndState();
     RunSeconds(40);
     EXPECT_EQ(Speed(), 0);
     EXPECT_EQ(speed.RunningCardNumber(), 0);
     EXPECT_TRUE(tech.data.listCurrentTech.empty());
     EXPECT_EQ(tech.data.cooldownSpinMachineTime, 900);
+    EXPECT_THAT(tech.data.cdPackageVR, ElementsAre(0, 0));
 }
 
 TEST_F(Tech, AnAbsenceEarnsFreeTurns) {
