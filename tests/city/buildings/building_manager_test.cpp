@@ -1,5 +1,7 @@
 #include "city/buildings/building_manager.hpp"
 
+#include <fmt/format.h>
+
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buildings/building_data_manager.hpp"
 #include "city/buildings/construction_manager.hpp"
@@ -9,6 +11,8 @@
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
+#include "ui/kit/buttons.hpp"
+#include "ui/panel/full_size_panel.hpp"
 
 namespace wk {
 namespace {
@@ -127,17 +131,38 @@ TEST_F(CityBuildings, EveryRowCanBeScrolledToAndUpgradedDownTheTree) {
     EXPECT_TRUE(Sees("\"Main Building (Lv.3)\""));
 }
 
-TEST_F(CityBuildings, HonourPanelOpensTheOperatorsPage) {
+struct OperatorsLink {
+    const char* link;
+    bool isPage;
+};
+
+class HonourPanel : public CityBuildings, public testing::WithParamInterface<OperatorsLink> {};
+
+// The operators' record may hold anything, and only a web page is opened.
+TEST_P(HonourPanel, OpensOnlyTheOperatorsWebPage) {
+    const auto [link, isPage] = GetParam();
     options.record = Json::Parse(R"({"tutorialData": {"listDoneTut": ["Language_Region", "Intro_PvP"]},
                                      "buildingData": {"isBuilt": {"2": true}}})");
     Launch();
-    Play(R"(host put Maintain/url "https://example.org/honour")");
+    if (*link != 0) Play(fmt::format("host put Maintain/url {}", Json(link).Dump()));
     ASSERT_TRUE(session->FinishStartUp());
     RunSeconds(3);
     LookAt(Honorable);
-    Play("tap Honorable/body\nwait 0.5\ntap gogoBtn");
-    EXPECT_THAT(session->OpenedLinks(), testing::ElementsAre("https://example.org/honour"));
+    ASSERT_TRUE(Play("tap Honorable/body\nwait 0.5"));
+    EXPECT_EQ(Sees("\"The visitors' book is closed for now. Please look in again later.\""), !isPage);
+
+    ConstructionManager::GetBuilding(Honorable)->twPanel->panel->Find("gogoBtn")->Get<KitButton>()->Click();
+    if (isPage)
+        EXPECT_THAT(session->OpenedLinks(), testing::ElementsAre(std::string(link)));
+    else
+        EXPECT_THAT(session->OpenedLinks(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, HonourPanel,
+                         testing::Values(OperatorsLink{"https://example.org/honour", true}, OperatorsLink{"", false},
+                                         OperatorsLink{"file:///etc/passwd", false},
+                                         OperatorsLink{"javascript:alert(1)", false},
+                                         OperatorsLink{"https://example.org/a b", false}));
 
 }  // namespace
 }  // namespace wk
