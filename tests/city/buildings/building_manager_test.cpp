@@ -5,12 +5,17 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buildings/building_data_manager.hpp"
 #include "city/buildings/construction_manager.hpp"
+#include "city/buildings/construction_picture.hpp"
+#include "city/buildings/upgraded_construction_dialog.hpp"
 #include "city/buildings/upgraded_construction_manager.hpp"
 #include "city/camera/camera_controller.hpp"
+#include "city/resources/resource_house_manager_base.hpp"
+#include "city/resources/resources_data_manager.hpp"
 #include "city/sheet/buy_building_bot_view_panel.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
+#include "ui/dialog/dialog.hpp"
 #include "ui/kit/buttons.hpp"
 #include "ui/panel/full_size_panel.hpp"
 
@@ -129,6 +134,42 @@ TEST_F(CityBuildings, EveryRowCanBeScrolledToAndUpgradedDownTheTree) {
     LookAt(MainBuilding);
     ConstructionManager::ShowInforConstruction(true);
     EXPECT_TRUE(Sees("\"Main Building (Lv.3)\""));
+}
+
+TEST_F(CityBuildings, AHouseDialogShowsWhatItHoldsAndRaisesEveryHouseOfItsKind) {
+    Visit();
+    UpgradedConstructionManager& list = *UpgradedConstructionManager::Instance;
+    const UpgradedConstructionDialog& dialog = *Dialog::UpgradedConstructionDialogI;
+    const auto capacities = [](ResourceHouseType type) {
+        std::vector<Number> held;
+        for (const auto& house : ConstructionManager::Instance->resourceHouses)
+            if (house->houseType == type) held.push_back(house->maxValue);
+        return held;
+    };
+    struct Case {
+        ResourceHouseType type;
+        std::size_t houses;
+        bool hasEffect;
+    };
+    list.OpenPanel(false);
+    for (const auto [type, houses, hasEffect] :
+         {Case{ResourceHouseType::Security, 3, false}, Case{ResourceHouseType::Barrier, 4, false},
+          Case{ResourceHouseType::Turbine, 1, true}, Case{ResourceHouseType::Garage, 1, true}}) {
+        SCOPED_TRACE(EnumName(type));
+        list.SetPosInList(list.GetIndexConstruction(type));
+        ASSERT_TRUE(Play(fmt::format("tap {}/twBtn\nwait 0.3", ConstructionKey(type))));
+        EXPECT_EQ(dialog.panel->Size().y, hasEffect ? 1530 : 1330);
+        EXPECT_EQ(Sees("detail1/currentValueText"), hasEffect);
+
+        const std::vector<Number> before = capacities(type);
+        ASSERT_EQ(before.size(), houses);
+        ASSERT_TRUE(Tap("diamondBuyBtn"));
+        const std::vector<Number> after = capacities(type);
+        for (std::size_t i = 0; i < houses; ++i) EXPECT_GT(after[i], before[i]) << "house " << i;
+        const Number next = ResourcesDataManager::Instance->UpgradeHousePrice(CurrencyType::diamond, type);
+        EXPECT_TRUE(Sees(fmt::format("\"{}\"", next.DisplayNumber())));
+        ASSERT_TRUE(Play("back\nwait 0.3"));
+    }
 }
 
 struct OperatorsLink {
