@@ -7,6 +7,7 @@
 #include "engine/rig/rig_player.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "pilot/gallery.hpp"
+#include "ui/notice/notice_effect_manager.hpp"
 
 namespace wk::pilot {
 namespace {
@@ -16,11 +17,12 @@ class KitPage : public Component {
         kit::Picture(node(), "backdrop", at::Fill(), "Kit/backdrop").preserveAspect = false;
         BuildDialog();
         BuildButtons(node().AddChild("buttons", at::TopBand(960, 310)));
-        BuildControls(kit::Panel(node(), "controls", at::TopBand(1290, 370, 40), kit::Surface::Steel).node());
-        BuildYard(kit::Panel(node(), "yard", at::Fill(40, 1684, 40, 30), kit::Surface::Paper).node());
+        BuildControls(kit::Panel(node(), "controls", at::TopBand(1290, 430, 40), kit::Surface::Steel).node());
+        BuildYard(kit::Panel(node(), "yard", at::Fill(40, 1740, 40, 30), kit::Surface::Paper).node());
     }
 
     void OnStart() override {
+        NoticeEffectManager::Instance->SetNoticeIcon(season->node(), {{-14, -10}, {1, 1}});
         zombie->Loop("walk");
         Start(PaceIE());
         DOTweenManager::Rotate(rays->node(), 12);
@@ -33,6 +35,7 @@ class KitPage : public Component {
         auto& tabs = kit::Tabs(frame.body, "tabs", {{}, {}, {}});
         for (int i = 0; const char* caption : {"Daily", "Weekly", "Season"})
             tabs.Tab(i++).label->text->SetText(caption);
+        season = tabs.Tab(2);
         tabs.onTap.Add(this, [this, &tabs](int index) {
             tabs.Select(index);
             Say(fmt::format("tab {}", index));
@@ -88,19 +91,33 @@ class KitPage : public Component {
     }
 
     void BuildControls(Node& panel) {
-        kit::Label(panel, "music", at::TopLeft(130, -80, 180, 60), kit::Outlined(42).Left(), "Music");
-        auto& slider = kit::SliderBar(panel, "slider", at::TopLeft(480, -80, 520, 110));
+        kit::Words(panel, "music", at::TopLeft(130, -80, 180, 60), kit::Outlined(42).Left(), {"setting", "music"});
+        auto& slider = kit::SliderBar(panel, "slider", at::TopLeft(560, -80, 680, 110));
         slider.wholeNumbers = true;
         slider.SetRange(0, 10);
         slider.SetValue(7);
         slider.onValueChanged.Add(this, [this](float value) { Say(fmt::format("slider {}", value)); });
-        const auto report = [this](bool isOn) { Say(isOn ? "switched on" : "switched off"); };
-        kit::Switch(panel, "switch", at::TopRight(-270, -80)).onValueChanged.Add(this, report);
         kit::Checkbox(panel, "checkbox", at::TopRight(-90, -80)).SetOn(true);
-        kit::Field(panel, "field", at::BottomLeft(290, 120, 500, 110), {"login", "name"})
+
+        kit::Words(panel, "sound", at::TopLeft(145, -195, 210, 60), kit::Outlined(42).Left(), {"setting", "sound"});
+        kit::Words(panel, "alerts", at::TopLeft(620, -195, 240, 60), kit::Outlined(42).Left(), {"kit", "alerts"});
+        struct Setting {
+            const char* name;
+            const char* said;
+            float x;
+            bool isOn;
+        };
+        for (const Setting setting :
+             {Setting{"soundSwitch", "sound", 360, true}, Setting{"alertsSwitch", "alerts", 850, false}}) {
+            auto& toggle = kit::Switch(panel, setting.name, at::TopLeft(setting.x, -195));
+            toggle.SetOnSilently(setting.isOn);
+            toggle.onValueChanged.Add(
+                this, [this, setting](bool isOn) { Say(fmt::format("{} {}", setting.said, isOn ? "on" : "off")); });
+        }
+        kit::Field(panel, "field", at::BottomLeft(290, 95, 500, 110), {"login", "name"})
             .onSubmit.Add(this, [this](const std::string& text) { Say(text); });
 
-        Node& well = kit::Panel(panel, "well", at::BottomRight(-310, 120, 560, 170), kit::Surface::Well).node();
+        Node& well = kit::Panel(panel, "well", at::BottomRight(-310, 95, 560, 160), kit::Surface::Well).node();
         auto& grid = kit::Grid(well, "grid", at::Fill(6), {90, 90});
         for (const char* icon :
              {"plus", "minus", "check", "lock", "info", "star", "video", "back", "arrow_up", "arrow_down"})
@@ -108,15 +125,15 @@ class KitPage : public Component {
     }
 
     void BuildYard(Node& yard) {
-        rays = kit::Picture(yard, "rays", at::Right(-250, -50, 380, 380), "Kit/rays");
-        kit::Picture(yard, "chest", at::Right(-250, -60), "UI/chest0_open");
-        Node& bubble = kit::Panel(yard, "bubble", at::TopRight(-290, -80, 530, 120), kit::Surface::Bubble).node();
+        rays = kit::Picture(yard, "rays", at::Right(-250, -30, 360, 360), "Kit/rays");
+        kit::Picture(yard, "chest", at::Right(-250, -40), "UI/chest0_open");
+        Node& bubble = kit::Panel(yard, "bubble", at::TopRight(-290, -70, 530, 110), kit::Surface::Bubble).node();
         kit::Label(bubble, "speech", at::Fill(20, 6, 20, 12), kit::Prose(36),
                    "Припасы прибыли! Erzak geldi! <color=#A83030>Tiếp tế đến rồi!</color>");
         zombie = yard.AddChild("zombie", at::BottomLeft(150, 30)).Add<RigPlayer>("Rigs/Zombie");
-        zombie->node().SetScale(1.7f);
+        zombie->node().SetScale(1.6f);
         confetti =
-            yard.AddChild("confetti", at::Right(-250, -20))
+            yard.AddChild("confetti", at::Right(-250, 0))
                 .Add<ParticleSystem>(ParticleStyle{.sprites = {"Textures/Particles/confetti"},
                                                    .rate = 24,
                                                    .loops = true,
@@ -144,6 +161,7 @@ class KitPage : public Component {
     }
 
     Ref<Text> status;
+    Ref<KitButton> season;
     Ref<Image> rays;
     Ref<RigPlayer> zombie;
     Ref<ParticleSystem> confetti;
