@@ -38,6 +38,17 @@ TEST_F(PilotTest, SaysWhyALineDoesNotHold) {
     EXPECT_TRUE(Sees("\"taps: 0\""));
 }
 
+TEST_F(PilotTest, TypingPastAnEnterNeedsAFieldThatStillHasTheFocus) {
+    options.galleryPage = "probe";
+    Boot();
+    Tap("field");
+    Pilot pilot(*session);
+    std::string error;
+    const auto typed = pilot.Run(ParseScript(R"(type "Ada\nLovelace")", "", error).value().front().command);
+    EXPECT_THAT(typed.value_or(""), HasSubstr(R"(after the enter, for "Lovelace")"));
+    EXPECT_TRUE(Sees("\"input: Ada\""));
+}
+
 TEST_F(PilotTest, TheTreeMarksTextThatDoesNotFit) {
     options.galleryPage = "probe";
     Boot();

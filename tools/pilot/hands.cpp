@@ -46,10 +46,9 @@ void Hands::Pinch(float factor) const {
     RunFrames(kAnswerFrames);
 }
 
-void Hands::Type(std::string_view text) const {
-    const std::size_t lineBreak = text.find('\n');
-    Input::FeedText(std::string(text.substr(0, lineBreak)));
-    if (lineBreak != std::string_view::npos) Input::FeedKey(Key::Enter);
+void Hands::Type(std::string_view line, bool thenEnter) const {
+    Input::FeedText(std::string(line));
+    if (thenEnter) Input::FeedKey(Key::Enter);
     RunFrames(kAnswerFrames);
 }
 

@@ -18,8 +18,8 @@ public:
     // Rests before it lets go, so nothing glides on.
     void Drag(Vec2 from, Vec2 to) const;
     void Pinch(float factor) const;
-    // A line break is the enter key.
-    void Type(std::string_view text) const;
+    // One line, without its line break.
+    void Type(std::string_view line, bool thenEnter) const;
     void Back() const;
 
 private:

@@ -16,6 +16,7 @@ namespace {
 constexpr float kLongestPauseSeconds = 0.6f;
 constexpr float kWidestPinch = 2;
 constexpr std::array kAbsenceSeconds{1, 20, 300, 3600, 30000, 100000};
+// A line break may only end one, where it submits it.
 constexpr std::array kPhrases{"hello", "Grüße, друг", "<color=red>_|", "a/b.c#[$]", "12345678\n", " \n"};
 // After one of these, the rest of a run would be spent on a new game.
 constexpr std::array kWaysToLoseTheCity{"refreshDataBtn", "guestLogoutBtn", "nonGuestLogoutBtn"};
@@ -128,7 +129,12 @@ void Monkey::Drag() {
 
 void Monkey::Pinch() { hands_.Pinch(rng_.Range(1 / kWidestPinch, kWidestPinch)); }
 
-void Monkey::Type() { Input::HasTextFocus() ? hands_.Type(AnyOf(rng_, kPhrases)) : TapSomething(); }
+void Monkey::Type() {
+    if (!Input::HasTextFocus()) return TapSomething();
+    const std::string_view phrase = AnyOf(rng_, kPhrases);
+    const bool isSubmitted = phrase.ends_with('\n');
+    hands_.Type(isSubmitted ? phrase.substr(0, phrase.size() - 1) : phrase, isSubmitted);
+}
 
 void Monkey::Leave() { session_.Away(AnyOf(rng_, kAbsenceSeconds)); }
 

@@ -70,9 +70,17 @@ Failure Pilot::Do(const command::Pinch& pinch) {
     return {};
 }
 
+// A line break is the enter key, and what follows goes to whichever field has the focus after it.
 Failure Pilot::Do(const command::Type& type) {
-    if (!Input::HasTextFocus()) return "no text field has the focus";
-    hands_.Type(type.text);
+    std::string_view rest = type.text;
+    for (bool isFirst = true; !rest.empty(); isFirst = false) {
+        if (!Input::HasTextFocus())
+            return isFirst ? "no text field has the focus"
+                           : fmt::format("no text field has the focus after the enter, for \"{}\"", rest);
+        const std::size_t lineBreak = rest.find('\n');
+        hands_.Type(rest.substr(0, lineBreak), lineBreak != std::string_view::npos);
+        rest = lineBreak == std::string_view::npos ? std::string_view() : rest.substr(lineBreak + 1);
+    }
     return {};
 }
 
