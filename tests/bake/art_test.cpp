@@ -1,4 +1,6 @@
+#include "bake/art.hpp"
 #include "bake/baked.hpp"
+#include "bake/contact_sheet.hpp"
 #include "bake/formula.hpp"
 
 namespace wk::bake {
@@ -112,6 +114,33 @@ TEST_F(Art, ASlipNamesItsFileAndLine) {
                       {sprite("<symbol id='a'/><symbol data-name='a'/>"), "\"A/a\" is also made by"},
                       {"<svg viewBox='0 0 9 9'/>", "needs a data-folder"},
                       {"<svg data-folder='A' viewBox='0 0 9000 9'/>", "9000 x 9 pixels"}});
+}
+
+TEST_F(Art, AContactSheetShowsAFoldersPicturesSideBySide) {
+    Write("art/ui/things.svg", R"svg(<svg data-folder="Things" viewBox="0 0 100 80">
+        <symbol id="dot"><rect class="r1" width="100" height="80"/></symbol>
+        <symbol id="bar"><rect class="e1" width="100" height="80"/></symbol>
+    </svg>)svg");
+    const ArtLibrary library(content);
+    const auto pictures = PicturesIn(content / "art/ui", library);
+    ASSERT_EQ(pictures.size(), 2u);
+    const auto sheet = scratch.File("sheet.png");
+    WriteContactSheet(pictures, sheet, 1);
+
+    // The size stands in the PNG's header, big-endian, after its signature and the header's own tag.
+    const std::string png = ReadFile(sheet);
+    ASSERT_GT(png.size(), 24u);
+    const auto word = [&](std::size_t at) {
+        return static_cast<int>(static_cast<unsigned char>(png[at]) << 24 |
+                                static_cast<unsigned char>(png[at + 1]) << 16 |
+                                static_cast<unsigned char>(png[at + 2]) << 8 | static_cast<unsigned char>(png[at + 3]));
+    };
+    EXPECT_GE(word(16), 200);
+    EXPECT_GE(word(20), 80);
+    EXPECT_LT(word(20), 160) << "two small pictures fit one row";
+
+    EXPECT_THAT([&] { WriteContactSheet({}, sheet); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("there is nothing to show")));
 }
 
 TEST(Formula, CoversArithmeticAndKeyframes) {

@@ -1,5 +1,6 @@
-#include "bake/baked.hpp"
+#include "bake/baked_stage.hpp"
 #include "bake/clip.hpp"
+#include "engine/audio/audio.hpp"
 
 namespace wk::bake {
 namespace {
@@ -52,6 +53,40 @@ TEST_F(Sounds, ABadRecipeNamesItsFileAndLine) {
 TEST_F(Sounds, ABadTuneNamesItsFileAndLine) {
     ExpectComplaints("audio/bad.abc",
                      {{std::string(kTuneHead) + "\nCD?F|", ":8: "}, {"X:1\nK:C\nC", "needs its name"}});
+}
+
+// No sound device here: what plays follows the clock alone.
+using Sources = BakedStage;
+
+TEST_F(Sources, PlayForTheirClipsLengthOrLoopAndMusicHandsOver) {
+    Write("audio/ui.sfx", "short: synth .5 sine 300\nlong: synth 2 sine 300\n");
+    BakeAndOpen();
+    AudioSource beep("short", AudioBus::Sound);
+    AudioSource theme("long", AudioBus::Music);
+    AudioSource other("short", AudioBus::Music);
+    EXPECT_NEAR(beep.Length(), 0.5f, 0.01f);
+
+    beep.Play();
+    theme.loop = true;
+    theme.Play();
+    RunSeconds(0.4f);
+    EXPECT_TRUE(beep.IsPlaying());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(beep.IsPlaying());
+    RunSeconds(3);
+    EXPECT_TRUE(theme.IsPlaying());
+
+    other.Play();
+    EXPECT_FALSE(theme.IsPlaying());
+    EXPECT_TRUE(other.IsPlaying());
+    beep.Play();
+    EXPECT_TRUE(other.IsPlaying());
+    other.Stop();
+    EXPECT_FALSE(other.IsPlaying());
+
+    AudioMixer::SetDecibels(AudioBus::Music, -200);
+    EXPECT_EQ(AudioMixer::Decibels(AudioBus::Music), AudioMixer::kSilenceDecibels);
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ TEST_F(StrayRecord, ValuesOutsideTheTablesCostNothingElse) {
         TechCardStore{.techData = std::make_shared<TechCard>(LevelCard::RARE, 2, 600, CardTechType{9})})};
     sent.buildingData.upgradeNumber = {2'000'000'000, -3, 0, 0, 0, 4};
     sent.resourcesData.hospital = {ResourceType::food, -2, 500};
+    sent.resourcesData.turbine.resourceType = ResourceType{9};
+    sent.resourcesData.barriers[2] = {ResourceType{-1}, 3, 40};
 
     std::string error;
     auto pulled = FirebaseUserData::FromSnapshot(Snapshot::Parse(sent.ToJsonText()).value(), &error);
@@ -44,6 +46,9 @@ TEST_F(StrayRecord, ValuesOutsideTheTablesCostNothingElse) {
     EXPECT_EQ(BuffManager::IncreaseFactorySpeed.GetBuffTotal(), 20);
     EXPECT_TRUE(BuildingDataManager::Instance->UpgradePrice(CurrencyType::diamond, BuildingType::Barrack).IsOverLoad());
     EXPECT_EQ(BuildingDataManager::Instance->data.UpgradeNumber(BuildingType::MainBuilding), 4);
+    const ResourcesData& resources = ResourcesDataManager::Instance->data;
+    EXPECT_EQ(resources.turbine.resourceType, ResourceType::electric);
+    EXPECT_THAT(resources.barriers[2], FieldsAre(ResourceType::iron, 3, Number(40)));
     ResourcesDataManager::Instance->RunBlood();
     EXPECT_EQ(BuffManager::IncreaseRegenEnergy.GetBuffTotal(), tables.bloodResStats.defaultEffect);
 }

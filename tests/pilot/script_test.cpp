@@ -28,8 +28,9 @@ TEST(PilotScriptTest, QuotesProtectSpacesAndCommentMarks) {
 }
 
 TEST(PilotScriptTest, NamesTheLineOfAMistake) {
-    for (const std::string line : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap 1", "see \"open", "back now",
-                                   "expect /a >= 1", "expect /a == b", "host sideways", "pinch 0", "include none"}) {
+    for (const std::string line :
+         {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap 1", "see \"open", "back now", "expect /a >= 1",
+          "expect /a == b", "host sideways", "pinch 0", "include none", "shot city", "shot city.jpg"}) {
         std::string error;
         EXPECT_FALSE(ParseScript("wait 1\n" + line, "a.pilot", error)) << line;
         EXPECT_THAT(error, HasSubstr("a.pilot:2: " + line));

@@ -118,6 +118,13 @@ Command ReadHost(Words& words) {
     return SetHost{verb == "up"};
 }
 
+// The picture is always a PNG, so a name that says otherwise is a slip.
+Command ReadShot(Words& words) {
+    std::string file = words.RestAsText();
+    words.Check(file.ends_with(".png"));
+    return Shot{std::move(file)};
+}
+
 Command ReadMonkey(Words& words) {
     const double seconds = words.Number();
     const bool isReckless = !words.AtEnd();
@@ -150,7 +157,7 @@ constexpr Syntax kSyntax[] = {
     {"monkey SECONDS [reckless]", ReadMonkey},
     {"find-city", [](Words&) -> Command { return FindCity{}; }},
     {"follow SECONDS", [](Words& w) -> Command { return Follow{w.Number()}; }},
-    {"shot FILE.png", [](Words& w) -> Command { return Shot{w.RestAsText()}; }},
+    {"shot FILE.png", ReadShot},
     {"tree", [](Words&) -> Command { return Tree{}; }},
 };
 

@@ -62,8 +62,11 @@ void BattleDataManager::InitSignals() {
 }
 
 void BattleDataManager::CatchUpTurns() {
-    stealDataControl.Resume(data.currentSteal, data.currentStealCd, WorldClockManager::offlineSecond);
-    signalRadarDataControl.Resume(data.currentSignalTurn, data.currentSignalCd, WorldClockManager::offlineSecond);
+    // Refills never go past the most; a pulled record might.
+    stealDataControl.Resume(std::min(data.currentSteal, maxSteal), data.currentStealCd,
+                            WorldClockManager::offlineSecond);
+    signalRadarDataControl.Resume(std::min(data.currentSignalTurn, maxSignalRadar), data.currentSignalCd,
+                                  WorldClockManager::offlineSecond);
 }
 
 BattleDataManager::Signal BattleDataManager::RandomSignalData() {

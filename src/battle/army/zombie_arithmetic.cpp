@@ -57,6 +57,9 @@ void BaseZombiesStats::UplevelEnemy(int level) {
     attackSpeed = Raised(attackSpeed, level, growth.attackSpeedCoeff);
 }
 
+void BaseZombiesStats::UpToBigZombie() { Multiply(tables.upgradeZombiesStats.bigZombieCoeff); }
+void BaseZombiesStats::UpToBossZombie() { Multiply(tables.upgradeZombiesStats.bossZombieCoeff); }
+
 void BaseZombiesStats::Multiply(int factor) {
     for (int* stat : {&damage, &hp, &armor}) *stat = Times(*stat, factor);
 }
@@ -67,11 +70,18 @@ int BaseZombiesStats::CriticalDamage() const {
 
 void RangeZombiesStats::SetupEnemy(int level, ZombieSize zombieSize) {
     UplevelEnemy(level);
-    if (zombieSize == ZombieSize::normal) return;
-    const UpgradeZombiesStats& growth = tables.upgradeZombiesStats;
-    const int factor = zombieSize == ZombieSize::boss ? growth.bossZombieCoeff : growth.bigZombieCoeff;
-    Multiply(factor);
-    attackRange = Times(attackRange, factor);
+    if (zombieSize == ZombieSize::boss) UpToBossZombie();
+    if (zombieSize == ZombieSize::big) UpToBigZombie();
+}
+
+void RangeZombiesStats::UpToBigZombie() {
+    BaseZombiesStats::UpToBigZombie();
+    attackRange = Times(attackRange, tables.upgradeZombiesStats.bigZombieCoeff);
+}
+
+void RangeZombiesStats::UpToBossZombie() {
+    BaseZombiesStats::UpToBossZombie();
+    attackRange = Times(attackRange, tables.upgradeZombiesStats.bossZombieCoeff);
 }
 
 }  // namespace wk

@@ -39,6 +39,8 @@ struct BaseZombiesStats {
     static RangeZombiesStats InBattle(const BasicDataZombie& zombie, int levelOfDifficult);
 
     void UplevelEnemy(int level);
+    void UpToBigZombie();
+    void UpToBossZombie();
     void UpStatsDifficult(int levelOfDifficult) { Multiply(PowerLevelCoeff(levelOfDifficult)); }
     void Multiply(int factor);
     int CriticalDamage() const;
@@ -56,6 +58,8 @@ struct RangeZombiesStats : BaseZombiesStats {
 
     // Raises it to a level, then to a size, which also lengthens its reach.
     void SetupEnemy(int level, ZombieSize zombieSize);
+    void UpToBigZombie();
+    void UpToBossZombie();
 
     WK_DERIVED_FIELDS(RangeZombiesStats, BaseZombiesStats, bulletSpeed, attackRange)
 };

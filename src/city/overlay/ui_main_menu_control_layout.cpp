@@ -3,6 +3,7 @@
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/core/camera.hpp"
 #include "missions/rewards/online_reward_control.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/widgets/text_run_hozirontal.hpp"
@@ -16,6 +17,8 @@ constexpr float kTileSide = 132;
 constexpr float kTileGap = 36;
 constexpr float kQuickMissionHeight = 112;
 constexpr float kQuickMissionBottom = BotMainMenuControl::kHeight + 16;
+constexpr float kQuickMissionMargin = 22;
+constexpr float kFingerReach = 80;
 constexpr Placement kTile = at::Centre(0, 0, kTileSide, kTileSide);
 
 Node& Column(Node& canvas, std::string name, float side, float bottom) {
@@ -127,18 +130,30 @@ void UIMainMenuControl::BuildRightColumn(Node& canvas) {
 }
 
 void UIMainMenuControl::BuildQuickMission(Node& canvas) {
-    quickMission =
-        canvas.AddChild("quickMission", at::BottomLeft(22, kQuickMissionBottom, 900, kQuickMissionHeight).Pivot(0, 0));
+    // Wide enough for most missions to read whole without running, yet clear of where the auto-collect hint reaches in.
+    const float width = kReferenceCanvas.x - kColumnWidth - 2 * kQuickMissionMargin - kFingerReach;
+    quickMission = canvas.AddChild(
+        "quickMission",
+        at::BottomLeft(kQuickMissionMargin, kQuickMissionBottom, width, kQuickMissionHeight).Pivot(0, 0));
     quickMission->SetActive(false);
 
+    constexpr float kTextLeft = 116;  // past the alert
+    constexpr float kButtonWidth = 150;
+    constexpr float kButtonMargin = 14;
+    constexpr float kTextRight = kButtonWidth + 2 * kButtonMargin;
     Node& banner = kit::Panel(*quickMission, "quickMissionBg", at::Fill(), kit::Surface::Steel).node();
     quickMissionBg = banner.Add<Button>();
     quickMissionBg->pressedScale = 0.98f;
-    quickMissionTitleText = kit::Words(banner, "quickMissionTitleText", at::Fill(116, 8, 216, 60),
+    quickMissionTitleText = kit::Words(banner, "quickMissionTitleText", at::Fill(kTextLeft, 8, kTextRight, 60),
                                        kit::Outlined(32).Left().Tinted(palette::kGold));
-    quickMissionText =
-        banner.AddChild("quickMissionText", at::Fill(116, 48, 216, 12)).Add<TextRunHozirontal>(kit::Outlined(34));
-    quickMissionBtn = kit::TextButton(banner, "quickMissionBtn", at::Right(-110, 0, 190, 84), ButtonTone::Green);
+    TextRunHozirontal& line = banner.AddChild("quickMissionText", at::Fill(kTextLeft, 48, kTextRight, 12))
+                                  .Add<TextRunHozirontal>(kit::Outlined(34));
+    line.minFitSize = kit::kSmallestText;
+    line.distanceBwRunText = 50;
+    quickMissionText = line;
+    quickMissionBtn =
+        kit::TextButton(banner, "quickMissionBtn", at::Right(-kButtonMargin - kButtonWidth / 2, 0, kButtonWidth, 84),
+                        ButtonTone::Green);
 
     openMissionBtn = kit::BareButton(*quickMission, "openMissionBtn", at::Left(58, 0, 112, 112));
     quickMissionSprite = Resources::LoadSprites("Textures/Overlay/alert");

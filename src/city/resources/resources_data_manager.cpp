@@ -1,6 +1,7 @@
 #include "city/resources/resources_data_manager.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "city/buildings/upgrade_price.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
@@ -12,6 +13,14 @@ namespace {
 
 int SecondsLeft(const ResourceHouseData& house) {
     return ResourcesData::CurrentTime(house, ResourcesData::DecreaseResource(house, 1));
+}
+
+// Group by group, so that a price beyond the largest int is still charged in full.
+Number WholeNumber(std::int64_t value) {
+    constexpr int kGroup = 1000;
+    std::vector<int> groups;
+    for (; value > 0; value /= kGroup) groups.push_back(static_cast<int>(value % kGroup));
+    return Number(groups);
 }
 
 }  // namespace
@@ -33,7 +42,7 @@ const ResourceStatsDefault& ResourcesDataManager::GetResStatsDefault(ResourceTyp
 }
 
 Number ResourcesDataManager::ResourcePrice(int resourceAmount, ResourceType type) {
-    return SaturateToInt(std::int64_t{resourceAmount} * GetResStatsDefault(type).resourcePriceCoeff);
+    return WholeNumber(std::int64_t{resourceAmount} * GetResStatsDefault(type).resourcePriceCoeff);
 }
 
 Number ResourcesDataManager::UpgradeHousePrice(CurrencyType currencyType, ResourceHouseType type) {

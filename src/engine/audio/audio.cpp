@@ -140,15 +140,24 @@ AudioSource::~AudioSource() { Stop(); }
 
 void AudioSource::Play() {
     Stop();
+    AudioMixer& mixer = AudioMixer::Current();
+    if (bus_ == AudioBus::Music) {
+        // The piece it replaces must not read as playing on, unheard.
+        if (mixer.music_) mixer.music_->Stop();
+        mixer.music_ = this;
+    }
     startTime_ = Time::Real();
     endTime_ = loop ? std::numeric_limits<double>::infinity() : Time::Real() + static_cast<double>(seconds_);
-    if (const auto& output = AudioMixer::Current().output_)
+    if (const auto& output = mixer.output_)
         bus_ == AudioBus::Music ? output->PlayMusic(*this) : output->PlaySound(*this);
 }
 
 void AudioSource::Stop() {
     endTime_ = 0;
-    if (AudioMixer::Exists() && AudioMixer::Current().output_) AudioMixer::Current().output_->Stop(*this);
+    if (!AudioMixer::Exists()) return;
+    AudioMixer& mixer = AudioMixer::Current();
+    if (mixer.music_ == this) mixer.music_ = nullptr;
+    if (mixer.output_) mixer.output_->Stop(*this);
 }
 
 bool AudioSource::IsPlaying() const { return Time::Real() < endTime_; }

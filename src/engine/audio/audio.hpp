@@ -22,7 +22,7 @@ public:
     AudioBus Bus() const { return bus_; }
     float Length() const { return seconds_; }
 
-    // From the beginning. Music is streamed, one piece at a time: a new one silences the last.
+    // From the beginning. Music is streamed, one piece at a time: a new one stops the last.
     void Play();
     void Stop();
     bool IsPlaying() const;
@@ -60,6 +60,7 @@ private:
 
     std::array<float, 3> decibels_{};
     std::unique_ptr<Output> output_;
+    AudioSource* music_ = nullptr;  // the piece that plays, also without a device
 };
 
 }  // namespace wk

@@ -25,9 +25,12 @@ const MainMissionChapterStats* CurrentStats() {
 
 void MissionDataManager::OnCreate() {
     GameController::OnResetLocalGame.Add(this, DropChapter);
-    // A chapter whose own reward is still due stays open, so that neither the reward nor the story is lost.
-    PullSourceManager::AfterUserDataReady.Add(this, [this] { GetMissionChapter(); });
+    PullSourceManager::AfterUserDataReady.Add(this, [this] { InitMainMissionSystem(); });
 }
+
+// A chapter whose own reward is still due stays open, so that neither the reward nor the story is lost: the city
+// offers it again on its next entry.
+void MissionDataManager::InitMainMissionSystem() { GetMissionChapter(); }
 
 void MissionDataManager::BuyFactory(int factoryNumb) { Count(Kind::buildFactory, factoryNumb); }
 void MissionDataManager::ExploitedDiamond(int diamondAmount) { Count(Kind::exploitDiamond, diamondAmount); }

@@ -64,6 +64,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override { DropChapter(); }
+    void InitMainMissionSystem();
     static void DropChapter();
     static std::optional<MainMissionChapterBase> GetMainMissionChapterScript(int order);
 

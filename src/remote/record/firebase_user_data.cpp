@@ -22,6 +22,25 @@ void DropUnreadable(Json& record, std::string_view listKey) {
     record.Set(listKey, std::move(readable));
 }
 
+// A house's resource follows from the house, so one that this build does not know must not cost the record either.
+Json WithAnyResource(Json house) {
+    if (house.IsObject()) house.Set("resourceType", 0);
+    return house;
+}
+
+void ForgetResourceTypes(Json& resources) {
+    for (const char* key : {"normalHouse", "turbine", "garage", "hospital"}) {
+        if (resources[key].IsObject()) resources.Set(key, WithAnyResource(resources[key]));
+    }
+    for (const char* key : {"securities", "barriers"}) {
+        const Json& list = resources[key];
+        if (!list.IsArray() && !list.IsObject()) continue;
+        Json::Array houses;
+        for (std::size_t i = 0; i < list.Size(); ++i) houses.push_back(WithAnyResource(list[i]));
+        resources.Set(key, std::move(houses));
+    }
+}
+
 // The stored record as the field list expects it.
 Json ByFieldNames(Json stored) {
     stored.Set(kRecordsField, stored[kRecordsKey]);
@@ -33,6 +52,7 @@ Json ByFieldNames(Json stored) {
     DropUnreadable<TechCard>(techs, "listCurrentTech");
     DropUnreadable<BattleData::SignalData>(stored.Set("battleData", stored["battleData"]), "signalDatas");
     DropUnreadable<BeautyGiftData>(stored.Set("beautyData", stored["beautyData"]), "listBeautyGifts");
+    if (stored["resourcesData"].IsObject()) ForgetResourceTypes(stored.Set("resourcesData", stored["resourcesData"]));
     return stored;
 }
 

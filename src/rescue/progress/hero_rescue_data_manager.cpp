@@ -15,15 +15,27 @@ void HeroRescueDataManager::OnCreate() {
 }
 
 void HeroRescueDataManager::InitTimeOnBackToTheGame() {
+    RepairTracks();
     const int secondsAway = WorldClockManager::offlineSecond;
     turnDataControl.Resume(std::min(data.currentSignal, maxSignalCanShow), data.currentTime, secondsAway);
     for (int track = 0; track < kTrackCount; ++track) {
         if (data.GetCooldownTime(track) == 0) continue;
-        const int rest = std::clamp(data.GetCooldownTime(track), 0, cooldownReward[track]);
-        data.SetCooldownTime(track, std::max(rest - secondsAway, 0));
+        data.SetCooldownTime(track, std::max(data.GetCooldownTime(track) - secondsAway, 0));
         StartResetRewardProcess(track, false);
     }
     AfterInitDataDone();
+}
+
+// A pulled record may hold anything. What the player has won stays, within what a track can hold.
+void HeroRescueDataManager::RepairTracks() {
+    for (int track = 0; track < kTrackCount; ++track) {
+        const int passed = std::clamp(data.GetPassedLevel(track), 0, rewardMilestones[track]);
+        const int rest = std::clamp(data.GetCooldownTime(track), 0, cooldownReward[track]);
+        // Claimed, and rested: such a track would neither count nor pay again.
+        const bool isStuck = passed == rewardMilestones[track] && !data.GetHasReward(track) && rest == 0;
+        data.SetPassedLevel(track, isStuck ? 0 : passed);
+        data.SetCooldownTime(track, rest);
+    }
 }
 
 void HeroRescueDataManager::StartResetRewardProcess(int rewardOrder, bool defaultTime) {

@@ -30,14 +30,15 @@ public:
     void PassSignal();
     // Lets a track rest: for the whole time, or for what the record has left of it.
     void StartResetRewardProcess(int rewardOrder, bool defaultTime);
-    bool IsResting(int rewardOrder) const { return rewardTimeClock[rewardOrder].IsRunning(); }
+
+    // A track rests while its clock runs.
+    std::array<ClockManager, kTrackCount> rewardTimeClock{ClockManager(*this), ClockManager(*this),
+                                                          ClockManager(*this)};
 
 private:
     void OnCreate() override;
     void InitTimeOnBackToTheGame();
-
-    std::array<ClockManager, kTrackCount> rewardTimeClock{ClockManager(*this), ClockManager(*this),
-                                                          ClockManager(*this)};
+    void RepairTracks();
 };
 
 }  // namespace wk

@@ -10,12 +10,16 @@ namespace wk::story {
 namespace {
 
 // The speaker takes a breath before these.
-constexpr auto kLateVoices = std::to_array<std::string_view>({"d0_1", "d2_0"});
+constexpr auto kLateVoices =
+    std::to_array<std::string_view>({"d0_1", "d2_0", "d7_0", "d8_0", "d8_3", "d11_0", "d12_1", "d13_2"});
 constexpr float kBreath = 1;
+// Said without a word being heard.
+constexpr std::string_view kSilentLine = "d13_4";
 
 tut::Line VoicedLine(std::string_view key) {
     const bool isLate = std::ranges::find(kLateVoices, key) != kLateVoices.end();
-    return {std::string(key), "D" + std::string(key.substr(1)), isLate ? kBreath : 0};
+    const std::string voice = key == kSilentLine ? "" : "D" + std::string(key.substr(1));
+    return {std::string(key), voice, isLate ? kBreath : 0};
 }
 
 }  // namespace

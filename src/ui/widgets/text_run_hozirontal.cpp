@@ -1,5 +1,7 @@
 #include "ui/widgets/text_run_hozirontal.hpp"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "foundation/tween/dotween_manager.hpp"
@@ -47,9 +49,22 @@ void TextRunHozirontal::Resume() {
         copy->SetText(textData);
         if (addedText) copy->AddText(*addedText);
     }
+    FitText();
     textRun[0]->SetActive(true);
     textRun[0]->node().placement.position.x = ToFloat(alignmentLeft);
     run = Start(RunTextIE());
+}
+
+void TextRunHozirontal::FitText() {
+    constexpr float kSlack = 0.98f;  // glyphs are placed on whole pixels, so widths do not scale exactly
+    float size = font.style.size;
+    for (const auto& copy : textRun) copy->text->size = size;
+    if (minFitSize <= 0) return;
+    const float room = node().Size().x - deltaLengthWithParent - ToFloat(alignmentLeft + distanceBwRunText);
+    const float width = textRun[0]->text->PreferredWidth();
+    if (width <= room) return;
+    size = std::max(minFitSize, size * room / width * kSlack);
+    for (const auto& copy : textRun) copy->text->size = size;
 }
 
 Task TextRunHozirontal::RunTextIE() {

@@ -18,6 +18,8 @@ public:
     int velocityText = 150;
     int alignmentLeft = 0;  // where the text rests
     float timeStop = 1.5f;
+    // Above 0, a text a little too wide shrinks down to this size to stand still, rather than run.
+    float minFitSize = 0;
 
     void SetTextRun(TextData newText, std::optional<TextData> newAddedText = {});
     void StopRunText();
@@ -28,6 +30,7 @@ private:
     void OnEnable() override;
     void Resume();
     void Halt();
+    void FitText();
     Task RunTextIE();
 
     kit::Font font;

@@ -7,6 +7,7 @@
 #include "companions/collection/beauty_data_manager.hpp"
 #include "companions/data/beauty_card.hpp"
 #include "engine/serial/json_fields.hpp"
+#include "foundation/app/game_controller.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
@@ -128,6 +129,7 @@ TEST_F(ArmyGame, APulledRecordOutsideTheTablesKeepsTheRest) {
         pulled.listHeavyTanksData.push_back(std::make_shared<HeavyTankData>(tank));
     pulled.listOrderHeavyTanksInBattle = {3, 0, 40, -1, 3, 1};
     pulled.attackableZombie = 12;
+    pulled.currentSteal = 400;
     pulled.radarLevel = kLargest;
     pulled.signalDatas.resize(1);
     pulled.signalDatas[0]->diffLevel = 9;
@@ -139,10 +141,14 @@ TEST_F(ArmyGame, APulledRecordOutsideTheTablesKeepsTheRest) {
     EXPECT_EQ(data.listHeavyTanksData[1]->tier, 15);
     EXPECT_EQ(data.listOrderSolidersInBattle[1], BattleData::kEmptySlot);
     EXPECT_EQ(data.attackableZombie, 12);
+    EXPECT_EQ(data.currentSteal, BattleDataManager::maxSteal);
     ASSERT_THAT(data.signalDatas, SizeIs(6));
     EXPECT_EQ(data.signalDatas[0]->diffLevel, 2);
     EXPECT_GT(Army().GetSoliderStats(0).damage, tables.listSolidersStats[0].damage);
     EXPECT_EQ(Army().GetSoliderStats(1).damage, tables.listSolidersStats[1].damage);  // locked, and none the weaker
+    EXPECT_FALSE(BattleDataManager::IsAllSoldierMaxLevel());
+    Army().data.listUpgradedSolidersLevel.fill(tables.upgradeArmiesStats.upgradeSoldierStats.maxLevel);
+    EXPECT_TRUE(BattleDataManager::IsAllSoldierMaxLevel());
 
     Army().UpTierTank(At(3), At(1), At(2));
     EXPECT_EQ(data.listHeavyTanksData[0]->id, 77);
@@ -152,6 +158,11 @@ TEST_F(ArmyGame, APulledRecordOutsideTheTablesKeepsTheRest) {
 TEST_F(ArmyGame, SignalsAreWonClaimedAndRaiseTheRadarOneLevelAtATime) {
     Boot();
     BattleData& data = Army().data;
+    std::vector<SignalType> types;
+    for (const auto& signal : data.signalDatas) types.push_back(signal->type);
+    using enum SignalType;
+    EXPECT_THAT(types, ElementsAre(Battle, Battle, Battle, Rescue, Rescue, Pvp));  // a new player's, kept
+
     data.signalDatas[1]->orderOnMap = BattleDataManager::currentSelectingZombieOrder = 7;
     for (int win = 0; win < 12; ++win) Army().CheckDoneSignal(SignalType::Battle);
     EXPECT_EQ(data.radarProcess, 12);
@@ -164,14 +175,17 @@ TEST_F(ArmyGame, SignalsAreWonClaimedAndRaiseTheRadarOneLevelAtATime) {
                 FieldsAre(6u, 49, 180));
 
     Army().CheckAndUpRadarLevel();
+    Army().CheckAndUpRadarLevel();
     EXPECT_THAT(std::tie(data.radarLevel, data.radarProcess, data.currentSignalTurn), FieldsAre(1, 0, 50));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Sees(R"("Radar upgraded from level 1 to level 2!")"));
     for (const int needed : {12, 14, 16, 19, 22, 26, 31, 37, 44, 52, 62}) {
         EXPECT_EQ(BattleDataManager::TotalSignalLevelRadar(), needed);
         ++data.radarLevel;
     }
 }
 
-TEST_F(ArmyGame, FewTurnsThinTheRadarAndAYearAwayRefillsAndRedrawsIt) {
+TEST_F(ArmyGame, FewTurnsThinTheRadarAYearAwayRedrawsItAndAResetStopsItsCountdowns) {
     Boot();
     const BattleData& data = Army().data;
     for (int claim = 0; claim < 48; ++claim) Army().RemoveSignalDataOnRadar(data.signalDatas[0]);
@@ -188,6 +202,35 @@ TEST_F(ArmyGame, FewTurnsThinTheRadarAndAYearAwayRefillsAndRedrawsIt) {
     RunSeconds(1);
     EXPECT_THAT(std::tuple(data.signalDatas.size(), data.currentSignalTurn, data.currentSteal), FieldsAre(6u, 50, 10));
     EXPECT_FALSE(data.signalDatas[0]->isDone);
+
+    Army().stealDataControl.RemoveTurn();
+    Army().RemoveSignalDataOnRadar(data.signalDatas[0]);
+    GameController::ResetLocalDataAndState();
+    RunSeconds(5);
+    const BattleData& fresh = Army().data;
+    EXPECT_THAT(std::tie(fresh.currentSteal, fresh.currentStealCd, fresh.currentSignalTurn, fresh.currentSignalCd),
+                FieldsAre(10, 0, 50, 0));
+}
+
+TEST_F(ArmyGame, TheRadarLevelIsTheChanceOfAnSsrSignal) {
+    Boot();
+    const auto ssrIn1000 = [](int radarLevel) {
+        Army().data.radarLevel = radarLevel;
+        int count = 0;
+        for (int i = 0; i < 1000; ++i) count += BattleDataManager::RandomSignalData()->diffLevel == 2 ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(ssrIn1000(0), 0);
+    EXPECT_NEAR(ssrIn1000(10), 100, 40);
+}
+
+TEST_F(ArmyGame, TheHighestDrawFallsInTheLastSlot) {
+    Boot();
+    constexpr std::uint64_t kTopSeed = 3747935;  // its first draw is the largest below 100
+    Random::Seed(kTopSeed);
+    EXPECT_EQ(BattleDataManager::RandomSignalData()->type, SignalType::Pvp);
+    Random::Seed(kTopSeed);
+    EXPECT_EQ(tables.listHeavyTanksStats[Army().GetRandomIdTank()].rareLevel, 1);  // an SR, never an SSR
 }
 
 TEST_F(ArmyGame, AChosenRoundListsItsRewardsAndTakesItsEnergy) {

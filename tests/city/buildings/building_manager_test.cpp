@@ -1,14 +1,23 @@
 #include "city/buildings/building_manager.hpp"
 
+#include <fmt/format.h>
+
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buildings/building_data_manager.hpp"
 #include "city/buildings/construction_manager.hpp"
+#include "city/buildings/construction_picture.hpp"
+#include "city/buildings/upgraded_construction_dialog.hpp"
 #include "city/buildings/upgraded_construction_manager.hpp"
 #include "city/camera/camera_controller.hpp"
+#include "city/resources/resource_house_manager_base.hpp"
+#include "city/resources/resources_data_manager.hpp"
 #include "city/sheet/buy_building_bot_view_panel.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
+#include "ui/dialog/dialog.hpp"
+#include "ui/kit/buttons.hpp"
+#include "ui/panel/full_size_panel.hpp"
 
 namespace wk {
 namespace {
@@ -127,17 +136,74 @@ TEST_F(CityBuildings, EveryRowCanBeScrolledToAndUpgradedDownTheTree) {
     EXPECT_TRUE(Sees("\"Main Building (Lv.3)\""));
 }
 
-TEST_F(CityBuildings, HonourPanelOpensTheOperatorsPage) {
+TEST_F(CityBuildings, AHouseDialogShowsWhatItHoldsAndRaisesEveryHouseOfItsKind) {
+    Visit();
+    UpgradedConstructionManager& list = *UpgradedConstructionManager::Instance;
+    const UpgradedConstructionDialog& dialog = *Dialog::UpgradedConstructionDialogI;
+    const auto capacities = [](ResourceHouseType type) {
+        std::vector<Number> held;
+        for (const auto& house : ConstructionManager::Instance->resourceHouses)
+            if (house->houseType == type) held.push_back(house->maxValue);
+        return held;
+    };
+    struct Case {
+        ResourceHouseType type;
+        std::size_t houses;
+        bool hasEffect;
+    };
+    list.OpenPanel(false);
+    for (const auto [type, houses, hasEffect] :
+         {Case{ResourceHouseType::Security, 3, false}, Case{ResourceHouseType::Barrier, 4, false},
+          Case{ResourceHouseType::Turbine, 1, true}, Case{ResourceHouseType::Garage, 1, true}}) {
+        SCOPED_TRACE(EnumName(type));
+        list.SetPosInList(list.GetIndexConstruction(type));
+        ASSERT_TRUE(Play(fmt::format("tap {}/twBtn\nwait 0.3", ConstructionKey(type))));
+        EXPECT_EQ(dialog.panel->Size().y, hasEffect ? 1530 : 1330);
+        EXPECT_EQ(Sees("detail1/currentValueText"), hasEffect);
+
+        const std::vector<Number> before = capacities(type);
+        ASSERT_EQ(before.size(), houses);
+        ASSERT_TRUE(Tap("diamondBuyBtn"));
+        const std::vector<Number> after = capacities(type);
+        for (std::size_t i = 0; i < houses; ++i) EXPECT_GT(after[i], before[i]) << "house " << i;
+        const Number next = ResourcesDataManager::Instance->UpgradeHousePrice(CurrencyType::diamond, type);
+        EXPECT_TRUE(Sees(fmt::format("\"{}\"", next.DisplayNumber())));
+        ASSERT_TRUE(Play("back\nwait 0.3"));
+    }
+}
+
+struct OperatorsLink {
+    const char* link;
+    bool isPage;
+};
+
+class HonourPanel : public CityBuildings, public testing::WithParamInterface<OperatorsLink> {};
+
+// The operators' record may hold anything, and only a web page is opened.
+TEST_P(HonourPanel, OpensOnlyTheOperatorsWebPage) {
+    const auto [link, isPage] = GetParam();
     options.record = Json::Parse(R"({"tutorialData": {"listDoneTut": ["Language_Region", "Intro_PvP"]},
                                      "buildingData": {"isBuilt": {"2": true}}})");
     Launch();
-    Play(R"(host put Maintain/url "https://example.org/honour")");
+    if (*link != 0) Play(fmt::format("host put Maintain/url {}", Json(link).Dump()));
     ASSERT_TRUE(session->FinishStartUp());
     RunSeconds(3);
     LookAt(Honorable);
-    Play("tap Honorable/body\nwait 0.5\ntap gogoBtn");
-    EXPECT_THAT(session->OpenedLinks(), testing::ElementsAre("https://example.org/honour"));
+    ASSERT_TRUE(Play("tap Honorable/body\nwait 0.5"));
+    EXPECT_EQ(Sees("\"The visitors' book is closed for now. Please look in again later.\""), !isPage);
+
+    ConstructionManager::GetBuilding(Honorable)->twPanel->panel->Find("gogoBtn")->Get<KitButton>()->Click();
+    if (isPage)
+        EXPECT_THAT(session->OpenedLinks(), testing::ElementsAre(std::string(link)));
+    else
+        EXPECT_THAT(session->OpenedLinks(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, HonourPanel,
+                         testing::Values(OperatorsLink{"https://example.org/honour", true}, OperatorsLink{"", false},
+                                         OperatorsLink{"file:///etc/passwd", false},
+                                         OperatorsLink{"javascript:alert(1)", false},
+                                         OperatorsLink{"https://example.org/a b", false}));
 
 }  // namespace
 }  // namespace wk

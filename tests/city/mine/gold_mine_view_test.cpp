@@ -4,7 +4,10 @@
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_control.hpp"
 #include "city/mine/gold_mine_upgrade_display.hpp"
+#include "city/mine/upgrade_factory_dialog.hpp"
+#include "engine/canvas/text.hpp"
 #include "engine/platform/files.hpp"
+#include "foundation/app/game_controller.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
@@ -77,6 +80,25 @@ TEST_F(GoldMineView, TheNinthMilestoneIsTheLast) {
             wait 4
             see "2000/2000"
             expect /userAssetData/listCurrency/1 == 910)");
+}
+
+TEST_F(GoldMineView, EachTierPriceTurnsRedOnItsOwnShortageDiamondsIncluded) {
+    Play("tap factory0/buildingBtn\nwait 0.5\ntap tierBtn\nwait 0.5");
+    Node& prices = *Dialog::UpgradeFactoryDialogI->node().Find("moneyTrans");
+    const auto shortOf = [&] {
+        std::vector<bool> isShort;
+        for (const Node* pill : prices.Children())
+            isShort.push_back(pill->GetInChildren<Text>()->color != GameController::textColor);
+        return isShort;
+    };
+    EXPECT_EQ(shortOf(), (std::vector{false, false, false}));
+
+    UserAssetManager& purse = *UserAssetManager::Instance;
+    const Number diamonds = purse.Balance(CurrencyType::diamond);
+    ASSERT_TRUE(purse.SubtractCurrenciesUser({CurrencyType::diamond, diamonds}, false, false));
+    EXPECT_EQ(shortOf(), (std::vector{false, false, true}));
+    purse.AddCurrenciesUser({CurrencyType::diamond, diamonds});
+    EXPECT_EQ(shortOf(), (std::vector{false, false, false}));
 }
 
 TEST_F(GoldMineView, ATierUpEndsThoughItsShadeIsTappedAndThenTheMapPansAgain) {

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
@@ -26,7 +27,7 @@ using enum ResourceHouseType;
 class HousesOnTheMap : public GameTest {
 protected:
     // Two factories, so that a house drains 2 a second and its 30,000 last 15,000 seconds.
-    void Visit(int chapter, int food, int blood = 0) {
+    void Visit(int chapter, int food, int blood = 0, int factories = 2) {
         constexpr char kFactory[] =
             R"({"tier": 0, "upgradedNumber": [0, 0, 0, 0], "productInContainer": [0, 0], "currentCapacity": 0})";
         Boot(fmt::format(R"({{
@@ -36,9 +37,9 @@ protected:
                                               "Build_Benefit_Building", "Intro_House", "Intro_Turbine",
                                               "Intro_Barrier"]}},
             "mainMissionData": {{"currentMainMissionChapter": {0}}},
-            "goldMineData": {{"listGoldFactory": [{1}, {1}]}},
+            "goldMineData": {{"listGoldFactory": [{1}]}},
             "resourcesData": {{"normalHouse": {{"currentValue": {2}}}, "hospital": {{"currentValue": {3}}}}}}})",
-                         chapter, kFactory, food, blood));
+                         chapter, fmt::join(std::vector(factories, std::string_view(kFactory)), ", "), food, blood));
         RunSeconds(3);
     }
 
@@ -148,6 +149,17 @@ TEST_F(HousesOnTheMap, WhatRanDryInThePlayersAbsenceLosesItsBuff) {
     EXPECT_EQ(RegenUp(), 0);
     EXPECT_EQ(Of(Hospital).resourceTime, 0);
     EXPECT_TRUE(Warns(House));
+}
+
+TEST_F(HousesOnTheMap, WithoutAFactoryAStockNeitherDrainsNorCountsDown) {
+    Visit(5, 9000, 0, 0);
+    EXPECT_EQ(std::tuple(Of(House).maxTime, Of(House).resourceTime), std::tuple(0, 0));
+    RunSeconds(5);
+    Open(House);
+    ASSERT_TRUE(BotViewPanel::Instance->isOpenBotViewPanel);
+    EXPECT_EQ(Stock(House), 9000);
+    EXPECT_EQ(BuyResourcePanel::Instance->buyResourcePanel->Find("progressImage")->Get<Image>()->fillAmount, 0);
+    EXPECT_EQ(SpeedUp(), 0);
 }
 
 TEST_F(HousesOnTheMap, TheyStandIdleUntilTheirChapterIsRewarded) {

@@ -77,7 +77,9 @@ TEST_F(ResourceHouses, HugeAmountsSaturate) {
     constexpr int kMost = std::numeric_limits<int>::max();
     FillAll(1'000'000'000);
     EXPECT_EQ(manager.TotalIron(), kMost);
-    EXPECT_EQ(manager.ResourcePrice(1'000'000'000, ResourceType::food).IntValue(), kMost);
+    // Three billion gold, where an int would have stopped at two.
+    EXPECT_EQ(manager.ResourcePrice(1'000'000'000, ResourceType::food), Number(std::vector{0, 0, 0, 3}));
+    EXPECT_EQ(manager.ResourcePrice(-5, ResourceType::food), Number());
     BuyFactories(58);
     WorldClockManager::InitTimeMainMenu(365 * 86400);
     EXPECT_EQ(data.normalHouse.currentValue.IntValue(), 0);

@@ -1,9 +1,13 @@
 #include <set>
 
+#include "chat/connection/chat_message.hpp"
+#include "chat/connection/photon_chat_manager.hpp"
 #include "city/tech/tech_data_manager.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
+#include "missions/progress/mission_data_manager.hpp"
 #include "support/economy_fixture.hpp"
+#include "support/game_test.hpp"
 #include "ui/data/normal_card.hpp"
 
 namespace wk {
@@ -106,12 +110,15 @@ TEST_F(Tech, NoCardOrCountdownOutlivesAReset) {
     Grant(COMMON, 30, 30);
     Grant(COMMON, 20, 600);
     tech.DecreaseSpinTurn(5);
+    tech.data.cdPackageVR = {100, 100};
+    tech.CoolDownVideoRewardPack(1);
     GameController::ResetLocalDataAndState();
     RunSeconds(40);
     EXPECT_EQ(Speed(), 0);
     EXPECT_EQ(speed.RunningCardNumber(), 0);
     EXPECT_TRUE(tech.data.listCurrentTech.empty());
     EXPECT_EQ(tech.data.cooldownSpinMachineTime, 900);
+    EXPECT_THAT(tech.data.cdPackageVR, ElementsAre(0, 0));
 }
 
 TEST_F(Tech, AnAbsenceEarnsFreeTurns) {
@@ -156,6 +163,31 @@ TEST_F(Tech, PackCooldownThatEndsDuringAPauseStaysOver) {
     RunSeconds(2);
     EXPECT_THAT(tech.data.cdPackageVR, ElementsAre(0, 298));
     EXPECT_THAT(ended, ElementsAre(0));
+}
+
+class TechInTheCity : public GameTest {
+protected:
+    std::vector<std::string> heard;  // on the chat
+};
+
+TEST_F(TechInTheCity, OnlyAVeryRareCardIsAnnouncedAndAFreeTurnCardCountsInFull) {
+    Boot(R"({"mainMissionData": {"currentMainMissionChapter": 6}, "techsData": {"freeTurnsToSpin": 10}})");
+    PhotonChatManager::ConnectChat();
+    RunSeconds(1);
+    PhotonChatManager::OnGetMessages.Add(PhotonChatManager::Instance.Get(), [this](const auto&, const auto& all) {
+        for (const auto& received : all) heard.push_back(chat_wire::ComposeMess(received.message));
+    });
+    for (const LevelCard level : {COMMON, RARE, VERYRARE})
+        TechCard(level, 15, 600, CardTechType::increaseDiamondValue).AchiveCard(1, {});
+
+    DailyMissionData& daily = MissionDataManager::Instance->dailyData;
+    daily.currentDailyMissionType = Index(DailyMissionName::earnFreeSpin);
+    daily.currentDailyMissionValue = 0;
+    NormalCard(COMMON, 125, CardNormalType::freeSpinTurn).AchiveCard(2, {});
+    RunSeconds(1);
+    EXPECT_THAT(heard, ElementsAre(testing::EndsWith("|4-15-600")));
+    EXPECT_EQ(TechDataManager::Instance->data.freeTurnsToSpin, 200);
+    EXPECT_EQ(daily.currentDailyMissionValue, 250);
 }
 
 }  // namespace

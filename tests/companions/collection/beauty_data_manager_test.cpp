@@ -1,5 +1,7 @@
 #include "companions/collection/beauty_data_manager.hpp"
 
+#include <numeric>
+
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
@@ -74,6 +76,15 @@ TEST_F(Companions, GiftsComeFromCardsAndLeaveTheStockOnlyWhenThereAreEnough) {
     Manager().UseBeautyGift(Scout(), sapphire, 1);  // 300
     EXPECT_EQ(std::pair(Scout().level, Scout().currentExp.IntValue()), std::pair(1, 350));
     EXPECT_EQ(MissionDataManager::Instance->mainData.currentMainMissionValue[7], 5);
+
+    // A robbery hands in its running total, which it then resets and adds to.
+    Number loot = 2;
+    Manager().AddBeautyGift(diamond, loot);
+    loot.Reset();
+    loot.AddNumberSelf(3);
+    Manager().AddBeautyGift(diamond, loot);
+    loot.Reset();
+    EXPECT_EQ(Data().GetItemAmount(diamond), 5);
 }
 
 TEST_F(Companions, ACounterAwardsOnceForEachThresholdHoweverOftenItIsChecked) {
@@ -125,6 +136,17 @@ TEST_F(Companions, AnAwardDoesNotCarryOverIntoANewGame) {
     GameController::ResetLocalDataAndState();
     Dialog::Instance->CloseAllCurrentDialogs();
     EXPECT_FALSE(GetCardPanel::Instance->IsShowing());
+}
+
+TEST_F(Companions, TheAwardDialogTakesASecondRowFromTheSeventhCandidate) {
+    Boot();
+    BeautyAvaViewDialog& dialog = *Dialog::GetBeautyAvaViewDialogI;
+    for (const auto [count, height] : {std::pair{1, 700}, {6, 700}, {7, 850}, {14, 850}}) {
+        std::vector<int> ids(count);
+        std::iota(ids.begin(), ids.end(), 0);
+        dialog.SetupDialog(ids);
+        EXPECT_EQ(dialog.panel->placement.sizeDelta.y, height) << count;
+    }
 }
 
 TEST_F(Companions, ALockedTileNamesHerLevelAndAnUnlockedOneOffersHerCard) {

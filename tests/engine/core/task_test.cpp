@@ -81,6 +81,35 @@ TEST_F(TaskTest, StoppedFromInsideFinishesItsStep) {
     EXPECT_FALSE(doomed);
 }
 
+struct Late : Runner {
+    void OnUpdate() override { log.push_back("update"); }
+    void OnLateUpdate() override { log.push_back("late update"); }
+    Task AtEnd() {
+        co_await EndOfFrame();
+        log.push_back("end of frame");
+    }
+    Task WhenOpen() {
+        co_await Until([this] { return isOpen; });
+        log.push_back("open");
+    }
+    bool isOpen = false;
+};
+
+TEST_F(TaskTest, EndOfFrameComesAfterTheLateUpdatesAndAConditionIsAskedEachFrame) {
+    auto& late = NewNode().Add<Late>();
+    RunFrames(1);
+    late.log.clear();
+    late.Start(late.AtEnd());
+    late.Start(late.WhenOpen());
+    RunFrames(1);
+    EXPECT_THAT(late.log, ElementsAre("update", "late update", "end of frame"));
+
+    late.log.clear();
+    late.isOpen = true;
+    RunFrames(1);
+    EXPECT_THAT(late.log, ElementsAre("update", "open", "late update"));
+}
+
 TEST_F(TaskTest, AwaitsNestedResults) {
     auto& runner = NewNode().Add<Runner>();
     const Future<int> answered, abandoned;

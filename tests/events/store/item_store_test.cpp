@@ -112,5 +112,16 @@ TEST_F(ItemStore, TheSwitchStartsCommonAndRareCardsEitherWay) {
     EXPECT_EQ(Shelf().size(), 1u);
 }
 
+class LockedItemStore : public GameTest {};
+
+TEST_F(LockedItemStore, StaysShutUntilTheStoryHasBuiltTheTechCentre) {
+    Boot(R"({"tutorialData": {"listDoneTut": ["Language_Region"]}})");
+    RunSeconds(1);
+    ItemStoreManager::OpenOn(CardTechType::decreaseFactoryTime);
+    RunSeconds(0.5);
+    EXPECT_FALSE(ItemStoreManager::Instance->IsOpen);
+    EXPECT_FALSE(Sees(R"("Tech Cards")"));
+}
+
 }  // namespace
 }  // namespace wk

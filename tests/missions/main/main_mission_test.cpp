@@ -6,6 +6,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "city/mine/upgrade_factory_dialog.hpp"
 #include "city/overlay/ui_main_menu_control.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/views/mission_dialog.hpp"
@@ -137,6 +138,28 @@ TEST_F(MainMissions, TheBannerRestsBetweenChaptersAndLeavesAfterTheLast) {
     EXPECT_FALSE(Sees("quickMissionBg"));
     TapAndWait("missionBtn");
     EXPECT_TRUE(Sees("noMissionText"));
+}
+
+TEST_F(MainMissions, TheBannerShrinksALongMissionToBeReadWhole) {
+    Visit({.chapter = 18});
+    const TextRunHozirontal& line = *UIMainMenuControl::Instance->quickMissionText;
+    const auto standsStill = [&line] {
+        const Text& text = *line.textRun[0]->text;
+        const float room = line.node().Size().x - ToFloat(line.distanceBwRunText);
+        return !line.textRun[1]->IsActive() && text.PreferredWidth() < room;
+    };
+    ASSERT_EQ(BannerWord(), "buy resource in house");
+    const float shrunk = line.textRun[0]->text->size;
+    EXPECT_TRUE(standsStill());
+    LanguageManager::Instance->LoadLanguage("Russian");
+    RunFrames(2);
+    EXPECT_TRUE(standsStill()) << "in the longer language too";
+
+    Record().currentMainMissionChapter = 0;
+    MissionDataManager::Instance->GetMissionChapter();
+    RunFrames(2);
+    EXPECT_GT(line.textRun[0]->text->size, shrunk) << "a short one has its full size back";
+    EXPECT_TRUE(standsStill());
 }
 
 TEST_F(MainMissions, AFullMineCompletesWhatItHasOutgrownAndIsNotPointedAt) {

@@ -1,5 +1,6 @@
 #include "rescue/progress/hero_rescue_data_manager.hpp"
 
+#include "foundation/app/game_controller.hpp"
 #include "support/game_test.hpp"
 
 namespace wk {
@@ -32,7 +33,35 @@ TEST_F(RescueGame, AClaimedTrackRestsThroughAbsencesWhileTheOthersCount) {
     RunSeconds(2);
     EXPECT_THAT(std::tie(data.passedLevel1, data.cooldownTime1, data.passedLevel2, data.currentSignal),
                 FieldsAre(0, 0, 130, 30));
-    EXPECT_FALSE(rescue.IsResting(0) || rescue.turnDataControl.IsRunning());
+    EXPECT_FALSE(rescue.rewardTimeClock[0].IsRunning() || rescue.turnDataControl.IsRunning());
+}
+
+TEST_F(RescueGame, APulledRecordOutsideItsBoundsKeepsWhatWasWon) {
+    Boot(R"({"heroRescueData": {"passedLevelTotal": 2147483647, "passedLevel1": 900, "passedLevel2": 130,
+                                "cooldownTime2": 9999999, "passedLevel3": -4, "currentSignal": 400,
+                                "currentTime": -60}})");
+    HeroRescueDataManager& rescue = *HeroRescueDataManager::Instance;
+    const HeroRescueData& data = rescue.data;
+    EXPECT_THAT(std::tie(data.passedLevel1, data.passedLevel2, data.passedLevel3, data.currentSignal),
+                FieldsAre(0, 130, 0, 30));
+    EXPECT_LE(data.cooldownTime2, 86340);
+    EXPECT_TRUE(rescue.rewardTimeClock[1].IsRunning());
+
+    rescue.PassSignal();
+    EXPECT_THAT(std::tie(data.passedLevelTotal, data.passedLevel1, data.passedLevel2, data.passedLevel3),
+                FieldsAre(2147483647, 1, 130, 1));
+}
+
+TEST_F(RescueGame, NoCountdownOutlivesAReset) {
+    Boot();
+    HeroRescueDataManager& rescue = *HeroRescueDataManager::Instance;
+    rescue.StartResetRewardProcess(2, true);
+    rescue.turnDataControl.RemoveTurn();
+    GameController::ResetLocalDataAndState();
+    RunSeconds(5);
+    EXPECT_THAT(std::tie(rescue.data.cooldownTime3, rescue.data.currentSignal, rescue.data.currentTime),
+                FieldsAre(0, 30, 0));
+    EXPECT_FALSE(rescue.rewardTimeClock[2].IsRunning() || rescue.turnDataControl.IsRunning());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "city/camera/camera_main_menu.hpp"
+#include "engine/canvas/text.hpp"
 #include "engine/core/stage.hpp"
 #include "engine/input/input.hpp"
 #include "support/game_test.hpp"
@@ -71,6 +72,28 @@ TEST_F(WidgetsTest, ATickerScrollsOnlyWhatDoesNotFit) {
     EXPECT_EQ(x(0), 0);
     EXPECT_EQ(ticker.textRun[0]->text->PlainText(), "OK (1/2)");
     EXPECT_FALSE(ticker.textRun[1]->IsActive());
+}
+
+TEST_F(WidgetsTest, ATickerShrinksATextALittleTooWideAndRunsOnlyPastItsSmallestSize) {
+    auto& ticker = canvas->AddChild("ticker", at::Centre(0, 0, 400, 60)).Add<TextRunHozirontal>(kit::Outlined(40));
+    const Text& text = *ticker.textRun[0]->text;
+    ticker.SetTextRun({"general", "next update"});
+    const float fullWidth = text.PreferredWidth();
+    ticker.minFitSize = 30;
+
+    struct Case {
+        float share;  // of the full width that there is room for
+        bool isRunning;
+        float size;
+    };
+    for (const auto [share, isRunning, size] : {Case{1.2f, false, 40}, {0.85f, false, 33.3f}, {0.6f, true, 30}}) {
+        ticker.node().placement = at::Centre(0, 0, fullWidth * share + ToFloat(ticker.distanceBwRunText), 60);
+        ticker.SetTextRun({"general", "next update"});
+        RunSeconds(2.5);
+        EXPECT_NEAR(text.size, size, 0.1f) << share;
+        EXPECT_LE(text.PreferredWidth(), isRunning ? fullWidth : fullWidth * share) << share;
+        EXPECT_EQ(ticker.textRun[1]->IsActive(), isRunning) << share;
+    }
 }
 
 TEST_F(WidgetsTest, APictureAnimationHidesBetweenItsRuns) {

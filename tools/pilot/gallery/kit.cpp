@@ -64,9 +64,13 @@ class KitPage : public Component {
 
     static void BuildButtons(Node& parent) {
         Node& tones = kit::Row(parent, "tones", at::TopBand(0, 120), 14);
-        for (int tone = 0; const char* caption : {"Train", "Upgrade", "Locked", "Attack", "Collect"})
-            kit::TextButton(tones, caption, at::Centre(0, 0, 222, 116), ButtonTone(tone++))
-                .label->text->SetText(caption);
+        constexpr std::pair<const char*, ButtonTone> kTones[] = {{"Train", ButtonTone::Blue},
+                                                                 {"Upgrade", ButtonTone::Gold},
+                                                                 {"Collect", ButtonTone::Green},
+                                                                 {"Attack", ButtonTone::Red},
+                                                                 {"Locked", ButtonTone::Gray}};
+        for (const auto& [caption, tone] : kTones)
+            kit::TextButton(tones, caption, at::Centre(0, 0, 222, 116), tone).label->text->SetText(caption);
 
         Node& others = kit::Row(parent, "others", at::BottomBand(0, 160), 28);
         kit::TileButton(others, "tile", at::Centre(0, 0, 140, 146), "Icon/gift", {"kit", "on"});
@@ -93,7 +97,7 @@ class KitPage : public Component {
         const auto report = [this](bool isOn) { Say(isOn ? "switched on" : "switched off"); };
         kit::Switch(panel, "switch", at::TopRight(-270, -80)).onValueChanged.Add(this, report);
         kit::Checkbox(panel, "checkbox", at::TopRight(-90, -80)).SetOn(true);
-        kit::Field(panel, "field", at::BottomLeft(290, 120, 500, 110), {"kit", "off"})
+        kit::Field(panel, "field", at::BottomLeft(290, 120, 500, 110), {"login", "name"})
             .onSubmit.Add(this, [this](const std::string& text) { Say(text); });
 
         Node& well = kit::Panel(panel, "well", at::BottomRight(-310, 120, 560, 170), kit::Surface::Well).node();
