@@ -1,10 +1,14 @@
 #include "battle/cards/heavy_tank_card_obj.hpp"
 
+#include <array>
+#include <string>
+
 #include "battle/army/battle_data_manager.hpp"
 #include "battle/cards/heavy_tank_star_view.hpp"
 #include "battle/data/armies_stats.hpp"
 #include "battle/data/heavy_tank_card.hpp"
 #include "foundation/assets/load_source.hpp"
+#include "foundation/text/language_manager.hpp"
 
 namespace wk {
 namespace {
@@ -66,7 +70,8 @@ void HeavyTankCardObj::SetupDefaulFusedCard(bool isSource) {
 }
 
 void HeavyTankCardObj::SetTierAndLevel(int level, int tier) {
-    levelText->SetText(level < 0 ? "" : fmt::format("Lv.{}", level + 1));
+    const std::array number{std::to_string(level + 1)};
+    levelText->SetText(level < 0 ? "" : LanguageManager::GetWord("gold mine upgrade", "level", number).value_or(""));
     starView->SetActive(true);
     starView->SetupTierStar(tier);
 }

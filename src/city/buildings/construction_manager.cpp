@@ -1,11 +1,14 @@
 #include "city/buildings/construction_manager.hpp"
 
+#include <array>
+
 #include "city/buildings/building_data_manager.hpp"
 #include "city/buildings/construction_picture.hpp"
 #include "city/buildings/construction_requirements.hpp"
 #include "city/buildings/event_building.hpp"
 #include "city/resources/resources_data_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 
 namespace wk {
@@ -45,6 +48,10 @@ std::string ConstructionManager::NameConstruction(ConstructionType construction)
 int ConstructionManager::LevelConstruction(ConstructionType construction) {
     return 1 + (construction.isResHouse ? ResourcesDataManager::Instance->data.UpgradeNumber(construction.houseType)
                                         : BuildingDataManager::Instance->data.UpgradeNumber(construction.buildingType));
+}
+
+std::string ConstructionManager::LevelWord(int level) {
+    return LanguageManager::GetWord("gold mine upgrade", "level", std::array{std::to_string(level)}).value_or("");
 }
 
 bool ConstructionManager::IsEligibleUpgrade(ConstructionType construction) {

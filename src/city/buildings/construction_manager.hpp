@@ -38,6 +38,8 @@ public:
     static std::string NameConstruction(ConstructionType construction);
     // As the player sees it, from 1.
     static int LevelConstruction(ConstructionType construction);
+    // "Lv.3", in the player's language.
+    static std::string LevelWord(int level);
     // Its level is below its requirement's, or it has none.
     static bool IsEligibleUpgrade(ConstructionType construction);
 

@@ -24,8 +24,8 @@ void NamePlate::SetNameText(std::string_view name) {
 }
 
 void NamePlate::ShowLevelOf(ConstructionType construction) {
-    SetNameText(fmt::format("{} (Lv.{})", ConstructionManager::NameConstruction(construction),
-                            ConstructionManager::LevelConstruction(construction)));
+    SetNameText(fmt::format("{} ({})", ConstructionManager::NameConstruction(construction),
+                            ConstructionManager::LevelWord(ConstructionManager::LevelConstruction(construction))));
 }
 
 }  // namespace wk

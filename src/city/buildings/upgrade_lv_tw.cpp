@@ -13,7 +13,7 @@ void UpgradeLvTw::Setup() {
 
 void UpgradeLvTw::UpdateLv() {
     const std::string name = ConstructionManager::NameConstruction(constructionType);
-    const std::string level = "Lv." + std::to_string(ConstructionManager::LevelConstruction(constructionType));
+    const std::string level = ConstructionManager::LevelWord(ConstructionManager::LevelConstruction(constructionType));
     if (nameText) nameText->SetLiteral(name);
     levelText->SetLiteral(nameText ? level : name + " " + level);
     AfterUpdateInfor(constructionType);

@@ -72,9 +72,9 @@ void UpgradedConstructionDialog::SetupDialog(UpgradeLvTw& upgradeLv) {
 
 void UpgradedConstructionDialog::SetInfor(const UpgradeLvTw& upgradeLv) {
     constructionAva->sprite = upgradeLv.ava->sprite;
-    nameAndLevelText->SetLiteral(fmt::format("{}\nLv.{}",
-                                             ConstructionManager::NameConstruction(upgradeLv.constructionType),
-                                             ConstructionManager::LevelConstruction(upgradeLv.constructionType)));
+    nameAndLevelText->SetLiteral(fmt::format(
+        "{}\n{}", ConstructionManager::NameConstruction(upgradeLv.constructionType),
+        ConstructionManager::LevelWord(ConstructionManager::LevelConstruction(upgradeLv.constructionType))));
 }
 
 void UpgradedConstructionDialog::UpdateUpgradeDetail(const std::vector<UpgradeDetail>& rows) {
@@ -95,9 +95,10 @@ void UpgradedConstructionDialog::UpdateRequireAndPrice(ConstructionType construc
     requireObj->SetActive(!isEligibleUpgrade);
     if (!isEligibleUpgrade) {
         const ConstructionType required = *RequirementOf(construction);
-        requireText->SetText("UI", "require",
-                             {fmt::format("{} Lv.{}", ConstructionManager::NameConstruction(required),
-                                          ConstructionManager::LevelConstruction(required) + 1)});
+        requireText->SetText(
+            "UI", "require",
+            {fmt::format("{} {}", ConstructionManager::NameConstruction(required),
+                         ConstructionManager::LevelWord(ConstructionManager::LevelConstruction(required) + 1))});
     }
     for (std::size_t i = 0; i < buyBtn.size(); ++i) {
         prices[i] = {kCurrencies[i], PriceOf(construction, kCurrencies[i])};

@@ -1,7 +1,5 @@
 #include "city/header/level_up_scene.hpp"
 
-#include <fmt/format.h>
-
 #include "battle/army/battle_data_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
@@ -10,6 +8,7 @@
 #include "engine/widgets/layout.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "services/sign_in/sign_in.hpp"
@@ -27,6 +26,11 @@ constexpr float kStampSeconds = 0.4f;
 constexpr float kItemInterval = 0.1f;
 // After these a guest is reminded to link the account.
 constexpr std::array kLinkOfferLevels{7, 9, 11, 13, 15};
+
+// The panel lasts a moment, so its captions are read once, in the language of the moment.
+std::string Caption(std::string_view key, int number) {
+    return LanguageManager::GetWord({"gold mine upgrade", std::string(key), {std::to_string(number)}}).value_or("");
+}
 
 // Shows the node with a pulse, and ends at the pulse's top.
 Task PopIE(Ref<Node> node) {
@@ -75,9 +79,9 @@ Task LevelUpScene::ShowIE(int level) {
 Task LevelUpScene::RevealUnlocksIE(int level) {
     for (const int id : BeautyDataManager::GetUnlockIdBeauty(level)) AddUnlockItem(LoadSource::BeautySmallAva(id), "");
     for (const int slot : GoldFactoryDataManager::GetUnlockFactory(level))
-        AddUnlockItem(LoadSource::FactoryAva(), fmt::format("No.{}", slot + 1));
+        AddUnlockItem(LoadSource::FactoryAva(), Caption("factory number", slot + 1));
     for (const int round : BattleDataManager::GetAttackableZombie(level))
-        AddUnlockItem(LoadSource::ZombieAva(), fmt::format("Lv.{}", round + 1));
+        AddUnlockItem(LoadSource::ZombieAva(), Caption("level", round + 1));
 
     const int count = gridControl->node().ChildCount();
     unlockText->SetActive(count > 0);

@@ -1,12 +1,11 @@
 #include "city/header/user_manager.hpp"
 
-#include <fmt/format.h>
-
 #include "battle/army/battle_data_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "engine/widgets/button.hpp"
 #include "foundation/assets/load_source.hpp"
+#include "foundation/text/change_text_language_control.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "ui/money/money_effect.hpp"
 #include "ui/notice/coming_soon.hpp"
@@ -38,7 +37,7 @@ void UserManager::OnStart() {
 }
 
 void UserManager::ShowLevel() const {
-    levelUserText->SetText(fmt::format("Lv.{}", UserAssetManager::Instance->data.level + 1));
+    levelUserText->SetText("gold mine upgrade", "level", {std::to_string(UserAssetManager::Instance->data.level + 1)});
 }
 
 void UserManager::ShowGoldMineCoeff() const {

@@ -6,6 +6,7 @@
 namespace wk {
 
 class Button;
+class ChangeTextLanguageControl;
 class Image;
 class Text;
 
@@ -27,7 +28,7 @@ private:
 
     Ref<Button> avaBg;
     Ref<Image> userAva;
-    Ref<Text> levelUserText;
+    Ref<ChangeTextLanguageControl> levelUserText;
     Ref<Image> levelProcessImage;
     Ref<Text> goldmineCoeffText;
     Ref<Button> powerTeamBg;

@@ -24,7 +24,7 @@ void UserManager::OnBuild() {
     avaBg = kit::IconButton(*userInfor, "avaBg", at::TopLeft(102, -104, 172, 172), "Overlay/avatar_frame");
     userAva = kit::Picture(avaBg->node(), "userAva", at::Fill(12));
     Node& badge = kit::Picture(avaBg->node(), "badge", at::Bottom(0, -6, 140, 70), "Overlay/level_badge").node();
-    levelUserText = kit::Label(badge, "levelUserText", at::Fill(10, 2, 10, 16), kit::Outlined(36));
+    levelUserText = kit::Words(badge, "levelUserText", at::Fill(10, 2, 10, 16), kit::Outlined(36));
 }
 
 }  // namespace wk

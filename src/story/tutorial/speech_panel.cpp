@@ -15,7 +15,7 @@
 namespace wk {
 namespace {
 
-constexpr std::array npcNames{"Commander", "Jacob", "Beast"};
+constexpr std::array npcNames{"commander", "jacob", "beast"};  // under [NPC names]
 constexpr float secondPerLetter = 0.025f;
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kOffStage = 330;
@@ -23,7 +23,7 @@ constexpr float kArrowBob = 12;
 constexpr float kArrowBobSeconds = 0.4f;
 
 std::string NameOf(tut::NpcName name) {
-    if (!name.isBeauty) return npcNames.at(name.npcOrder);
+    if (!name.isBeauty) return LanguageManager::GetWord("NPC names", npcNames.at(name.npcOrder)).value_or("");
     const BeautyStats* stats = BeautyCard::FindStats(name.npcOrder);
     return stats ? stats->beautyName : "";
 }
