@@ -9,9 +9,23 @@
 
 namespace wk {
 
+template <class T>
+Task KeepResult(TaskOf<T> task, Future<T> result) {
+    result.Resolve(co_await task);
+}
+
 class AccountTest : public GameTest {
 protected:
     static constexpr double kSavePeriod = 16;
+
+    // Runs one of the remote calls to its end, as the game would, on a manager that lives for the whole run.
+    template <class T>
+    T Await(TaskOf<T> task) {
+        const Future<T> result;
+        PullSourceManager::Instance->Start(KeepResult(std::move(task), result));
+        session->RunFor(30, [&] { return result.IsReady(); });
+        return result.Result();
+    }
 
     static int& Level() { return UserAssetManager::Instance->data.level; }
     static std::string UserId() { return FirebaseManager::auth->UserId(); }

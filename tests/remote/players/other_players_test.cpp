@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "remote/account/firebase_manager.hpp"
+#include "remote/account_test.hpp"
 #include "remote/tables/pull_source_manager.hpp"
-#include "support/game_test.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
 
 namespace wk {
@@ -12,22 +12,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-template <class T>
-Task Keep(TaskOf<T> task, Future<T> result) {
-    result.Resolve(co_await task);
-}
-
-class OtherPlayersTest : public GameTest {
-protected:
-    template <class T>
-    T Await(TaskOf<T> task) {
-        const Future<T> result;
-        PullSourceManager::Instance->Start(Keep(std::move(task), result));
-        session->RunFor(30, [&] { return result.IsReady(); });
-        return result.Result();
-    }
-    static std::string OwnId() { return FirebaseManager::auth->UserId(); }
-};
+class OtherPlayersTest : public AccountTest {};
 
 TEST_F(OtherPlayersTest, MissingAndBadKeysKeepTheirDefaults) {
     Boot();
@@ -65,7 +50,7 @@ TEST_F(OtherPlayersTest, OnlyOthersNamesAreTakenAndOnlyOnesOwnIsRemoved) {
     PullSourceManager::PushUserName("Ann");
     PullSourceManager::RemoveOldName("Mara");
     RunSeconds(1);
-    EXPECT_EQ(Host().Get("User names/Ann"), fmt::format("\"{}\"", OwnId()));
+    EXPECT_EQ(Host().Get("User names/Ann"), fmt::format("\"{}\"", UserId()));
     EXPECT_TRUE(Await(PullSourceManager::CheckUniqueName("Ann")));
     EXPECT_FALSE(Await(PullSourceManager::CheckUniqueName("Mara")));
 
@@ -79,12 +64,12 @@ TEST_F(OtherPlayersTest, ANewcomerJoinsTheRecentListButNotAfterAFailedRead) {
     Host().Fail(1, DirectTransport::Fault::ServerError, "Recent");
     Play("until settingBtn");
     PlayerProfileManager& players = *PlayerProfileManager::Instance;
-    EXPECT_THAT(Host().Get("Recent users"), Not(HasSubstr(OwnId())));
+    EXPECT_THAT(Host().Get("Recent users"), Not(HasSubstr(UserId())));
     EXPECT_EQ(players.listRecentId.size(), 300);
 
     players.InitListRecentUsers();
     RunSeconds(1);
-    EXPECT_THAT(Host().Get("Recent users"), HasSubstr(OwnId()));
+    EXPECT_THAT(Host().Get("Recent users"), HasSubstr(UserId()));
     EXPECT_EQ(players.listRecentId.size(), 300);
     EXPECT_EQ(players.listRecentId.front(), "Rival");
 }

@@ -5,11 +5,6 @@
 namespace wk {
 namespace {
 
-template <class T>
-Task Keep(TaskOf<T> task, Future<T> result) {
-    result.Resolve(co_await task);
-}
-
 // A booted game whose periodic save is stopped, so that only the calls under test reach the host.
 class RecordSyncTest : public AccountTest {
 protected:
@@ -19,13 +14,6 @@ protected:
         path = "Users/" + UserId();
     }
 
-    template <class T>
-    T Await(TaskOf<T> task) {
-        const Future<T> result;
-        PullSourceManager::Instance->Start(Keep(std::move(task), result));
-        session->RunFor(30, [&] { return result.IsReady(); });
-        return result.Result();
-    }
     std::size_t RequestsFor(const std::string& node) const {
         return static_cast<std::size_t>(std::ranges::count_if(
             Host().Log(), [&](const std::string& line) { return line.find(node) != std::string::npos; }));
