@@ -35,6 +35,9 @@ public:
     void PlayBonusSoldierEffect(Vec2 start, Vec2 end, Sprite icon, Action onDone);
     void PlaySnowFlakeEffect(Vec2 start, Vec2 end, Sprite icon, Action onDone);
 
+    // Before a save that may be the last. The icons fly on, empty.
+    void CreditPendingGrants();
+
 private:
     struct Grant {
         Ref<ExplosiveObjectsEffect> emitter;
@@ -51,7 +54,6 @@ private:
     Vec2 ToCanvas(Vec2 worldPosition) const;
     void EndAllFlights();
     void Land(const ExplosiveObjectsEffect& emitter);
-    void CreditPendingGrants();
 
     std::array<Ref<Node>, kEnumCount<CurrencyType>> currencyDesTrans;
     Ref<Node> canvas;
