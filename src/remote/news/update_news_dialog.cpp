@@ -1,8 +1,5 @@
 #include "remote/news/update_news_dialog.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/platform/device.hpp"
 #include "ui/kit/kit.hpp"
 
@@ -10,14 +7,12 @@ namespace wk {
 namespace {
 
 constexpr float kWidth = 1080;
-constexpr float kFooter = 196;
-constexpr float kRim = 36;
-constexpr float kAbovePaper = 96;
-constexpr float kAboveText = 350;
-constexpr float kBelowText = 44;
-constexpr float kMostText = 1100;
-// It opens over the settings, whose frame must not show around a short text.
-constexpr float kLeastHeight = 1160;
+constexpr kit::TextFit kFit{.aboveText = 350,
+                            .belowText = 44,
+                            .footer = 196,
+                            .mostText = 1100,
+                            // It opens over the settings, whose frame must not show around a short text.
+                            .leastHeight = 1160};
 
 }  // namespace
 
@@ -28,7 +23,7 @@ void Dialog::OpenUpdateNewsDialog(Action onSetupDialog, Action onCloseDialog) {
 
 void UpdateNewsDialog::OnBuild() {
     const auto frame =
-        BuildFrame("UpdateNewsDialog", {kWidth, 1500}, {.title = {"setting", "news"}, .footer = kFooter});
+        BuildFrame("UpdateNewsDialog", {kWidth, 1500}, {.title = {"setting", "news"}, .footer = kFit.footer});
     paper = frame.body;
     Node& masthead = kit::Panel(frame.body, "masthead", at::TopBand(30, 280, 30), kit::Surface::Row).node();
     kit::Picture(masthead, "megaphone", at::Left(160, 4, 240, 240), "Dialog/megaphone");
@@ -36,7 +31,7 @@ void UpdateNewsDialog::OnBuild() {
                {"version anno", "headline"});
     kit::Words(masthead, "version", at::Fill(310, 170, 30, 44), kit::Ink(42).Left().Tinted(palette::kBrown),
                {"version anno", "version", {Device::AppVersion()}});
-    noticeTextContent = kit::Words(frame.body, "noticeTextContent", at::Fill(56, kAboveText, 56, kBelowText),
+    noticeTextContent = kit::Words(frame.body, "noticeTextContent", at::Fill(56, kFit.aboveText, 56, kFit.belowText),
                                    kit::Prose(42).Left().Top());
     getRewardNoticeTextBtn = kit::PriceButton(frame.footer, "getRewardNoticeTextBtn", at::Centre(0, 0, 420, 156),
                                               ButtonTone::Green, "Card/small_diamond", {"UI", "claim"});
@@ -50,10 +45,7 @@ void UpdateNewsDialog::ShowRewardBtn(bool isShown) {
 // The frame follows the length of the news.
 void UpdateNewsDialog::OnLateUpdate() {
     if (!panel->IsActive()) return;
-    const float belowPaper = kRim + (getRewardNoticeTextBtn->IsActive() ? kFooter : 0);
-    const float textHeight = std::min(std::ceil(noticeTextContent->text->PreferredHeight()) + 4, kMostText);
-    paper->placement = at::Fill(kRim, kAbovePaper, kRim, belowPaper);
-    panel->SetSize({kWidth, std::max(kAbovePaper + kAboveText + textHeight + kBelowText + belowPaper, kLeastHeight)});
+    kit::FitFrameToText(*panel, *paper, *noticeTextContent->text, kFit, getRewardNoticeTextBtn->IsActive());
 }
 
 }  // namespace wk

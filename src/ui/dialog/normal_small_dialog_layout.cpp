@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/kit/kit.hpp"
@@ -9,13 +8,7 @@ namespace wk {
 namespace {
 
 constexpr float kWidth = 1000;
-constexpr float kFooter = 176;
-constexpr float kRim = 36;
-constexpr float kAbovePaper = 96;
-constexpr float kAboveText = 300;
-constexpr float kBelowText = 40;
-constexpr float kLeastText = 110;
-constexpr float kMostText = 800;
+constexpr kit::TextFit kFit{.aboveText = 300, .belowText = 40, .footer = 176, .leastText = 110, .mostText = 800};
 
 constexpr Placement kButton = at::Centre(0, 0, 400, 132);
 constexpr Placement kWholeLabel = at::Fill(18, 4, 18, 14);
@@ -23,12 +16,13 @@ constexpr Placement kWholeLabel = at::Fill(18, 4, 18, 14);
 }  // namespace
 
 void NormalSmallDialog::OnBuild() {
-    const auto frame = BuildFrame("NormalSmallDialog", {kWidth, 800}, {.footer = kFooter});
+    const auto frame = BuildFrame("NormalSmallDialog", {kWidth, 800}, {.footer = kFit.footer});
     paper = frame.body;
     untitled = kit::Picture(*titleDialog, "untitled", at::Centre(), "Dialog/stars").node();
     kit::Rays(frame.body, "rays", at::Top(0, -160, 310, 310));
     emblem = kit::Picture(frame.body, "emblem", at::Top(0, -160, 220, 220));
-    contentText = kit::Words(frame.body, "contentText", at::Fill(50, kAboveText, 50, kBelowText), kit::Prose(46));
+    contentText =
+        kit::Words(frame.body, "contentText", at::Fill(50, kFit.aboveText, 50, kFit.belowText), kit::Prose(46));
 
     Node& row = kit::Row(frame.footer, "buttons", at::Fill());
     btn[kMain] = kit::TextButton(row, "mainBtn", kButton, ButtonTone::Blue);
@@ -58,10 +52,7 @@ void NormalSmallDialog::OnLateUpdate() {
 // Callers change texts and buttons as they please, so the frame follows them rather than the mode.
 void NormalSmallDialog::FitToContent() {
     const bool hasButtons = std::ranges::any_of(btn, [](const auto& button) { return button->IsActive(); });
-    const float belowPaper = kRim + (hasButtons ? kFooter : 0);
-    const float textHeight = std::clamp(std::ceil(contentText->text->PreferredHeight()) + 4, kLeastText, kMostText);
-    paper->placement = at::Fill(kRim, kAbovePaper, kRim, belowPaper);
-    panel->SetSize({kWidth, kAbovePaper + kAboveText + textHeight + kBelowText + belowPaper});
+    kit::FitFrameToText(*panel, *paper, *contentText->text, kFit, hasButtons);
     untitled->SetActive(titleText->text->CharacterCount() == 0);
 }
 

@@ -1,11 +1,17 @@
 #include "ui/kit/frames.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/canvas/text.hpp"
+
 namespace wk {
 namespace {
 
+constexpr float kRim = 36;
+constexpr float kBelowRibbon = 96;
+
 kit::Frame Furnish(Node& root, Node& steel, kit::FrameOptions options) {
-    constexpr float kRim = 36;
-    constexpr float kBelowRibbon = 96;
     const Placement paper = at::Fill(kRim, kBelowRibbon + options.header, kRim, kRim + options.footer);
     Node& body = kit::Panel(steel, "body", paper, kit::Surface::Paper).node();
     Node& footer = steel.AddChild("footer", at::BottomBand(kRim / 2, options.footer + kRim / 2, kRim));
@@ -55,6 +61,14 @@ kit::DialogFrame kit::FrameDialog(Node& parent, std::string name, Vec2 size, Fra
     Node& root = Panel(parent, std::move(name), at::Centre(0, 0, size.x, size.y), Surface::Dialog).node();
     const Frame frame = Furnish(root, root, std::move(options));
     return {frame, IconButton(root, "closeBtn", at::TopRight(-26, -22, 112, 112), "Kit/close")};
+}
+
+void kit::FitFrameToText(Node& root, Node& paper, const Text& text, const TextFit& fit, bool showsFooter) {
+    const float belowPaper = kRim + (showsFooter ? fit.footer : 0);
+    const float textHeight = std::clamp(std::ceil(text.PreferredHeight()) + 4, fit.leastText, fit.mostText);
+    paper.placement = at::Fill(kRim, kBelowRibbon, kRim, belowPaper);
+    const float height = kBelowRibbon + fit.aboveText + textHeight + fit.belowText + belowPaper;
+    root.SetSize({root.Size().x, std::max(height, fit.leastHeight)});
 }
 
 kit::Frame kit::FrameScreen(Node& parent, std::string name, FrameOptions options) {

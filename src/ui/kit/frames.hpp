@@ -56,6 +56,17 @@ struct DialogFrame : Frame {
 
 // Centred in its parent. Up to 1140 wide, and 1900 high.
 DialogFrame FrameDialog(Node& parent, std::string name, Vec2 size, FrameOptions options = {});
+// For a dialog frame whose height follows its text, as measured each frame. The footer counts only while it is shown.
+struct TextFit {
+    float aboveText = 0;  // from the paper's top to the text
+    float belowText = 0;  // and from the text to the paper's foot
+    float footer = 0;
+    float leastText = 0;
+    float mostText = 0;
+    float leastHeight = 0;
+};
+void FitFrameToText(Node& root, Node& paper, const Text& text, const TextFit& fit, bool showsFooter);
+
 // Covers the screen, and leaves the top bar its room.
 Frame FrameScreen(Node& parent, std::string name, FrameOptions options = {});
 
