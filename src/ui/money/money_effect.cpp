@@ -75,6 +75,20 @@ void MoneyEffect::PlayMoneyEffect(Currency currency, Vec2 start, int totalEmissi
     Launch(emitter, onTime, [this, &emitter] { Land(emitter); });
 }
 
+void MoneyEffect::PlayCreditedMoneyEffect(const Currency& currency, Vec2 start, int totalEmission) {
+    const CurrencyType type = currency.type;
+    if (!CurrencyDes(type)) return;
+    PlayLaunchSound(type);
+    ExplosiveObjectsEffect& emitter =
+        Aim(start, CurrencyDes(type)->WorldPosition(), LoadSource::SmallIconCurrency(type));
+    emitter.totalEmission = totalEmission;
+    const auto onTime = [type, hasBegun = std::make_shared<bool>()] {
+        if (!std::exchange(*hasBegun, true)) OnStartGetMoneyEffect(type);
+        PlayArrivalSound();
+    };
+    Launch(emitter, onTime, [currency] { OnDoneGetMoneyEffect(currency); });
+}
+
 void MoneyEffect::PlayEffect(Vec2 start, Vec2 end, Sprite icon, int totalEmission) {
     PlayArrivalSound();
     ExplosiveObjectsEffect& emitter = Aim(start, end, std::move(icon));

@@ -27,6 +27,8 @@ public:
     // Credits at once when the currency has no counter. A flight cut short by a scene change or by going to the
     // background is still credited, once.
     void PlayMoneyEffect(Currency currency, Vec2 start, int totalEmission);
+    // For money that is in the purse already.
+    void PlayCreditedMoneyEffect(const Currency& currency, Vec2 start, int totalEmission);
     // Grants nothing.
     void PlayEffect(Vec2 start, Vec2 end, Sprite icon, int totalEmission);
     // Grants the gifts first.
