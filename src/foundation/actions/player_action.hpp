@@ -9,8 +9,30 @@ namespace wk {
 
 // Each kind says what its detail and amount are. Append; the values are never stored.
 enum class PlayerActionKind {
+    // The city
     upgradeFactoryLevels,  // detail: the FactoryUpgrade row; amount: levels
     mineDiamonds,          // diamonds the mines gave, by product or by milestone; amount: diamonds
+    upgradeFactoryTier,    // detail: the tier it left
+    buyFactory,            // detail: the slot
+    buyAutoCollect,
+    buildBuilding,    // detail: the BuildingType
+    upgradeBuilding,  // detail: the BuildingType
+    upgradeResHouse,  // detail: the ResourceHouseType
+    buyResource,      // detail: the ResourceHouseType; amount: units
+    useTechCard,      // detail: the card's type
+    stopTechCard,     // detail: the card's type
+    sellTechCard,     // detail: the card's type
+
+    // Missions and rewards
+    claimMainMission,    // detail: the mission's order
+    claimChapter,        // detail: the chapter
+    claimDailyMission,   // amount: the multiple of the reward
+    claimDailyChest,     // detail: the chest
+    claimWeeklyMission,  // detail: the mission's order
+    claimWeeklyCoffer,   // detail: the coffer
+    claimLoginReward,    // detail: the day
+    claimVipReward,      // detail: the VIP level
+    answerGovernmentQuiz,
 };
 
 struct PlayerAction {
