@@ -22,7 +22,8 @@ int Play(const Settings& settings) {
 
     std::unique_ptr<host::Server> ownHost;
     if (settings.hostUrl.empty()) {
-        ownHost = host::Server::Start({.dataFolder = Game::OwnHostFolder(), .keepVersionsInStep = true});
+        ownHost = host::Server::Start(
+            {.dataFolder = Game::OwnHostFolder(), .keepVersionsInStep = true, .replacesDamagedStore = true});
         if (!ownHost) return EXIT_FAILURE;  // it has said why
     }
     const auto transport = MakeCurlTransport();

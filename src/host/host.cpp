@@ -52,7 +52,8 @@ Response TimePage(std::chrono::sys_seconds now) {
 }  // namespace
 
 Host::Host(Options options, Offload offload)
-    : options_(std::move(options)), offload_(std::move(offload)), store_(options_.dataFolder) {
+    : options_(std::move(options)), offload_(std::move(offload)),
+      store_(options_.dataFolder, options_.replacesDamagedStore) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium did not start");
     if (!offload_) offload_ = [](auto slow, auto then) { slow(), then(); };
     Seed(store_, tree_, options_);

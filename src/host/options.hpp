@@ -29,6 +29,8 @@ struct Options {
     Versions versions = BuiltInVersions();
     // For the host inside the game: announce `versions` at every start, not only in a new store.
     bool keepVersionsInStep = false;
+    // For the host inside the game, whose store the player's save fills again: a damaged one is set aside.
+    bool replacesDamagedStore = false;
     Clock clock = SystemTime;
     RandomSource random = SecureRandom;
     bool cheapHashing = false;  // for tests only

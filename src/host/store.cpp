@@ -29,6 +29,26 @@ constexpr const char* kSchema = R"sql(
     CREATE INDEX IF NOT EXISTS messages_by_room ON messages(room, id);
 )sql";
 
+constexpr int kSetAsideCopies = 3;
+
+// The newest copy is ".bad", then ".bad.1" and ".bad.2", so that a second damage does not cost the first copy. Each
+// keeps its log beside it, where SQLite looks for it.
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const auto copy = [&file](int age) { return file.string() + (age == 0 ? ".bad" : fmt::format(".bad.{}", age)); };
+    std::error_code ignored;
+    for (int age = kSetAsideCopies - 1; age >= 0; --age) {
+        const std::string from = age == 0 ? file.string() : copy(age - 1);
+        fs::remove(copy(age) + "-wal", ignored);
+        fs::rename(from + "-wal", copy(age) + "-wal", ignored);
+        fs::rename(from, copy(age), ignored);
+    }
+    fs::remove(file.string() + "-shm", ignored);
+    return copy(0);
+}
+
+bool IsDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB; }
+
 // SQLite gives its side files the permissions of this one.
 std::filesystem::path CreateOwnerOnlyFile(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
@@ -87,25 +107,51 @@ private:
     std::jthread thread_;
 };
 
-Store::Store(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder.empty() ? ":memory:" : CreateOwnerOnlyFile(folder);
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    database_.reset(opened);
+Store::Store(const std::filesystem::path& folder, bool replacesDamage) {
+    if (folder.empty()) {
+        if (const int result = Open(":memory:", false); result != SQLITE_OK) Fail();
+        return;
+    }
+    const std::filesystem::path file = CreateOwnerOnlyFile(folder);
+    int result = Open(file, replacesDamage);
+    if (replacesDamage && IsDamage(result)) {
+        database_.reset();
+        const std::filesystem::path aside = SetAside(file);
+        fmt::print(stderr, "host: {} is damaged ({}); it is kept as {}, and a new one begun\n",
+                   file.filename().string(), sqlite3_errstr(result), aside.filename().string());
+        result = Open(CreateOwnerOnlyFile(folder), false);
+    }
     if (result != SQLITE_OK) Fail();
-    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
-    if (sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
-    if (folder.empty()) return;
 
     checkpointer_ = std::make_unique<Checkpointer>(file);
     // In place of SQLite's checkpoint after a commit.
     sqlite3_wal_hook(
-        opened,
+        database_.get(),
         [](void* checkpointer, sqlite3*, const char*, int pages) {
             if (pages >= kCheckpointPages) static_cast<Checkpointer*>(checkpointer)->Wake();
             return SQLITE_OK;
         },
         checkpointer_.get());
+}
+
+// Damage in a page that nothing reads at the start would otherwise show only in the middle of play.
+int Store::Open(const std::filesystem::path& file, bool checksPages) {
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open(file.c_str(), &opened);
+    database_.reset(opened);
+    if (result != SQLITE_OK) return result;
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    result = sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK || !checksPages) return result;
+    bool isWhole = true;
+    result = sqlite3_exec(
+        opened, "PRAGMA quick_check",
+        [](void* whole, int, char** values, char**) {
+            *static_cast<bool*>(whole) &= values[0] && std::string_view(values[0]) == "ok";
+            return 0;
+        },
+        &isWhole, nullptr);
+    return result == SQLITE_OK && !isWhole ? SQLITE_CORRUPT : result;
 }
 
 Store::~Store() = default;

@@ -23,7 +23,8 @@ public:
     using Arguments = std::initializer_list<std::string_view>;
 
     // Makes the folder and the tables when they are missing. An empty folder keeps everything in memory.
-    explicit Store(const std::filesystem::path& folder);
+    // With `replacesDamage`, a damaged file is set aside as "host.sqlite.bad" and a new one begun.
+    explicit Store(const std::filesystem::path& folder, bool replacesDamage = false);
     ~Store();
 
     std::vector<Row> Run(std::string_view sql, Arguments arguments = {});
@@ -39,6 +40,8 @@ private:
     };
     class Checkpointer;
 
+    // SQLite's result; with `checksPages`, SQLITE_CORRUPT also for a damaged page that the schema did not touch.
+    int Open(const std::filesystem::path& file, bool checksPages);
     sqlite3_stmt* Prepared(std::string_view sql);
     [[noreturn]] void Fail() const;
 

@@ -45,6 +45,36 @@ TEST(HostTest, OnlyTheEmbeddedHostFollowsAnUpdate) {
     EXPECT_EQ(Read(embedded, "Maintain/url").Text(), "kept");
 }
 
+TEST(HostTest, OnlyTheEmbeddedHostSetsADamagedStoreAsideAndBeginsAnew) {
+    const TemporaryFolder data;
+    const std::filesystem::path file = data.Path() / "host.sqlite";
+    const auto damage = [&file](std::size_t from, char with) {
+        Host({.dataFolder = file.parent_path()}).OperatorPut("Users/ada", R"({"level": 9})");
+        std::string bytes = ReadFile(file).value();
+        EXPECT_GT(bytes.size(), from);
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), with);
+        EXPECT_TRUE(WriteFileAtomically(file, bytes));
+        return bytes;
+    };
+    const Options embedded{.dataFolder = data.Path(), .replacesDamagedStore = true};
+
+    const std::string first = damage(0, 'x');
+    EXPECT_THROW(Host({.dataFolder = data.Path()}), std::exception);
+    EXPECT_EQ(Host(embedded).OperatorGet("Users/ada").body, "null");
+
+    // Only the pages after the first, which nothing reads at the start.
+    const std::string second = damage(4096, 'y');
+    testing::internal::CaptureStderr();
+    Host host(embedded);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "host: host.sqlite is damaged (database disk image is malformed); it is kept as host.sqlite.bad, and a "
+              "new one begun\n");
+    EXPECT_EQ(Read(host, "Users/ada").Exists(), false);
+    EXPECT_EQ(Read(host, "Maintain/isActive").Bool(), false);
+    EXPECT_EQ(ReadFile(data.Path() / "host.sqlite.bad"), second);
+    EXPECT_EQ(ReadFile(data.Path() / "host.sqlite.bad.1"), first);
+}
+
 TEST(HostTest, WritesReshapeTheTree) {
     const std::array<const char*, 3> steps[] = {
         {"T/list", "[1,2]", R"({"list":[1,2]})"},

@@ -116,8 +116,8 @@ bool Session::Connect(std::string& error) {
     }
     const auto now = [this] { return std::chrono::floor<std::chrono::seconds>(clock_.Utc()); };
     try {
-        auto direct =
-            std::make_unique<DirectTransport>(host::Options{.dataFolder = Game::OwnHostFolder(), .clock = now}, seed_);
+        auto direct = std::make_unique<DirectTransport>(
+            host::Options{.dataFolder = Game::OwnHostFolder(), .replacesDamagedStore = true, .clock = now}, seed_);
         ownHost_ = direct.get();
         transport_ = std::move(direct);
     } catch (const std::exception& failure) {

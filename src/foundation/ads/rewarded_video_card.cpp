@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "foundation/scenes/title_art.hpp"
 #include "services/services.hpp"
+#include "ui/kit/kit.hpp"
 #include "ui/panel/back_key.hpp"
 
 namespace wk {

@@ -1,9 +1,13 @@
 // What plays in place of an ad network's video: a few seconds of the game's own poster.
 #pragma once
 
-#include "ui/kit/kit.hpp"
+#include "engine/core/node.hpp"
 
 namespace wk {
+
+class ChangeTextLanguageControl;
+class KitButton;
+class ProgressBar;
 
 class RewardedVideoCard : public Component {
 private:

@@ -9,11 +9,21 @@
 namespace wk {
 namespace {
 
+constexpr int kSetAsideCopies = 3;
+
+// The newest copy is "<name>.bad", so that a second damage in a row does not cost the first copy.
 void SetAside(const std::filesystem::path& file) {
-    const std::string aside = file.string() + ".bad";
+    const auto copy = [&file](int age) { return file.string() + (age == 0 ? ".bad" : fmt::format(".bad.{}", age)); };
     std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (!error) fmt::print(stderr, "save: the file is unreadable; it is kept as {}\n", aside);
+    if (!std::filesystem::exists(file, error)) return;
+    for (int age = kSetAsideCopies - 1; age > 0; --age) std::filesystem::rename(copy(age - 1), copy(age), error);
+    std::filesystem::rename(file, copy(0), error);
+    if (!error) fmt::print(stderr, "save: the file is unreadable; it is kept as {}\n", copy(0));
+}
+
+bool IsMissing(const std::filesystem::path& file) {
+    std::error_code error;
+    return !std::filesystem::exists(file, error) && !error;
 }
 
 }  // namespace
@@ -21,9 +31,29 @@ void SetAside(const std::filesystem::path& file) {
 template <class T>
 T BinaryDataManager<T>::LoadData() {
     isOutdated = false;
+    if (IsMissing(File())) {
+        if (auto data = ReadEarlierFile()) {
+            SaveData(*data);
+            return std::move(*data);
+        }
+        return SetupDefaultData();
+    }
     if (auto data = DecodeNrbf<T>(ReadFile(File()).value_or(""))) return std::move(*data);
     SetAside(File());
     return SetupDefaultData();
+}
+
+// What was played before an update, and never reached the host, must not be lost with the version's file name. Only
+// the newest earlier file will do: an older one may be older than the host's record too. A file that this version
+// cannot read is left to its own version.
+template <class T>
+std::optional<T> BinaryDataManager<T>::ReadEarlierFile() {
+    const std::vector<std::filesystem::path> earlier =
+        earlierFiles ? earlierFiles() : std::vector<std::filesystem::path>();
+    if (earlier.empty()) return std::nullopt;
+    std::optional<T> data = DecodeNrbf<T>(ReadFile(earlier.front()).value_or(""));
+    if (data) fmt::print(stderr, "save: this version begins from {}\n", earlier.front().filename().string());
+    return data;
 }
 
 template <class T>
@@ -44,8 +74,13 @@ bool BinaryDataManager<T>::SaveData(const T& data) {
 
 template <class T>
 void BinaryDataManager<T>::DeleteIfOutdated() {
+    if (!isOutdated) return;
     std::error_code ignored;
-    if (isOutdated) std::filesystem::remove(File(), ignored);
+    std::filesystem::remove(File(), ignored);
+    // Older still, so the next start would take one of them for the truth.
+    if (earlierFiles) {
+        for (const std::filesystem::path& file : earlierFiles()) std::filesystem::remove(file, ignored);
+    }
 }
 
 template <class T>

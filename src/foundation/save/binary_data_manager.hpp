@@ -2,7 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace wk {
 
@@ -18,18 +21,24 @@ template <class T>
 class BinaryDataManager {
 public:
     static inline std::string dataPath;  // within the data folder, with a leading "/"
+    // The files of the same record that earlier versions of the game left, the newest first.
+    static inline std::function<std::vector<std::filesystem::path>()> earlierFiles;
 
-    // A file that cannot be read is renamed to "<name>.bad", and then counts as missing: it is made anew.
+    // A missing file is made anew, from the newest earlier file if that can be read, or else from the defaults.
+    // A file that cannot be read is set aside as "<name>.bad", and then counts as missing; the copies set aside
+    // before it become ".bad.1" and ".bad.2", and an older one goes.
     static T LoadData();
     static T SetupDefaultData();
     // False when the file could not be written; the previous one then stands whole.
     static bool SaveData(const T& data);
-    // Removes the file if the last save did not reach it. For when a newer copy is safe elsewhere.
+    // Removes the file if the last save did not reach it, and the earlier ones, which are older still. For when a
+    // newer copy is safe elsewhere.
     static void DeleteIfOutdated();
 
 private:
     static inline bool isOutdated = false;
 
+    static std::optional<T> ReadEarlierFile();
     static std::filesystem::path File();
 };
 

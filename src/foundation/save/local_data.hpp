@@ -20,9 +20,7 @@ struct LocalData : BinaryData, PlayerRecords {
         SetupDefaultRecords();
     }
 
-    WK_FIELDS(LocalData, userID, userName, battleData, buildingData, userAssetData, dailyRewardData, goldMineData,
-              dailyMissionData, mainMissionData, recordData, weeklyMissionData, resourcesData, techsData, tutorialData,
-              clockData, chatData, eventData, beautyData, heroRescueData, governmentData)
+    WK_FIELDS(LocalData, userID, userName WK_PLAYER_RECORD_NAMES)
 };
 
 }  // namespace wk

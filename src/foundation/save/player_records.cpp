@@ -21,47 +21,25 @@ namespace {
 
 // Calls `visit(record, live)` with each record and the manager's field that holds it while the game runs.
 void PairWithManagers(PlayerRecords& records, auto visit) {
-    visit(records.battleData, BattleDataManager::Instance->data);
-    visit(records.buildingData, BuildingDataManager::Instance->data);
-    visit(records.userAssetData, UserAssetManager::Instance->data);
-    visit(records.dailyRewardData, DailyRewardDataManager::Instance->data);
-    visit(records.goldMineData, GoldFactoryDataManager::Instance->data);
-    visit(records.dailyMissionData, MissionDataManager::Instance->dailyData);
-    visit(records.mainMissionData, MissionDataManager::Instance->mainData);
-    visit(records.recordData, MissionDataManager::Instance->recordData);
-    visit(records.weeklyMissionData, MissionDataManager::Instance->weeklyData);
-    visit(records.resourcesData, ResourcesDataManager::Instance->data);
-    visit(records.techsData, TechDataManager::Instance->data);
-    visit(records.tutorialData, TutorialDataManager::Instance->data);
-    visit(records.clockData, WorldClockManager::Instance->data);
-    visit(records.chatData, ChatDataManager::Instance->data);
-    visit(records.eventData, EventDataManager::Instance->data);
-    visit(records.beautyData, BeautyDataManager::Instance->data);
-    visit(records.heroRescueData, HeroRescueDataManager::Instance->data);
-    visit(records.governmentData, GovernmentDataManager::Instance->data);
+#define WK_PAIR_WITH_MANAGER(Type, name, live, place) visit(records.name, live);
+    WK_PLAYER_RECORDS(WK_PAIR_WITH_MANAGER)
+#undef WK_PAIR_WITH_MANAGER
 }
+
+template <class Record>
+void SetupDefault(Record& record) {
+    record.SetupDefault();
+}
+
+// The clock's defaults are the moment the game begins.
+void SetupDefault(ClockData& record) { record.SetupDefault(WorldClockManager::GetCurrentTime()); }
 
 }  // namespace
 
 void PlayerRecords::SetupDefaultRecords() {
-    battleData.SetupDefault();
-    buildingData.SetupDefault();
-    userAssetData.SetupDefault();
-    dailyRewardData.SetupDefault();
-    goldMineData.SetupDefault();
-    dailyMissionData.SetupDefault();
-    mainMissionData.SetupDefault();
-    recordData.SetupDefault();
-    weeklyMissionData.SetupDefault();
-    resourcesData.SetupDefault();
-    techsData.SetupDefault();
-    tutorialData.SetupDefault();
-    clockData.SetupDefault(WorldClockManager::GetCurrentTime());
-    chatData.SetupDefault();
-    eventData.SetupDefault();
-    beautyData.SetupDefault();
-    heroRescueData.SetupDefault();
-    governmentData.SetupDefault();
+#define WK_SETUP_DEFAULT(Type, name, live, place) SetupDefault(name);
+    WK_PLAYER_RECORDS(WK_SETUP_DEFAULT)
+#undef WK_SETUP_DEFAULT
 }
 
 void PlayerRecords::GatherFromManagers() {

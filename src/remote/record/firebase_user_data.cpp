@@ -1,5 +1,9 @@
 #include "remote/record/firebase_user_data.hpp"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "engine/platform/device.hpp"
 #include "engine/serial/json_fields.hpp"
 #include "services/database/snapshot.hpp"
@@ -10,6 +14,47 @@ namespace {
 // The one part whose key in the database is not its field's name.
 constexpr std::string_view kRecordsField = "recordData";
 constexpr std::string_view kRecordsKey = "recordsData";
+
+// The stored records keep the order in which the first of them were written; a key is found by its name.
+constexpr std::pair<std::string_view, int> kRemotePlaces[] = {
+#define WK_REMOTE_PLACE(Type, name, live, place) {#name, place},
+    WK_PLAYER_RECORDS(WK_REMOTE_PLACE)
+#undef WK_REMOTE_PLACE
+};
+
+static_assert(
+    [] {
+        std::array<bool, std::size(kRemotePlaces)> isTaken{};
+        for (const auto& [name, place] : kRemotePlaces) {
+            if (place < 0 || place >= static_cast<int>(isTaken.size()) || isTaken[place]) return false;
+            isTaken[place] = true;
+        }
+        return true;
+    }(),
+    "each record needs a place of its own in the remote record");
+
+// Whose record it is comes first.
+constexpr int RemotePlace(std::string_view field) {
+    for (const auto& [name, place] : kRemotePlaces) {
+        if (name == field) return place;
+    }
+    return -1;
+}
+
+// The fields in their places; stable, so that those without one keep their order.
+constexpr auto kRemoteFields = [] {
+    constexpr std::span<const TypeInfo::Field> described = kTypeInfo<FirebaseUserData>.fields;
+    std::array<TypeInfo::Field, described.size()> fields{};
+    std::ranges::copy(described, fields.begin());
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        for (std::size_t j = i; j > 0 && RemotePlace(fields[j].name) < RemotePlace(fields[j - 1].name); --j)
+            std::swap(fields[j], fields[j - 1]);
+    }
+    return fields;
+}();
+
+constexpr TypeInfo kRemoteRecord = {
+    .kind = TypeInfo::Kind::Record, .name = FirebaseUserData::kTypeName, .fields = kRemoteFields};
 
 // A card, gift or signal of a kind that this build does not know must not cost the player the whole record.
 template <class Entry>
@@ -65,14 +110,15 @@ void FirebaseUserData::SetupDefault(std::string defaultName) {
 }
 
 std::string FirebaseUserData::ToJsonText() const {
-    Json json = ToJson(*this);
+    Json json = ToJson(kRemoteRecord, this);
     json.Rename(kRecordsField, kRecordsKey);
     return json.Dump();
 }
 
 std::optional<FirebaseUserData> FirebaseUserData::FromSnapshot(const Snapshot& snapshot, std::string* error) {
     FirebaseUserData record;
-    const ReadResult result = FromJson(ByFieldNames(Json::Parse(snapshot.Json()).value_or(Json())), record);
+    const ReadResult result =
+        FromJson(ByFieldNames(Json::Parse(snapshot.Json()).value_or(Json())), kRemoteRecord, &record, IfMissing::Fail);
     if (result) return record;
     if (error) *error = result.error;
     return std::nullopt;

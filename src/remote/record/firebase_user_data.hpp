@@ -21,9 +21,8 @@ struct FirebaseUserData : PlayerRecords {
     // Nothing when a value is missing or of the wrong kind; `error` then says which. Unknown keys are ignored.
     static std::optional<FirebaseUserData> FromSnapshot(const Snapshot& snapshot, std::string* error = nullptr);
 
-    WK_FIELDS(FirebaseUserData, lastDeviceID, userName, userAssetData, battleData, tutorialData, techsData,
-              dailyMissionData, mainMissionData, recordData, weeklyMissionData, goldMineData, resourcesData,
-              buildingData, clockData, dailyRewardData, chatData, eventData, beautyData, heroRescueData, governmentData)
+    // Written with the records in their places in the remote record, which differ from the save file's.
+    WK_FIELDS(FirebaseUserData, lastDeviceID, userName WK_PLAYER_RECORD_NAMES)
 };
 
 }  // namespace wk

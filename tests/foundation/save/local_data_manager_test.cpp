@@ -60,6 +60,45 @@ TEST_F(LocalSave, ABadFileIsSetAsideAndCountsAsMissing) {
     EXPECT_EQ(OnDisk().userID, "unknow");
 }
 
+TEST_F(LocalSave, TheLastThreeBadFilesAreKept) {
+    const std::string whole = EncodeNrbf(Filled<LocalData>());
+    for (const std::size_t size : {1000, 2000, 3000, 4000}) {
+        ASSERT_TRUE(WriteFileAtomically(File(), whole.substr(0, size)));
+        saves.InitLocalData();
+    }
+
+    EXPECT_EQ(ReadFile(File() + ".bad"), whole.substr(0, 4000));
+    EXPECT_EQ(ReadFile(File() + ".bad.1"), whole.substr(0, 3000));
+    EXPECT_EQ(ReadFile(File() + ".bad.2"), whole.substr(0, 2000));
+    EXPECT_FALSE(std::filesystem::exists(File() + ".bad.3"));
+}
+
+// The version compares by its numbers, and only a version before this one counts.
+TEST_F(LocalSave, WithoutAFileOfItsOwnAVersionBeginsFromTheNewestEarlierOne) {
+    const auto put = [this](const std::string& version, const std::string& name) {
+        LocalData data = Filled<LocalData>();
+        data.userName = name;
+        ASSERT_TRUE(WriteFileAtomically(folder.Path() / ("kwv.pqj" + version), EncodeNrbf(data)));
+    };
+    put("0.9.0", "nine");
+    put("0.10.0", "ten");
+    put("0.10.0.bad", "a copy set aside");
+    put("99.0.0", "from the future");
+
+    saves.InitLocalData();
+    EXPECT_EQ(LocalDataManager::localUserName, "ten");
+    EXPECT_EQ(OnDisk().userName, "ten");
+    EXPECT_EQ(OnDisk().userID, Filled<LocalData>().userID);
+
+    // One that this version cannot read is left whole to its own version, and the game begins anew.
+    std::filesystem::remove(File());
+    const auto older = folder.Path() / "kwv.pqj0.10.0";
+    ASSERT_TRUE(WriteFileAtomically(older, "torn"));
+    saves.InitLocalData();
+    EXPECT_EQ(OnDisk().userID, "unknow");
+    EXPECT_EQ(ReadFile(older), "torn");
+}
+
 TEST_F(LocalSave, AFullDiskLeavesThePreviousSaveWhole) {
     saves.InitLocalData();
     const auto before = ReadFile(File());

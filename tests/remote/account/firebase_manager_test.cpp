@@ -102,6 +102,8 @@ TEST_F(FirebaseManagerTest, AnotherAccountsCityReplacesAKeptOneOnlyWithConsent) 
 }
 
 TEST_F(FirebaseManagerTest, AFileThatCouldNotBeWrittenIsNotPushedOverNewerProgress) {
+    // Nor is an earlier version's, which is older still.
+    std::filesystem::copy_file(folder.Path() / ("kwv.pqj" + Device::AppVersion()), folder.Path() / "kwv.pqj0.9.0");
     const auto obstacle = folder.Path() / ("kwv.pqj" + Device::AppVersion() + ".new");
     std::filesystem::create_directory(obstacle);
     Level() = 8;

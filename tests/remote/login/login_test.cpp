@@ -15,6 +15,11 @@ using LoginTest = AccountTest;
 
 int Diamonds() { return UserAssetManager::Instance->data.listCurrency[Index(CurrencyType::diamond)].IntValue(); }
 
+// As if the file had been written by the version before this one.
+void FromAnEarlierVersion(const std::filesystem::path& folder) {
+    std::filesystem::rename(folder / ("kwv.pqj" + Device::AppVersion()), folder / "kwv.pqj0.9.0");
+}
+
 TEST_F(LoginTest, FirstStartNeedsNoChoiceAndABrokenSaveComesBackFromTheHost) {
     Launch();
     EXPECT_FALSE(session->RunFor(2, [this] { return Sees("loginPanel"); }));
@@ -28,6 +33,52 @@ TEST_F(LoginTest, FirstStartNeedsNoChoiceAndABrokenSaveComesBackFromTheHost) {
     Launch();
     Enter();
     EXPECT_EQ(Level(), 9);
+}
+
+TEST_F(LoginTest, AnUpdateKeepsWhatWasPlayedOfflineBeforeIt) {
+    BootAtLevel7();
+    ASSERT_TRUE(Play("host down"));
+    Level() = 9;
+    RunSeconds(kSavePeriod);
+    Kill();
+    FromAnEarlierVersion(folder.Path());
+    Launch();
+    Enter();
+    EXPECT_EQ(Level(), 9);
+    RunSeconds(kSavePeriod);
+    EXPECT_EQ(StoredLevel(), "9");
+}
+
+TEST_F(LoginTest, AfterAnUpdateWhatAnotherDevicePlayedMeanwhileWins) {
+    BootAtLevel7();
+    ASSERT_TRUE(Play("host down"));
+    Level() = 9;
+    RunSeconds(kSavePeriod);
+    const std::string path = "Users/" + UserId();
+    Put(path + "/lastDeviceID", R"("tablet")");
+    Put(path + "/userAssetData/level", "12");
+    Kill();
+    FromAnEarlierVersion(folder.Path());
+    Launch();
+    ASSERT_TRUE(Play("until \"Another Device\"\nwait 1\ntap \"Continue\""));
+    Enter();
+    EXPECT_EQ(Level(), 12);
+}
+
+TEST_F(LoginTest, ADamagedHostStoreIsBegunAnewAndTheSaveBringsTheProgressBack) {
+    BootAtLevel7();
+    Level() = 9;
+    RunSeconds(kSavePeriod);
+    Kill();
+    const auto store = folder.Path() / "host" / "host.sqlite";
+    std::filesystem::resize_file(store, 4096);
+    std::filesystem::resize_file(store, 8 * 4096);  // a page that is all zeros
+    Launch();
+    ASSERT_TRUE(Play("until noticeText\nwait 1\ntap guestLoginBtn"));
+    Enter();
+    EXPECT_EQ(Level(), 9);
+    EXPECT_EQ(StoredLevel(), "9");
+    EXPECT_TRUE(std::filesystem::exists(store.string() + ".bad"));
 }
 
 TEST_F(LoginTest, AnUnreadableRecordIsLeftAsItIs) {
