@@ -6,6 +6,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "foundation/actions/player_action.hpp"
 #include "remote/tables/pull_source_manager.hpp"
+#include "ui/cards/get_card_panel.hpp"
 
 namespace wk::test {
 

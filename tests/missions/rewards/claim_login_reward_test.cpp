@@ -10,7 +10,7 @@ namespace {
 using test::Diamonds;
 using testing::ElementsAre;
 
-// A box pays 6 diamonds, and the Benefit Center adds 2. The third box was given up.
+// A box pays 6 diamonds; the Benefit Center of a new city adds 5, and this test 2 more. The third box was given up.
 class ClaimLoginRewardTest : public GameTest {
 protected:
     void SetUp() override {
@@ -20,7 +20,7 @@ protected:
         Days() = {0, 0, DailyRewardData::kGivenUp, 0, 0, 0, 0};
     }
 
-    static auto& Days() { return DailyRewardDataManager::Instance->data.dailyStatus; }
+    static std::array<int, 7>& Days() { return DailyRewardDataManager::Instance->data.dailyStatus; }
     void TakeCards() {
         GetCardPanel::Instance->TakeAllCards();
         RunSeconds(3);
@@ -36,7 +36,7 @@ TEST_F(ClaimLoginRewardTest, ABoxPaysOnceAndOnceMoreAfterAVideo) {
         Execute(action);
         TakeCards();
     }
-    EXPECT_EQ(Diamonds(), 16);
+    EXPECT_EQ(Diamonds(), 2 * 13);
     EXPECT_EQ(Days()[1], DailyRewardData::kTakenTwice);
     ASSERT_EQ(told.actions.size(), 2u);
     EXPECT_EQ(told.actions[1].kind, PlayerActionKind::claimLoginReward);
