@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "city/assets/user_asset_manager.hpp"
+#include "city/tech/tech_card_actions.hpp"
 #include "city/tech/tech_data_manager.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "events/store/item_store_manager.hpp"
@@ -96,7 +96,7 @@ void PanelStoreTech::OnClickRunningCard(int level) {
     const std::shared_ptr<TechCard> card = Engine().runningTechCards[level];
     const auto cancel = [this, level, card] {
         // It may have run out, and another have started, while the dialog was open.
-        if (Engine().runningTechCards[level] == card) Engine().StopCard(level);
+        if (const StopTechCard action{techType, level, card}; !Check(action)) Execute(action);
         Dialog::Instance->OnClickCloseDialog();
     };
     Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this, card, cancel] {
@@ -165,25 +165,22 @@ void PanelStoreTech::OnClickCardBuff(const Stored& card, Node& view) {
     }));
 }
 
-// A card may start by itself while its dialog is open.
-bool PanelStoreTech::IsStored(const Stored& card) const {
-    return std::ranges::count(Engine().listStoredTechCards, card) > 0;
-}
-
+// A card may start by itself while its dialog is open: then the dialog only closes.
 void PanelStoreTech::UseCard(const Stored& card) {
-    if (IsStored(card)) {
-        if (Engine().isActive[LevelOf(*card)]) return NoticeText::Instance->ShowTextCannotUseCardBuff(*card->techData);
+    const UseTechCard action{card};
+    const Refusal refusal = Check(action);
+    if (refusal.kind == Refusal::busy) return NoticeText::Instance->ShowTextCannotUseCardBuff(*card->techData);
+    if (!refusal) {
         PlaySound("skill_upgrade");
-        Engine().UseCard(card);
+        Execute(action);
     }
     Dialog::Instance->OnClickCloseDialog();
 }
 
 void PanelStoreTech::SellCard(const Stored& card) {
-    if (IsStored(card)) {
+    if (const SellTechCard action{card}; !Check(action)) {
         PlaySound("item_fly");
-        Engine().RemoveStoredCard(card);
-        UserAssetManager::Instance->AddCurrenciesUser({CurrencyType::diamond, card->techData->DiamondForSellCard()});
+        Execute(action);
     }
     Dialog::Instance->OnClickCloseDialog();
 }

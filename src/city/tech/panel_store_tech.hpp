@@ -61,7 +61,6 @@ private:
     void OnClickCardBuff(const Stored& card, Node& view);
     void UseCard(const Stored& card);
     void SellCard(const Stored& card);
-    bool IsStored(const Stored& card) const;
 
     const CardTechType techType;
     Ref<ChangeTextLanguageControl> totalRunningTechDes;

@@ -33,6 +33,7 @@ enum class PlayerActionKind {
     claimLoginReward,    // detail: the day
     claimVipReward,      // detail: the VIP level
     answerGovernmentQuiz,
+    claimVipDailyReward,  // detail: the VIP level
 };
 
 struct PlayerAction {

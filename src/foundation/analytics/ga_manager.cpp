@@ -5,6 +5,7 @@
 #include "companions/data/beauty_gift_card.hpp"
 #include "foundation/actions/player_action.hpp"
 #include "foundation/app/debug_manager.hpp"
+#include "foundation/time/world_clock_manager.hpp"
 #include "missions/data/daily_mission_data.hpp"
 #include "services/services.hpp"
 
@@ -24,7 +25,11 @@ void GAManager::LogEvent(std::string_view name, const std::vector<Analytics::Par
 }
 
 void GAManager::CountAction(const PlayerAction& action) {
+    using enum PlayerActionKind;
     switch (action.kind) {
+        case claimChapter: return TrackDoneMainMission(action.detail);
+        case claimWeeklyCoffer: return TrackAwardWeeklyReward(WorldClockManager::totalWeek);
+        case claimLoginReward: return TrackGetDailyReward(WorldClockManager::totalDay);
         default: return;
     }
 }

@@ -80,6 +80,7 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
     switch (action.kind) {
         case upgradeFactoryLevels: return ChangeDailyMissionValue(DailyMissionName::upgradeLevel, action.amount);
         case mineDiamonds: return ChangeDailyMissionValue(DailyMissionName::farmDiamond, action.amount);
+        case answerGovernmentQuiz: return ChangeDailyMissionValue(DailyMissionName::governmentQues, 1);
         default: return;
     }
 }

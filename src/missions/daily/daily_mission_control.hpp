@@ -10,6 +10,7 @@
 namespace wk {
 
 class DailyMissionObjs;
+class RewardsView;
 
 // A task runs until it is done or its time is up. A done one waits for its claim without a limit.
 class DailyMissionControl : public Singleton<DailyMissionControl> {
@@ -31,6 +32,12 @@ public:
     static int GetDiffcultLevel();
     // A claim pays what is shown, and gold is worth more as the mine grows: call it before the tab is seen.
     static void UpdateReward();
+    static RewardsView& TaskReward();
+
+    // The task is done and its reward waits.
+    bool IsTaskDone() const { return isDailyMissionDone; }
+    // After its claim: one more passed today, and the next task.
+    void PassTask();
 
 private:
     void OnCreate() override;

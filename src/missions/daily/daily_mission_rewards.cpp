@@ -6,6 +6,7 @@
 #include "foundation/ads/ad_manager.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "missions/daily/claim_daily_rewards.hpp"
 #include "missions/daily/daily_mission_control.hpp"
 #include "missions/views/daily_mission_objs.hpp"
 #include "missions/views/mission_dialog.hpp"
@@ -75,12 +76,18 @@ void DailyMissionControl::OnClickAdsBtn() {
         AdManager::ShowRewardAd(WhileAlive(this, [this] { CompleteMission(); }));
 }
 
-void DailyMissionControl::OnClickClaimBtn(int xReward) {
-    if (!isDailyMissionDone) return;  // the day may have ended during the video
-    if (Dialog::CheckOpeningDialog(*Dialog::MissionDialogI)) Dialog::Instance->OnClickCloseDialog();
-    View().rewardsView->ClaimAllReward(IsFriday() ? xReward * OnlEventsManager::dailyMissionFridayEventCoeff : xReward);
+RewardsView& DailyMissionControl::TaskReward() { return *View().rewardsView; }
+
+void DailyMissionControl::PassTask() {
     ++Data().numberDailyMissionPassed;
     StartDailyMission(true);
+}
+
+void DailyMissionControl::OnClickClaimBtn(int xReward) {
+    const ClaimDailyMission action{xReward};
+    if (Check(action)) return;  // the day may have ended during the video
+    if (Dialog::CheckOpeningDialog(*Dialog::MissionDialogI)) Dialog::Instance->OnClickCloseDialog();
+    Execute(action);
 }
 
 void DailyMissionControl::OnClickChest(int chest) {
@@ -95,10 +102,10 @@ void DailyMissionControl::OnClickChest(int chest) {
 
 void DailyMissionControl::OpenChest(int chest) {
     Dialog::Instance->OnClickCloseDialog();
-    if (!Data().IsChestWaiting(chest)) return;  // the day may have ended while its contents were on show
-    Data().isGetRewardProcess[chest] = true;
+    const ClaimDailyChest action{chest};
+    if (Check(action)) return;  // the day may have ended while its contents were on show
     PlaySound("chest_open");
-    Dialog::RewardViewDialogI->rewardsView->ClaimAllReward(1);
+    Execute(action);
     UpdateNotesAndChests();
 }
 

@@ -9,11 +9,10 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
-#include "missions/daily/daily_mission_control.hpp"
+#include "missions/government/answer_government_quiz.hpp"
 #include "missions/government/government_data_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/rewards/benefit_reward_control.hpp"
-#include "missions/weekly/weekly_mission_control.hpp"
 #include "story/guide/guide_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
@@ -26,7 +25,6 @@ namespace {
 using Quiz = GovernmentDataManager;
 
 constexpr char kTaskNote[] = "gov task";
-constexpr int kExpPerTask = 100;
 constexpr int kTicked = 2;
 constexpr std::array kBuffStateColor{palette::kRed, Color::Hex(0xFFED99), Color::Hex(0x5BFB59)};
 constexpr std::array kBandTone{BarTone::Red, BarTone::Gold, BarTone::Green};
@@ -39,10 +37,7 @@ Sprite EffectIcon(int seconds) {
 }
 
 // With the chapter's quiz mission done, the finger shows the way back to its reward.
-void CountTask() {
-    MissionDataManager::GovernmentQuestion();
-    WeeklyMissionControl::GovernmentQuestionWeekly();
-    DailyMissionControl::ChangeDailyMissionValue(DailyMissionName::governmentQues, 1);
+void GuideToDoneMission() {
     const auto& chapter = MissionDataManager::currentMainMissionChapter;
     const int mission = chapter ? chapter->CheckHasMission("govQuestion") : -1;
     if (mission >= 0 && chapter->IsDoneMission(mission))
@@ -170,15 +165,16 @@ void GovernmentControl::OnClickNextTask() {
 }
 
 void GovernmentControl::Answer(bool isAnswer1) {
+    const AnswerGovernmentQuiz action{isAnswer1};
+    if (Check(action)) return;
     PlaySound("council_gavel");
     for (const Gauge& gauge : gauges) {
         DOTweenManager::ScaleBlinkEffect(gauge.elementBuffText->node());
         DOTweenManager::ScaleBlinkEffect(*gauge.nameTextTrans);
     }
-    Quiz::Instance->DoneTask(isAnswer1);
+    Execute(action);
     SetupQues();
-    UserAssetManager::Instance->AddExp(kExpPerTask);
-    CountTask();
+    GuideToDoneMission();
 }
 
 void GovernmentControl::OfferTasks() {

@@ -5,6 +5,7 @@
 #include "city/scene/main_menu_control.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "missions/chapters/main_mission_content.hpp"
+#include "missions/main/claim_main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/views/complete_main_mission_dialog.hpp"
 #include "missions/views/main_mission_objs.hpp"
@@ -145,30 +146,30 @@ void MainMission::GoToMission(int order) {
 }
 
 void MainMission::OnClickGetMissionReward(int order) {
-    const CardList rewards = MissionDataManager::GetInforRewards(order);
-    Dialog::Instance->OpenCardPackageView(rewards, CardPackageViewDialog::RewardTexts(),
-                                          [this, order, rewards] { OfferClaim(order, rewards); });
+    Dialog::Instance->OpenCardPackageView(MissionDataManager::GetInforRewards(order),
+                                          CardPackageViewDialog::RewardTexts(), [this, order] { OfferClaim(order); });
 }
 
-void MainMission::OfferClaim(int order, CardList rewards) {
+void MainMission::OfferClaim(int order) {
     CardPackageViewDialog& view = *Dialog::CardPackageViewDialogI;
     view.SetNormalBtnClaim();
-    view.normalBtn->onClick.Set(this, [this, order, rewards = std::move(rewards)] {
+    view.normalBtn->onClick.Set(this, [this, order] {
         Dialog::Instance->OnClickCloseDialog();
-        GetReward(order, rewards);
+        GetReward(order);
     });
 }
 
-void MainMission::GetReward(int order, const CardList& rewards) {
-    if (std::exchange(Record().isGetMainMissionReward[order], true)) return;
-    UpdateElementBtn(order);
+void MainMission::GetReward(int order) {
+    const ClaimMainMission action{order};
+    if (Check(action)) return;
     GetCardPanel::OnGetDone = [this, order] {
         OnGetRewardDoneSingleMission(order);
         if (!Record().IsGotAllReward()) return;
         if (Dialog::CheckOpeningDialog(*Dialog::MissionDialogI)) Dialog::Instance->OnClickCloseDialog();
         ActionShowRewardCompleteChapter();
     };
-    GetCardPanel::Instance->ShowCard(rewards);
+    Execute(action);
+    UpdateElementBtn(order);
 }
 
 void MainMission::ActionShowRewardCompleteChapter() {
@@ -183,18 +184,10 @@ void MainMission::ActionShowRewardCompleteChapter() {
 // otherwise hold some of a reward that is still due in full.
 void MainMission::RevealChapterReward(CardList rewards, std::size_t next) {
     if (!MissionDataManager::Instance->IsChapterRewardDue()) return;
-    if (next == rewards.size()) return FinishChapter(rewards);
+    if (next == rewards.size()) return Execute(ClaimChapter{GetCardPanel::Instance->CardPosition()});
     GetCardPanel::Instance->ShowCard(rewards[next]);
     GetCardPanel::clickToGetCard = false;
     GetCardPanel::OnGetDone = [this, rewards, next] { RevealChapterReward(rewards, next + 1); };
-}
-
-void MainMission::FinishChapter(const CardList& rewards) {
-    const int chapter = Chapter().IdChapter();
-    for (const CardPtr& card : rewards) card->AchiveCard(1, GetCardPanel::Instance->CardPosition());
-    MissionDataManager::Instance->DoneMainMission();
-    OnGetRewardDoneChapter(chapter);
-    MissionDataManager::Instance->GetMissionChapter();
 }
 
 }  // namespace wk

@@ -22,8 +22,8 @@ public:
     static bool IsMissionUnLock(int order);
 
     // Makes the open card-package view claim this mission.
-    void OfferClaim(int order, CardList rewards);
-    void GetReward(int order, const CardList& rewards);
+    void OfferClaim(int order);
+    void GetReward(int order);
     // Leads the player to where the mission is done.
     static void GoToMission(int order);
 
@@ -43,7 +43,6 @@ private:
 
     void ActionShowRewardCompleteChapter();
     void RevealChapterReward(CardList rewards, std::size_t next);
-    static void FinishChapter(const CardList& rewards);
 };
 
 }  // namespace wk

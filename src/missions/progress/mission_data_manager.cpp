@@ -1,7 +1,6 @@
 #include "missions/progress/mission_data_manager.hpp"
 
 #include "engine/math/scalar.hpp"
-#include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "missions/progress/mission_notice.hpp"
@@ -72,6 +71,7 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
     switch (action.kind) {
         case upgradeFactoryLevels: return UpgradeFactoryDetail(action.detail, action.amount);
         case mineDiamonds: return ExploitedDiamond(action.amount);
+        case answerGovernmentQuiz: return GovernmentQuestion();
         default: return;
     }
 }
@@ -93,7 +93,6 @@ void MissionDataManager::ActionOnChangeMainMissionValue(std::string_view mission
 }
 
 void MissionDataManager::DoneMainMission() {
-    GAManager::TrackDoneMainMission(mainData.currentMainMissionChapter);
     mainData.ResetMainMission();
     ++mainData.currentMainMissionChapter;
 }

@@ -1,18 +1,14 @@
 #include "missions/rewards/daily_reward_control.hpp"
 
-#include "city/buffs/buff_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "foundation/ads/ad_manager.hpp"
-#include "foundation/analytics/ga_manager.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "missions/rewards/benefit_reward_control.hpp"
+#include "missions/rewards/claim_login_reward.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
-#include "remote/tables/pull_source_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
-#include "ui/cards/get_card_panel.hpp"
-#include "ui/data/card_package.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/notice/notice_text.hpp"
 
@@ -31,16 +27,6 @@ std::string BoxNote(int order) { return std::to_string(kTab) + std::to_string(or
 std::string SecondChanceNote() { return std::to_string(kTab) + "2nd chance"; }
 
 }  // namespace
-
-CardList DailyRewardControl::GetReward() {
-    CardList cards = CardPackage::GetTotalCardsInPackage(PullSourceManager::commonData.dailyRewardId);
-    for (const CardPtr& card : cards) {
-        const auto* money = dynamic_cast<const CurrencyCard*>(card.get());
-        if (money && money->currencyType == CurrencyType::diamond)
-            card->coefficientValue += BuffManager::IncreaseRewardValueBenefit.GetBuffTotal();
-    }
-    return cards;
-}
 
 void DailyRewardControl::Init() {
     currentRewardOrder = WorldClockManager::numberOfDayInWeek;
@@ -67,7 +53,7 @@ void DailyRewardControl::InitDay(int order) {
             OnClickMissedRewardBox(order);
     });
     days[order].rewardCoffer->onClick.Set(
-        this, [] { Dialog::Instance->OpenCardPackageView(GetReward(), CardPackageViewDialog::RewardTexts()); });
+        this, [] { Dialog::Instance->OpenCardPackageView(LoginRewardCards(), CardPackageViewDialog::RewardTexts()); });
     ShowStatus(order);
 
     NumberNotification& notes = Centre().Notes();
@@ -155,18 +141,19 @@ void DailyRewardControl::ShowNormalReward(int order, bool isTheFirstReceive) {
         dialog.SetNormalBtnClaim();
         dialog.normalBtn->onClick.Set(this, [=, this] { OnClickGetReward(order, isTheFirstReceive); });
     };
-    Dialog::Instance->OpenCardPackageView(GetReward(), CardPackageViewDialog::RewardTexts(), WhileAlive(this, offer));
+    Dialog::Instance->OpenCardPackageView(LoginRewardCards(), CardPackageViewDialog::RewardTexts(),
+                                          WhileAlive(this, offer));
 }
 
 void DailyRewardControl::OnClickGetReward(int order, bool isTheFirstReceive) {
     Dialog::Instance->OnClickCloseDialog();
-    GetCardPanel::Instance->ShowCard(GetReward());
-    Status(order) = isTheFirstReceive ? DailyRewardData::kTaken : DailyRewardData::kTakenTwice;
+    const ClaimLoginReward action{order, isTheFirstReceive};
+    if (Check(action)) return;
+    Execute(action);
     if (isTheFirstReceive)
         Centre().PlayVIconAnim(days[order].tickBoxBtn->node().WorldPosition(), [this, order] { ShowStatus(order); });
     Centre().Notes().SetNoteValue(SecondChanceNote(), IsHasSecondChanceToGetReward());
     Centre().Notes().ResetNoteValue(BoxNote(order));
-    GAManager::TrackGetDailyReward(WorldClockManager::totalDay);
 }
 
 }  // namespace wk

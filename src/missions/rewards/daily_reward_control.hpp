@@ -19,8 +19,6 @@ public:
     void Init();
     void AnimSetupDailyReward() const;
     void UpdateVideoRewardBtn();
-    // The same for every box. The Benefit Center adds to its diamonds.
-    static CardList GetReward();
 
 private:
     static constexpr int kDays = 7;

@@ -103,7 +103,7 @@ void QuickMainMissionControl::OnClickQuickMission() {
         Dialog::CardPackageViewDialogI->descriptText->SetText(description);
         Dialog::CardPackageViewDialogI->descriptText->AddText(progress);
         if (Chapter()->IsDoneMission(order))
-            MainMission::Instance->OfferClaim(order, rewards);
+            MainMission::Instance->OfferClaim(order);
         else
             OfferGoTo(order);
     };

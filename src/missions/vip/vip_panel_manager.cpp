@@ -11,9 +11,9 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/util/master.hpp"
+#include "missions/vip/claim_vip_rewards.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
-#include "ui/cards/get_card_panel.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/rewards/reward_view_dialog.hpp"
 
@@ -146,35 +146,32 @@ void VipPanelManager::OnDayTimeChange(int time) const {
 }
 
 void VipPanelManager::OnClickVipReward() {
-    const int row = Player().currentVipReward;
-    if (row < 0 || row >= std::ssize(Rows())) return;
-    const CardList cards = CardPackage::GetTotalCardsInPackages(Rows()[row].vipReward);
-    const auto offer = [this, cards] {
-        if (Player().isGetVipReward) return;
+    if (Check(ClaimVipReward{}).kind == Refusal::maxed) return;  // every level's reward is taken
+    const auto offer = [this] {
+        if (Check(ClaimVipReward{})) return;
         Dialog::CardPackageViewDialogI->SetNormalBtnClaim();
-        Dialog::CardPackageViewDialogI->normalBtn->onClick.Set(this, [this, cards] {
+        Dialog::CardPackageViewDialogI->normalBtn->onClick.Set(this, [this] {
             Dialog::Instance->OnClickCloseDialog();
-            GetCardPanel::Instance->ShowCard(cards);
-            UserAssetManager::Instance->UpdateDataAfterGetVipReward();
+            Execute(ClaimVipReward{});
             UpdateGetVipRewardText();
         });
     };
-    Dialog::Instance->OpenCardPackageView(cards, CardPackageViewDialog::RewardTexts(), WhileAlive(this, offer));
+    Dialog::Instance->OpenCardPackageView(VipLevelRewardCards(), CardPackageViewDialog::RewardTexts(),
+                                          WhileAlive(this, offer));
 }
 
 void VipPanelManager::OnClickVipDailyReward() {
     const auto offer = [this] {
-        if (Player().isGetVipDailyReward) return;
+        if (Check(ClaimVipDailyReward{})) return;
         Dialog::RewardViewDialogI->normalBtn->SetActive(true);
         Dialog::RewardViewDialogI->normalBtn->onClick.Set(this, [this] {
             Dialog::Instance->OnClickCloseDialog();
-            Dialog::RewardViewDialogI->rewardsView->ClaimAllReward(1);
-            UserAssetManager::Instance->SetVipDailyRewardState(false);
+            Execute(ClaimVipDailyReward{});
             UpdateNotes();
         });
     };
-    Dialog::Instance->OpenRewardViewDialog(CardPackage::GetTotalCardsInPackages(Rows().at(Level()).vipDailyReward),
-                                           CardPackageViewDialog::RewardTexts(), WhileAlive(this, offer));
+    Dialog::Instance->OpenRewardViewDialog(VipDailyRewardCards(), CardPackageViewDialog::RewardTexts(),
+                                           WhileAlive(this, offer));
 }
 
 }  // namespace wk

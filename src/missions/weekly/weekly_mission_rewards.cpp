@@ -2,16 +2,14 @@
 #include <fmt/format.h>
 
 #include "foundation/ads/ad_manager.hpp"
-#include "foundation/analytics/ga_manager.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
 #include "missions/views/mission_dialog.hpp"
 #include "missions/views/weekly_mission_objs.hpp"
+#include "missions/weekly/claim_weekly_rewards.hpp"
 #include "missions/weekly/weekly_mission_control.hpp"
-#include "remote/tables/pull_source_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
-#include "ui/cards/get_card_panel.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 
 namespace wk {
@@ -21,17 +19,9 @@ NumberNotification& Notes() { return Dialog::MissionDialogI->notifControl; }
 std::string RowNote(int order) { return fmt::format("weekly mission{}", order); }
 std::string CofferNote(int order) { return fmt::format("weekly reward{}", order); }
 
-CardList GetMissionReward(int order) {
-    return CardPackage::GetTotalCardsInPackage(PullSourceManager::commonData.weeklyMissionStats[order].rewardId);
-}
-CardList GetWeeklyReward() { return CardPackage::GetTotalCardsInPackage(PullSourceManager::commonData.weeklyRewardId); }
-
-int& CofferStatus(int order) { return DailyRewardDataManager::Instance->data.weeklyStatus[order]; }
 // -1 in the first week of play, which has none.
 int CurrentRewardOrder() { return (WorldClockManager::totalWeek - 1) % DailyRewardData::kCofferCount; }
-bool IsCofferWaiting(int order) {
-    return order <= CurrentRewardOrder() && CofferStatus(order) == DailyRewardData::kNotTaken;
-}
+bool IsCofferWaiting(int order) { return !Check(ClaimWeeklyCoffer{order}); }
 
 // Without `onClaim` the cards are only shown.
 void ShowPackage(CardList cards, const Object* owner = nullptr, Action onClaim = {}) {
@@ -57,7 +47,7 @@ void WeeklyMissionControl::InitRewards() {
         MissionRow& row = *View().weeklyMissionElement[order];
         Notes().AddNote(RowNote(order), {tabNote});
         Notes().Watch(RowNote(order), &row, [&row](int value) { row.SetHighlight(value > 0); });
-        row.rewardBtn->onClick.Add(this, [order] { ShowPackage(GetMissionReward(order)); });
+        row.rewardBtn->onClick.Add(this, [order] { ShowPackage(WeeklyMissionReward(order)); });
     }
     OnWeeklyMissionChangeValue.Add(this, UpdateProcess);
     OnWeeklyMissionDone.Add(this, [this](int order) { UpdateActiveBtn(order); });
@@ -86,7 +76,7 @@ void WeeklyMissionControl::UpdateActiveBtn(int order) {
     } else if (isWaiting) {
         row.SetHasRewardBtn();
         row.activeBtn->onClick.Add(this, [this, order] {
-            ShowPackage(GetMissionReward(order), this, [this, order] { ClaimMission(order); });
+            ShowPackage(WeeklyMissionReward(order), this, [this, order] { ClaimMission(order); });
         });
     } else {
         row.SetNormalBtn();
@@ -99,9 +89,9 @@ void WeeklyMissionControl::UpdateActiveBtn(int order) {
 
 void WeeklyMissionControl::ClaimMission(int order) {
     Dialog::Instance->OnClickCloseDialog();
-    if (!IsRewardWaiting(order)) return;  // the week may have ended while the cards were on show
-    Data().isGetReward[order] = true;
-    GetCardPanel::Instance->ShowCard(GetMissionReward(order));
+    const ClaimWeeklyMission action{order};
+    if (Check(action)) return;  // the week may have ended while the cards were on show
+    Execute(action);
     SetupDialog();
 }
 
@@ -115,8 +105,8 @@ void WeeklyMissionControl::UpdateCoffers() {
 }
 
 void WeeklyMissionControl::OnClickCoffer(int order) {
-    if (!IsCofferWaiting(order)) return ShowPackage(GetWeeklyReward());
-    ShowPackage(GetWeeklyReward(), this, [this, order] {
+    if (!IsCofferWaiting(order)) return ShowPackage(WeeklyCofferReward());
+    ShowPackage(WeeklyCofferReward(), this, [this, order] {
         if (order == CurrentRewardOrder())
             OnClickGetReward(order);
         else
@@ -136,13 +126,12 @@ void WeeklyMissionControl::OfferMissedCoffer(int order) {
 }
 
 void WeeklyMissionControl::OnClickGetReward(int order) {
-    if (!IsCofferWaiting(order)) return;
-    CofferStatus(order) = DailyRewardData::kTaken;
+    const ClaimWeeklyCoffer action{order};
+    if (Check(action)) return;
     PlaySound("chest_open");
-    GetCardPanel::Instance->ShowCard(GetWeeklyReward());
+    Execute(action);
     if (Dialog::CheckOpeningDialog(*Dialog::CardPackageViewDialogI)) Dialog::Instance->OnClickCloseDialog();
     UpdateCoffers();
-    GAManager::TrackAwardWeeklyReward(WorldClockManager::totalWeek);
 }
 
 }  // namespace wk

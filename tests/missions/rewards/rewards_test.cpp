@@ -3,6 +3,7 @@
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "missions/rewards/claim_login_reward.hpp"
 #include "missions/rewards/daily_reward_control.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
 #include "missions/rewards/online_reward_control.hpp"
@@ -36,9 +37,9 @@ TEST_F(Rewards, ACycleIsResetWhenItBeganAfterTheLastStartUp) {
 
 TEST_F(Rewards, TheBenefitBuffIsAddedToTheDiamondsAlone) {
     Boot();
-    const CardList plain = DailyRewardControl::GetReward();
+    const CardList plain = LoginRewardCards();
     BuffManager::IncreaseRewardValueBenefit.SetBuffValue("test", 20);
-    const CardList raised = DailyRewardControl::GetReward();
+    const CardList raised = LoginRewardCards();
     ASSERT_EQ(raised.size(), 3u);
     for (std::size_t i = 0; i < raised.size(); ++i)
         EXPECT_EQ(raised[i]->coefficientValue - plain[i]->coefficientValue, i == 1 ? 20 : 0);
