@@ -49,6 +49,7 @@ void GoldFactoryDataManager::InitGoldMine() {
     InitAutoCollect();
     listFactories.clear();
     for (const auto& factory : data.listGoldFactory) {
+        factory->FitTables();
         AddIdleGold(*factory);
         RunFactory(factory);
     }
