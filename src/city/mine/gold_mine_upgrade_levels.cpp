@@ -187,7 +187,9 @@ void GoldMineUpgradeDisplay::CountUpgrades(int order, int levels) {
     MissionDataManager::UpgradeFactoryDetail(order, levels);
     WeeklyMissionControl::UpgradeDetailFactoryWeekly(levels);
     DailyMissionControl::ChangeDailyMissionValue(DailyMissionName::upgradeLevel, levels);
-    RecordManager::UpdateUpgradeFactoryRecord(MissionDataManager::Instance->recordData.upgradeFactoryTimes += levels);
+    int& times = MissionDataManager::Instance->recordData.upgradeFactoryTimes;
+    times = SaturateToInt(std::int64_t{times} + levels);
+    RecordManager::UpdateUpgradeFactoryRecord(times);
 }
 
 void GoldMineUpgradeDisplay::UpdateBonus() {
