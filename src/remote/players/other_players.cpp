@@ -50,7 +50,8 @@ void KeepInBounds(PlayerProfileData& profile) {
     if (profile.avaId < 0 || profile.avaId >= LoadSource::AvaCount) profile.avaId = 0;
     profile.levelPlayer = SoundLevel(profile.levelPlayer);
     profile.vip = std::clamp(profile.vip, 0, UserAssetManager::vipMax);
-    profile.recordRanks.resize(RecordsData::kRecordCount, RecordsData::kNoRank);
+    if (std::ssize(profile.recordRanks) > RecordsData::kRecordCount)
+        profile.recordRanks.resize(RecordsData::kRecordCount);
     for (int& rank : profile.recordRanks) rank = std::clamp(rank, RecordsData::kNoRank, RecordManager::kTopRank);
 }
 
