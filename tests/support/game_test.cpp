@@ -8,9 +8,9 @@ GameTest::~GameTest() {
     if (session) EXPECT_THAT(session->TakeContentFaults(), testing::IsEmpty());
 }
 
-void GameTest::Launch() {
+void GameTest::Launch(const pilot::Carry& carry) {
     std::string error;
-    session = pilot::Session::Launch(options, {}, error);
+    session = pilot::Session::Launch(options, carry, error);
     Require(session != nullptr, error);
     pilot_ = std::make_unique<pilot::Pilot>(*session);
 }
@@ -21,6 +21,16 @@ void GameTest::Boot(std::string_view recordPatch) {
         Require(options.record.has_value(), "the record patch is not JSON");
     }
     Launch();
+    ASSERT_TRUE(session->FinishStartUp()) << pilot::Sight().Tree();
+}
+
+void GameTest::Relaunch(double seconds, const std::function<void()>& meanwhile) {
+    const pilot::Carry later = session->CarryAfter(seconds);
+    EXPECT_THAT(session->TakeContentFaults(), testing::IsEmpty());
+    pilot_.reset();
+    session.reset();
+    if (meanwhile) meanwhile();
+    Launch(later);
     ASSERT_TRUE(session->FinishStartUp()) << pilot::Sight().Tree();
 }
 

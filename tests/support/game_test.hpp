@@ -14,7 +14,9 @@ protected:
     ~GameTest() override;
 
     // Up to the first frame. Set `options` before.
-    void Launch();
+    void Launch(const pilot::Carry& carry = {});
+    // Quits, runs `meanwhile`, and launches again `seconds` later, as far as the home scene.
+    void Relaunch(double seconds, const std::function<void()>& meanwhile = {});
     // Launches and plays start-up through. The patch is JSON, as for the pilot's --record.
     void Boot(std::string_view recordPatch = {});
 

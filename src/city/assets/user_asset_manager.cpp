@@ -1,6 +1,7 @@
 #include "city/assets/user_asset_manager.hpp"
 
 #include "city/buffs/buff_manager.hpp"
+#include "city/data/level_limit.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
@@ -188,7 +189,8 @@ int UserAssetManager::UpLevel(Number amount) {
     for (int levelsGained = 0;; ++levelsGained) {
         totalExpAtLevel = ExpAtCurrentLevel();
         const Number need = totalExpAtLevel.Subtract(data.currentExp);
-        if (amount < need) {
+        // The last level takes whatever is left, so no sum of experience can run the loop for long.
+        if (amount < need || data.level >= kLevelLimit) {
             data.currentExp.AddNumberSelf(amount);
             return levelsGained;
         }

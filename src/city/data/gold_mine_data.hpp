@@ -38,6 +38,8 @@ struct GoldFactoryData {
 
     WK_FIELDS(GoldFactoryData, tier, upgradedNumber, productInContainer, currentCapacity)
     bool AfterRead();
+    // No level passes its tier's highest, once the tables are known.
+    void FitTables();
 
 private:
     int PriceGrowth() const;

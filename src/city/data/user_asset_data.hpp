@@ -48,6 +48,8 @@ struct UserAssetData {
     WK_FIELDS(UserAssetData, listCurrency, energyTime, level, currentExp, lastVer, changeUserNameTimes, avaId, isNoAds,
               assistantBeautyId, unavailableAccount, vip, currentVipPoint, isGetVipDailyReward, currentVipReward,
               isGetVipReward, listExchangedGiftCode)
+    // Brings every count within what the game can work with and show.
+    bool AfterRead();
 };
 
 }  // namespace wk

@@ -50,6 +50,7 @@ void GoldFactoryDataManager::InitGoldMine() {
     InitAutoCollect();
     listFactories.clear();
     for (const auto& factory : data.listGoldFactory) {
+        factory->FitTables();
         AddIdleGold(*factory);
         RunFactory(factory);
     }

@@ -66,6 +66,12 @@ bool GoldFactoryData::AfterRead() {
     return true;
 }
 
+void GoldFactoryData::FitTables() {
+    for (int kind = 0; kind < kFactoryUpgradeCount; ++kind) {
+        upgradedNumber[kind] = std::clamp(upgradedNumber[kind], 0, std::max(TierStats().maxLevel[kind], 0));
+    }
+}
+
 bool GoldMineData::AfterRead() {
     std::erase(listGoldFactory, nullptr);
     if (std::ssize(listGoldFactory) > Mine::maxFactoryNumb) listGoldFactory.resize(Mine::maxFactoryNumb);

@@ -33,6 +33,11 @@ struct Date {
     bool operator==(const Date&) const = default;
 
     WK_FIELDS(Date, second, minute, hour, day, month, year)
+    // Each field is taken as its nearest value in range, as the arithmetic would take it.
+    bool AfterRead() {
+        *this = ConvertToDate(ConvertToDateTime(*this));
+        return true;
+    }
 };
 
 }  // namespace wk

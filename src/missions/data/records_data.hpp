@@ -26,6 +26,8 @@ struct RecordsData {
 
     WK_FIELDS(RecordsData, upgradeFactoryTimes, upgradeTankTimes, boughtResource, luckyWinTimes, recordRanks,
               rewardState)
+    // Counts are never negative, and a rank is one that the tables have.
+    bool AfterRead();
 };
 
 }  // namespace wk

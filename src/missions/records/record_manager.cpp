@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/scalar.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
@@ -69,7 +70,9 @@ void RecordManager::CountAction(const PlayerAction& action) {
     RecordsData& totals = MissionDataManager::Instance->recordData;
     using enum PlayerActionKind;
     switch (action.kind) {
-        case upgradeFactoryLevels: return UpdateUpgradeFactoryRecord(totals.upgradeFactoryTimes += action.amount);
+        case upgradeFactoryLevels:
+            totals.upgradeFactoryTimes = SaturateToInt(std::int64_t{totals.upgradeFactoryTimes} + action.amount);
+            return UpdateUpgradeFactoryRecord(totals.upgradeFactoryTimes);
         default: return;
     }
 }

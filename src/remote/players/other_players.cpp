@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "city/assets/user_asset_manager.hpp"
+#include "city/data/level_limit.hpp"
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "foundation/app/debug_manager.hpp"
+#include "foundation/assets/load_source.hpp"
 #include "foundation/save/local_data.hpp"
 #include "foundation/save/local_data_manager.hpp"
+#include "missions/records/record_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
@@ -38,6 +43,24 @@ std::vector<int> IntsOf(const Snapshot& list, std::string_view key = {}) {
     for (int i = 0; i < list.ChildrenCount(); ++i)
         values.push_back(IntOf(key.empty() ? list.Child(i) : list.Child(i).Child(key)));
     return values;
+}
+
+// Their owners may write these, so they are brought within what the screens can show.
+void KeepInBounds(PlayerProfileData& profile) {
+    if (profile.avaId < 0 || profile.avaId >= LoadSource::AvaCount) profile.avaId = 0;
+    profile.levelPlayer = SoundLevel(profile.levelPlayer);
+    profile.vip = std::clamp(profile.vip, 0, UserAssetManager::vipMax);
+    if (std::ssize(profile.recordRanks) > RecordsData::kRecordCount)
+        profile.recordRanks.resize(RecordsData::kRecordCount);
+    for (int& rank : profile.recordRanks) rank = std::clamp(rank, RecordsData::kNoRank, RecordManager::kTopRank);
+}
+
+void KeepInBounds(PlayerMapData& map) {
+    if (std::ssize(map.factoryTiers) > GoldFactoryDataManager::maxFactoryNumb)
+        map.factoryTiers.resize(GoldFactoryDataManager::maxFactoryNumb);
+    for (int& tier : map.factoryTiers) tier = std::clamp(tier, 0, GoldFactoryDataManager::factoryTierMax);
+    for (int& level : map.buildingUpgradeNumber) level = SoundLevel(level);
+    for (int& level : map.resourceHouseUpgradeNumber) level = SoundLevel(level);
 }
 
 }  // namespace
@@ -85,6 +108,7 @@ TaskOf<std::pair<bool, PlayerProfileData>> PullSourceManager::PullPlayerProfileD
     profile.levelPlayer = IntOf(co_await level);
     if (const auto read = co_await ranks) profile.recordRanks = IntsOf(*read);
     profile.vip = IntOf(co_await vip);
+    KeepInBounds(profile);
     co_return std::pair{true, profile};
 }
 
@@ -102,6 +126,7 @@ TaskOf<PlayerMapData> PullSourceManager::PullPlayerMapData(std::string id) {
     if (const auto read = co_await houses)
         for (std::size_t i = 0; i < kHousePaths.size(); ++i)
             map.resourceHouseUpgradeNumber[i] = IntOf(read->Child(kHousePaths[i]).Child("upgradeNumber"));
+    KeepInBounds(map);
     co_return map;
 }
 

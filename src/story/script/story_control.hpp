@@ -11,12 +11,12 @@ namespace wk {
 // Nothing of a step is saved but its flag, so one that is cut short starts again from its beginning.
 class StoryControl : public Singleton<StoryControl> {
 public:
-    Ref<StoryObjs> storyObjs;
-
-private:
     // The companions who may be the assistant, in the order offered.
     static constexpr std::array listBeauty{4, 16, 22, 25, 28, 31};
 
+    Ref<StoryObjs> storyObjs;
+
+private:
     void OnBuild() override;
     void OnCreate() override;
     void InitScene();

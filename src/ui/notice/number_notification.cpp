@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/math/scalar.hpp"
+
 namespace wk {
 
 void NumberNotification::Note::SetCurrentValue(int value) {
@@ -38,13 +40,13 @@ int NumberNotification::GetChildValue(std::string_view nameNote) const {
 bool NumberNotification::ChangeNoteValue(std::string_view nameNote, int deltaValue) {
     const auto note = Share(nameNote);
     if (!note) return false;
-    note->SetCurrentValue(note->CurrentValue() + deltaValue);
+    note->SetCurrentValue(SaturateToInt(std::int64_t{note->CurrentValue()} + deltaValue));
     for (const std::string& parent : std::vector(note->parentNamesList)) ChangeNoteValue(parent, deltaValue);
     return true;
 }
 
 bool NumberNotification::SetNoteValue(std::string_view nameNote, int value) {
-    return ChangeNoteValue(nameNote, value - GetChildValue(nameNote));
+    return ChangeNoteValue(nameNote, SaturateToInt(std::int64_t{value} - GetChildValue(nameNote)));
 }
 
 bool NumberNotification::RemoveNote(std::string_view nameNote) {

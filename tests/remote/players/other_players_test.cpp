@@ -33,6 +33,19 @@ TEST_F(OtherPlayersTest, MissingAndBadKeysKeepTheirDefaults) {
     EXPECT_THAT(map.resourceHouseUpgradeNumber, ElementsAre(0, 3, 0, 0, 0, 7));
 }
 
+TEST_F(OtherPlayersTest, ValuesOutOfRangeAreBroughtWithin) {
+    Boot();
+    ASSERT_TRUE(Host().Put("Users/Rival", R"({"userName": "Mara", "userAssetData": {"level": 2147483647, "avaId": 1000,
+        "vip": -3}, "recordsData": {"recordRanks": [99, -7, 2]}, "goldMineData": {"listGoldFactory": [{"tier": 40}]}})"));
+
+    const auto [isFound, profile] = Await(PullSourceManager::PullPlayerProfileData("Rival"));
+    EXPECT_EQ(profile.levelPlayer, 9999);
+    EXPECT_EQ(profile.avaId, 0);
+    EXPECT_EQ(profile.vip, 0);
+    EXPECT_THAT(profile.recordRanks, ElementsAre(7, -1, 2));
+    EXPECT_THAT(Await(PullSourceManager::PullPlayerMapData("Rival")).factoryTiers, ElementsAre(3));
+}
+
 TEST_F(OtherPlayersTest, UnknownAndHostileIdsAreNotFound) {
     Boot();
     ASSERT_TRUE(Host().Put("Users/Rival/resourcesData/userName", R"("planted")"));
