@@ -63,8 +63,10 @@ private:
 class SocketStream : public Stream, public std::enable_shared_from_this<SocketStream> {
 public:
     SocketStream(const asio::any_io_executor& executor, StreamBudget& budget, std::string session)
-        : socket_(executor), keepAlive_(executor), budget_(budget), session_(std::move(session)) {}
-    ~SocketStream() override { budget_.Give(session_, std::exchange(held_, 0)); }
+        : socket_(executor), keepAlive_(executor), budget_(budget), session_(std::move(session)) {
+        backlog_.emplace_back(kStreamHeader);  // the host's own, and not counted
+    }
+    ~SocketStream() override { budget_.Give(session_, Held()); }
 
     void Begin(tcp::socket socket) {
         socket_ = std::move(socket);
@@ -86,32 +88,37 @@ public:
             if (error && error != asio::error::would_block) return Close();
             if (bytes.empty()) return;
         }
-        if (!budget_.Fits(session_, held_, bytes.size())) return Close();
+        if (!budget_.Fits(session_, Held(), bytes.size())) return Close();
         budget_.Take(session_, bytes.size());
-        held_ += bytes.size();
-        backlog_ += bytes;
+        backlogHeld_ += bytes.size();
+        // A piece of its own for each event, so that nothing is held twice over as one long text grows.
+        backlog_.emplace_back(bytes);
         Flush();
     }
 
+    // What is being written stays counted until the write has ended, since only then is it freed.
     void Close() override {
         isClosed_ = true;
         Error ignored;
         socket_.close(ignored);
         keepAlive_.cancel();
-        std::string().swap(backlog_);
-        budget_.Give(session_, std::exchange(held_, 0));
+        backlog_.clear();
+        budget_.Give(session_, std::exchange(backlogHeld_, 0));
     }
 
 private:
+    std::size_t Held() const { return backlogHeld_ + writingHeld_; }
+
     void Flush() {
         if (!socket_.is_open() || !writing_.empty() || backlog_.empty()) return;
         writing_ = std::exchange(backlog_, {});
-        asio::async_write(socket_, asio::buffer(writing_), [self = shared_from_this()](Error error, std::size_t) {
+        writingHeld_ = std::exchange(backlogHeld_, 0);
+        std::vector<asio::const_buffer> pieces;
+        for (const std::string& piece : writing_) pieces.push_back(asio::buffer(piece));
+        asio::async_write(socket_, pieces, [self = shared_from_this()](Error error, std::size_t) {
+            self->writing_.clear();
+            self->budget_.Give(self->session_, std::exchange(self->writingHeld_, 0));
             if (error) return self->Close();
-            const std::size_t sent = std::min(self->writing_.size(), self->held_);
-            self->budget_.Give(self->session_, sent);
-            self->held_ -= sent;
-            std::string().swap(self->writing_);
             self->Flush();
         });
     }
@@ -129,9 +136,10 @@ private:
     asio::steady_timer keepAlive_;
     StreamBudget& budget_;
     std::string session_;
-    std::string backlog_{kStreamHeader};  // the header is the host's own, and not counted
-    std::string writing_;
-    std::size_t held_ = 0;  // of the budget
+    std::vector<std::string> backlog_;
+    std::vector<std::string> writing_;
+    std::size_t backlogHeld_ = 0;  // of the budget
+    std::size_t writingHeld_ = 0;
     bool isClosed_ = false;
 };
 
