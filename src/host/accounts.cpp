@@ -14,9 +14,6 @@ constexpr std::size_t kTokenLength = 43;  // 256 bits
 constexpr std::size_t kMaxNameBytes = 128;
 constexpr std::size_t kMinPassphraseBytes = 8;
 constexpr std::size_t kMaxPassphraseBytes = 256;
-constexpr std::chrono::minutes kAttemptWindow{1};
-constexpr std::size_t kAttemptsPerIdentity = 5;
-constexpr std::size_t kAttemptsPerPeer = 30;
 
 std::string TokenHash(const std::string& token) {
     std::array<unsigned char, crypto_generichash_BYTES> hash{};
@@ -25,7 +22,9 @@ std::string TokenHash(const std::string& token) {
     return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
-std::string IdentityKey(const Attempt& attempt) { return Json::array({attempt.provider, attempt.name}).dump(); }
+std::string FailuresKey(const Attempt& attempt) {
+    return Json::array({attempt.provider, attempt.name, attempt.peer}).dump();
+}
 
 }  // namespace
 
@@ -87,7 +86,13 @@ void Accounts::AddIdentity(const Attempt& attempt, const std::string& account) {
         throw Refusal{Status::Conflict, "identity taken, or account already linked"};
 }
 
-std::string Accounts::SignInAsGuest() {
+std::string Accounts::SignInAsGuest(const std::string& peer) {
+    const auto now = options_.clock();
+    if (guestsByMinute_.Count(peer, now) >= options_.limits.guestsPerMinute ||
+        guestsByDay_.Count(peer, now) >= options_.limits.guestsPerDay)
+        throw Refusal{Status::TooManyRequests, "too many new guests"};
+    guestsByMinute_.Add(peer, now);
+    guestsByDay_.Add(peer, now);
     std::string session;
     store_.Transact([&] { session = OpenSession(CreateAccount(), ""); });
     return session;
@@ -95,21 +100,27 @@ std::string Accounts::SignInAsGuest() {
 
 std::string Accounts::FinishSignIn(const Attempt& attempt) {
     const bool isNew = attempt.account.empty();
-    if (!isNew && !attempt.passed) throw Refusal{Status::Unauthorized, "wrong passphrase"};
+    if (!isNew && !attempt.passed) {
+        CountFailure(attempt);
+        throw Refusal{Status::Unauthorized, "wrong passphrase"};
+    }
     std::string session;
     store_.Transact([&] {
         const std::string account = isNew ? CreateAccount() : attempt.account;
         if (isNew) AddIdentity(attempt, account);
         session = OpenSession(account, attempt.provider);
     });
-    attempts_.erase(IdentityKey(attempt));
+    failures_.erase(FailuresKey(attempt));
     return session;
 }
 
 std::string Accounts::FinishLink(const Caller& caller, const Attempt& attempt) {
     // The answer to an earlier try may have been lost on its way.
     const bool linkedBefore = attempt.account == caller.account;
-    if (linkedBefore && !attempt.passed) throw Refusal{Status::Unauthorized, "wrong passphrase"};
+    if (linkedBefore && !attempt.passed) {
+        CountFailure(attempt);
+        throw Refusal{Status::Unauthorized, "wrong passphrase"};
+    }
     if (!linkedBefore && !attempt.account.empty()) throw Refusal{Status::Conflict, "identity taken"};
     if (!linkedBefore) AddIdentity(attempt, caller.account);
     return Json{{"id", caller.account}, {"provider", attempt.provider}}.dump();
@@ -119,11 +130,16 @@ Attempt Accounts::BeginAttempt(const Json& body, const std::string& peer) {
     Attempt attempt{.provider = TextMember(body, "provider", kMaxNameBytes),
                     .name = TextMember(body, "name", kMaxNameBytes),
                     .passphrase = TextMember(body, "passphrase", kMaxPassphraseBytes),
+                    .peer = peer,
                     .cheap = options_.cheapHashing};
     if (attempt.passphrase.size() < kMinPassphraseBytes) throw Refusal{Status::BadRequest, "passphrase too short"};
-    ForgetOldAttempts();
-    CountAttempt("peer " + peer, kAttemptsPerPeer);
-    CountAttempt(IdentityKey(attempt), kAttemptsPerIdentity);
+    const auto now = options_.clock();
+    if (const auto failed = failures_.find(FailuresKey(attempt));
+        failed != failures_.end() && now < failed->second.waitUntil)
+        throw Refusal{Status::TooManyRequests, "too many failed attempts; wait"};
+    if (triesByPeer_.Count(peer, now) >= options_.limits.signInTriesPerMinute)
+        throw Refusal{Status::TooManyRequests, "too many attempts"};
+    triesByPeer_.Add(peer, now);
 
     const auto known = store_.Run("SELECT account, passphrase_hash FROM identities WHERE provider = ? AND name = ?",
                                   {attempt.provider, attempt.name});
@@ -134,16 +150,25 @@ Attempt Accounts::BeginAttempt(const Json& body, const std::string& peer) {
     return attempt;
 }
 
-void Accounts::CountAttempt(const std::string& key, std::size_t limit) {
-    auto& times = attempts_[key];
-    if (times.size() >= limit) throw Refusal{Status::TooManyRequests, "too many attempts"};
-    times.push_back(options_.clock());
+void Accounts::CountFailure(const Attempt& attempt) {
+    const Limits& limits = options_.limits;
+    Failures& failures = failures_[FailuresKey(attempt)];
+    const std::size_t beyond = ++failures.count - std::min(failures.count, limits.failuresBeforeDelay);
+    constexpr std::size_t kLongestDoubling = 20;
+    const std::size_t seconds =
+        beyond == 0 ? 0
+                    : std::min(std::size_t{1} << std::min(beyond - 1, kLongestDoubling), limits.longestDelaySeconds);
+    failures.waitUntil = options_.clock() + std::chrono::seconds(seconds);
 }
 
-void Accounts::ForgetOldAttempts() {
-    const auto horizon = options_.clock() - kAttemptWindow;
-    for (auto& [key, times] : attempts_) std::erase_if(times, [&](auto time) { return time <= horizon; });
-    std::erase_if(attempts_, [](const auto& entry) { return entry.second.empty(); });
+// A pair's failures are forgotten once the longest wait has passed twice over after its last one.
+void Accounts::Prune() {
+    const auto now = options_.clock();
+    const auto memory = 2 * std::chrono::seconds(options_.limits.longestDelaySeconds);
+    std::erase_if(failures_, [&](const auto& entry) { return entry.second.waitUntil + memory < now; });
+    triesByPeer_.Prune(now);
+    guestsByMinute_.Prune(now);
+    guestsByDay_.Prune(now);
 }
 
 }  // namespace wk::host

@@ -1,11 +1,11 @@
 // Accounts, the identities that sign in to them, and their sessions. Tokens and passphrases are stored only as hashes.
 #pragma once
 
-#include <deque>
 #include <map>
 
 #include "host/message.hpp"
 #include "host/options.hpp"
+#include "host/quotas.hpp"
 #include "host/store.hpp"
 #include "host/wire.hpp"
 
@@ -16,6 +16,7 @@ struct Attempt {
     std::string provider;
     std::string name;
     std::string passphrase;
+    std::string peer;
     std::string account;  // empty while the identity is new
     std::string hash;
     bool cheap = false;
@@ -34,24 +35,34 @@ public:
     void SignOut(const Caller& caller);
 
     // The three below answer with the session as JSON.
-    std::string SignInAsGuest();
+    std::string SignInAsGuest(const std::string& peer);
     std::string FinishSignIn(const Attempt& attempt);
     std::string FinishLink(const Caller& caller, const Attempt& attempt);
 
-    // Reads the identity from a request's body and counts the try against it and against the peer.
+    // Reads the identity from a request's body, and refuses the try while that peer must wait to try it again.
     Attempt BeginAttempt(const Json& body, const std::string& peer);
+    // Forgets what no limit needs any more.
+    void Prune();
 
 private:
     std::string RandomText(std::size_t length) const;
     std::string CreateAccount();
     std::string OpenSession(const std::string& account, const std::string& provider);
     void AddIdentity(const Attempt& attempt, const std::string& account);
-    void CountAttempt(const std::string& key, std::size_t limit);
-    void ForgetOldAttempts();
+    // Each failure past the first few doubles the wait before the next try.
+    void CountFailure(const Attempt& attempt);
+
+    struct Failures {
+        std::size_t count = 0;
+        std::chrono::sys_seconds waitUntil;
+    };
 
     Store& store_;
     const Options& options_;
-    std::map<std::string, std::deque<std::chrono::sys_seconds>> attempts_;
+    RecentTimes triesByPeer_{std::chrono::minutes(1)};
+    RecentTimes guestsByMinute_{std::chrono::minutes(1)};
+    RecentTimes guestsByDay_{std::chrono::days(1)};
+    std::map<std::string, Failures> failures_;  // by identity and peer
 };
 
 }  // namespace wk::host

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "host/names.hpp"
+
 namespace wk::host {
 namespace {
 
@@ -29,11 +31,22 @@ void ChatRooms::Connection::Send(std::string_view event) const {
     if (const auto open = stream.lock()) open->Send(event);
 }
 
+// The name in the player's record, or one that the player holds. A developer looking at a player's record in test mode
+// goes by that player's name.
+bool ChatRooms::IsOwnName(const std::string& account, std::string_view name) const {
+    if (name.empty() || tree_.Get({"Developers", account}) == true) return true;
+    for (const char* root : {"Users", "Dev users"})
+        if (const Json shown = tree_.Get({root, account, "userName"}); shown.is_string() && shown == name) return true;
+    return HoldsName(store_, account, std::string(name));
+}
+
 void ChatRooms::Connect(const Caller& caller, std::string sender, std::string region,
                         const std::shared_ptr<Stream>& stream) {
     if (!sender.starts_with(caller.account + '-')) throw Refusal{Status::Forbidden, "the sender is someone else"};
     if (sender.size() > kMaxNameBytes || region.size() > kMaxNameBytes || region.find('/') != std::string::npos)
         throw Refusal{Status::BadRequest, "bad sender or region"};
+    if (!IsOwnName(caller.account, std::string_view(sender).substr(caller.account.size() + 1)))
+        throw Refusal{Status::Forbidden, "the name is someone else's"};
     connections_[++lastConnection_] = {caller.session, std::move(sender), std::move(region), stream, {}};
     stream->Send(EventText("connected", Json{{"connection", lastConnection_}}.dump()));
 }
@@ -50,6 +63,10 @@ ChatRooms::Connection& ChatRooms::Find(const Caller& caller, const Json& body) {
 void ChatRooms::Subscribe(const Caller& caller, const Json& body) {
     Connection& connection = Find(caller, body);
     const std::vector<std::string> rooms = RoomsMember(body);
+    std::vector<std::string> fit;
+    for (const std::string& room : rooms)
+        if (!room.empty() && room.size() <= kMaxNameBytes) fit.push_back(room);
+    Make(caller, connection.region, fit);
     std::vector<bool> results;
     std::vector<std::string> joined;
     for (const std::string& room : rooms) {
@@ -81,6 +98,7 @@ void ChatRooms::Publish(const Caller& caller, const Json& body) {
     const std::string room = TextMember(body, "room", kMaxNameBytes);
     const Json message = {{"sender", from.sender}, {"text", TextMember(body, "text", kMaxMessageBytes)}};
     store_.Transact([&] {
+        Make(caller, from.region, {room});
         store_.Run("INSERT INTO messages(room, json) VALUES(?, ?)", {from.StoredName(room), message.dump()});
         store_.Run(
             "DELETE FROM messages WHERE room = ?1 AND id <= "
@@ -92,6 +110,25 @@ void ChatRooms::Publish(const Caller& caller, const Json& body) {
         if (to.region == from.region && to.rooms.contains(room)) to.Send(event);
 }
 
+void ChatRooms::Make(const Caller& caller, const std::string& region, const std::vector<std::string>& rooms) {
+    std::vector<std::string> made;
+    for (const std::string& room : rooms)
+        if (!store_.Value("SELECT 1 FROM rooms WHERE name = ?", {region + '/' + room})) made.push_back(room);
+    if (made.empty()) return;
+    const Limits& limits = options_.limits;
+    const auto now = options_.clock();
+    if (roomsMade_.Count(caller.account, now) + made.size() > limits.roomsPerMinute)
+        throw Refusal{Status::TooManyRequests, "too many new rooms"};
+    const auto owned =
+        std::stoul(store_.Value("SELECT COUNT(*) FROM rooms WHERE account = ?", {caller.account}).value());
+    if (owned + made.size() > limits.roomsPerAccount)
+        throw Refusal{Status::Forbidden, "this account has made all the rooms it may"};
+    for (const std::string& room : made) {
+        store_.Run("INSERT INTO rooms VALUES(?, ?)", {region + '/' + room, caller.account});
+        roomsMade_.Add(caller.account, now);
+    }
+}
+
 void ChatRooms::CloseSession(const std::string& session) {
     for (auto& [id, connection] : connections_) {
         if (connection.session != session) continue;
@@ -101,6 +138,7 @@ void ChatRooms::CloseSession(const std::string& session) {
 
 void ChatRooms::DropClosed() {
     std::erase_if(connections_, [](const auto& entry) { return entry.second.stream.expired(); });
+    roomsMade_.Prune(options_.clock());
 }
 
 }  // namespace wk::host

@@ -6,15 +6,17 @@
 #include <set>
 
 #include "host/message.hpp"
-#include "host/store.hpp"
-#include "host/wire.hpp"
+#include "host/options.hpp"
+#include "host/quotas.hpp"
+#include "host/tree.hpp"
 
 namespace wk::host {
 
 class ChatRooms {
 public:
-    explicit ChatRooms(Store& store) : store_(store) {}
+    ChatRooms(Store& store, const Tree& tree, const Options& options) : store_(store), tree_(tree), options_(options) {}
 
+    // The sender is the caller's id, a dash, and its name or nothing.
     void Connect(const Caller& caller, std::string sender, std::string region, const std::shared_ptr<Stream>& stream);
     // Each body names one of the caller's connections, whose stream carries the outcome.
     void Subscribe(const Caller& caller, const Json& body);
@@ -25,6 +27,10 @@ public:
     void DropClosed();
 
 private:
+    bool IsOwnName(const std::string& account, std::string_view name) const;
+    // Makes the rooms that do not exist yet, in the caller's name, within its share.
+    void Make(const Caller& caller, const std::string& region, const std::vector<std::string>& rooms);
+
     struct Connection {
         std::string session;
         std::string sender;
@@ -40,6 +46,9 @@ private:
     void SendHistory(const Connection& connection, const std::string& room);
 
     Store& store_;
+    const Tree& tree_;
+    const Options& options_;
+    RecentTimes roomsMade_{std::chrono::minutes(1)};
     std::map<std::uint64_t, Connection> connections_;
     std::uint64_t lastConnection_ = 0;
 };

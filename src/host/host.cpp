@@ -4,6 +4,7 @@
 #include <sodium.h>
 #include <nlohmann/json.hpp>
 
+#include "host/names.hpp"
 #include "host/rights.hpp"
 #include "host/seed.hpp"
 
@@ -88,12 +89,22 @@ Caller Host::RequireCaller(const Request& request) const {
     return caller;
 }
 
+std::string Host::StreamOwner(const Request& request) const {
+    try {
+        if (std::string session = accounts_.Authenticate(request.token).session; !session.empty()) return session;
+    } catch (const Refusal&) {
+        // A stale token still watches what anyone may, as anyone.
+    }
+    return "peer " + request.peer;
+}
+
 Response Host::HandleDatabase(const Request& request, const Path& path) {
     if (request.method == "GET") {
         // What anyone may read stays readable with a stale token, so such a device still learns of maintenance.
         const Caller caller = MayRead(tree_, "", path) ? Caller() : RequireCaller(request);
         RequireRight(MayRead(tree_, caller.account, path), caller);
         if (!request.stream) return {.body = tree_.Get(path).dump()};
+        streams_.Admit(StreamOwner(request), request.stream);
         watches_.Add(path, caller, request.stream);
         return Streaming();
     }
@@ -104,6 +115,7 @@ Response Host::HandleDatabase(const Request& request, const Path& path) {
     Json value = deleting ? Json() : ParseJson(request.body, kMaxDepth - path.size());
     store_.Transact([&] {
         RequireRight(MayWrite(tree_, caller.account, path, value), caller);
+        if (IsName(path) && !value.is_null()) RequireClaimable(store_, options_.limits, caller.account, path[1]);
         tree_.Put(path, std::move(value), kMaxBodyBytes);
     });
     watches_.Notify(path);
@@ -112,7 +124,7 @@ Response Host::HandleDatabase(const Request& request, const Path& path) {
 
 std::optional<Response> Host::HandleAuth(const Request& request, std::string_view page, const Reply& reply) {
     RequireMethod(request, "POST");
-    if (page == "/auth/guest") return Response{.body = accounts_.SignInAsGuest()};
+    if (page == "/auth/guest") return Response{.body = accounts_.SignInAsGuest(request.peer)};
     if (page == "/auth/sign-in") {
         CheckPassphrase(request, reply, [this](const Attempt& attempt) { return accounts_.FinishSignIn(attempt); });
         return std::nullopt;
@@ -147,6 +159,7 @@ Response Host::HandleChat(const Request& request, std::string_view page, std::st
     if (page == "/chat/connect") {
         RequireMethod(request, "GET");
         if (!request.stream) throw Refusal{Status::BadRequest, "accept text/event-stream"};
+        streams_.Admit(caller.session, request.stream);
         chat_.Connect(caller, QueryValue(query, "sender"), QueryValue(query, "region"), request.stream);
         return Streaming();
     }
@@ -165,6 +178,8 @@ Response Host::HandleChat(const Request& request, std::string_view page, std::st
 void Host::Tick() {
     watches_.DropClosed();
     chat_.DropClosed();
+    streams_.Prune();
+    accounts_.Prune();
     Guarded([this] {
         for (const auto& row : store_.Run("SELECT id, path FROM operator_writes ORDER BY id")) {
             watches_.Notify(ParsePath(row[1]));

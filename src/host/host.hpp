@@ -7,6 +7,7 @@
 #include "host/chat_rooms.hpp"
 #include "host/message.hpp"
 #include "host/options.hpp"
+#include "host/quotas.hpp"
 #include "host/watches.hpp"
 
 namespace wk::host {
@@ -35,6 +36,8 @@ private:
     std::optional<Response> HandleAuth(const Request& request, std::string_view page, const Reply& reply);
     void CheckPassphrase(const Request& request, const Reply& reply, std::function<std::string(const Attempt&)> finish);
     Caller RequireCaller(const Request& request) const;
+    // Whose share a stream counts against: its session, or the address of someone not signed in.
+    std::string StreamOwner(const Request& request) const;
 
     Options options_;
     Offload offload_;
@@ -42,7 +45,8 @@ private:
     Tree tree_{store_};
     Accounts accounts_{store_, options_};
     Watches watches_{tree_};
-    ChatRooms chat_{store_};
+    ChatRooms chat_{store_, tree_, options_};
+    StreamCounts streams_{options_.limits.streamsPerSession, options_.limits.streams};
     int attemptsUnderWay_ = 0;
 };
 

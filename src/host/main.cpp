@@ -14,7 +14,8 @@ namespace {
 using namespace wk::host;
 
 constexpr int kUsageError = 2;
-constexpr std::string_view kUsage = R"(usage: wallkeep-host --data DIR --port N [--bind ADDRESS]
+constexpr std::string_view kUsage =
+    R"(usage: wallkeep-host --data DIR --port N [--bind ADDRESS] [--trust-proxy ADDRESS]... [--limit NAME=N]...
        wallkeep-host get PATH --data DIR
        wallkeep-host put PATH [JSON] --data DIR    without JSON it is read from the input; null deletes
 )";
@@ -24,7 +25,14 @@ struct Arguments {
     std::string data;
     std::optional<std::uint16_t> port;
     std::string bind = ServerOptions().address;
+    std::vector<std::string> trustedProxies;
+    Limits limits;
 };
+
+bool SetLimit(Limits& limits, std::string_view setting) {
+    const std::size_t equals = setting.find('=');
+    return equals != std::string_view::npos && limits.Set(setting.substr(0, equals), setting.substr(equals + 1));
+}
 
 std::optional<std::uint16_t> ParsePort(std::string_view text) {
     std::uint16_t port = 0;
@@ -46,7 +54,9 @@ std::optional<Arguments> ParseArguments(std::span<char*> given) {
             arguments.port = ParsePort(given[i]);
         else if (word == "--bind")
             arguments.bind = given[i];
-        else
+        else if (word == "--trust-proxy")
+            arguments.trustedProxies.emplace_back(given[i]);
+        else if (word != "--limit" || !SetLimit(arguments.limits, given[i]))
             return std::nullopt;
     }
     return arguments.data.empty() ? std::nullopt : std::optional(arguments);
@@ -76,7 +86,8 @@ int Serve(const Arguments& arguments) {
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     const auto server =
-        Server::Start({.dataFolder = arguments.data}, {.address = arguments.bind, .port = *arguments.port});
+        Server::Start({.dataFolder = arguments.data, .limits = arguments.limits},
+                      {.address = arguments.bind, .port = *arguments.port, .trustedProxies = arguments.trustedProxies});
     if (!server) return EXIT_FAILURE;
     std::cout << "listening on " << server->Url() << std::endl;
     int signal = 0;

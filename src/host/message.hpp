@@ -21,6 +21,7 @@ enum class Status {
     Conflict = 409,
     TooLarge = 413,
     TooManyRequests = 429,
+    HeadersTooLarge = 431,
     InternalError = 500,
 };
 

@@ -7,7 +7,6 @@ namespace wk::host {
 namespace {
 
 bool IsInRecord(const Path& path) { return path.size() >= 2 && (path[0] == "Users" || path[0] == "Dev users"); }
-bool IsName(const Path& path) { return path.size() == 2 && path[0] == "User names"; }
 
 // What the world map and the profile card show of another player.
 bool IsPublicPartOfRecord(const Path& path) {
@@ -32,14 +31,21 @@ bool KeepsTheDevice(const Tree& tree, const Path& record, const Json& value) {
     return holder.is_null() || (value.contains("lastDeviceID") && value["lastDeviceID"] == holder);
 }
 
-// Newcomers take over an entry, so the list never grows, except from empty.
-bool IsRecentUserSlot(const Tree& tree, const Path& path) {
+// Newcomers take over an entry, so the list never grows, except from empty. Each account has one entry at most.
+bool IsRecentUserSlot(const Tree& tree, const Path& path, const std::string& account) {
     if (path.size() != 3 || path[0] != "Recent users" || path[2] != "id") return false;
     const auto index = ArrayIndex(path[1]);
-    return index && (*index == 0 || !tree.Get({path[0], path[1]}).is_null());
+    if (!index || (*index != 0 && tree.Get({path[0], path[1]}).is_null())) return false;
+    const Json list = tree.Get({path[0]});
+    for (const auto& entry : list.items())
+        if (entry.key() != path[1] && entry.value().is_object() && entry.value().value("id", Json()) == account)
+            return false;
+    return true;
 }
 
 }  // namespace
+
+bool IsName(const Path& path) { return path.size() == 2 && path[0] == "User names"; }
 
 bool MayRead(const Tree& tree, const std::string& account, const Path& path) {
     if (path.empty()) return false;
@@ -59,7 +65,7 @@ bool MayWrite(const Tree& tree, const std::string& account, const Path& path, co
         const Json holder = tree.Get(path);
         return (holder.is_null() || holder == account) && (value.is_null() || value == account);
     }
-    return value == account && IsRecentUserSlot(tree, path);
+    return value == account && IsRecentUserSlot(tree, path, account);
 }
 
 }  // namespace wk::host

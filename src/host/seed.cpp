@@ -1,7 +1,10 @@
 #include "host/seed.hpp"
 
+#include <fmt/format.h>
 #include <array>
 #include <nlohmann/json.hpp>
+
+#include "host/names.hpp"
 
 namespace wk::host {
 namespace {
@@ -9,6 +12,8 @@ namespace {
 using namespace std::chrono;
 
 constexpr int kRecentUsers = 300;
+// From this version of the store on, names are indexed by their key and rooms by who made them.
+constexpr int kNamedStore = 2;
 constexpr int kUpdateDiamonds = 100;
 
 // The opening weeks, in days from the store's creation; after them the calendar is the operator's.
@@ -68,10 +73,13 @@ void FillNewStore(Tree& tree, const Options& options) {
 
 void Seed(Store& store, Tree& tree, const Options& options) {
     store.Transact([&] {
-        const bool isNew = store.Value("PRAGMA user_version") == "0";
-        if (isNew) {
-            FillNewStore(tree, options);
-            store.Run("PRAGMA user_version = 1");
+        const int version = std::stoi(store.Value("PRAGMA user_version").value_or("0"));
+        const bool isNew = version == 0;
+        if (isNew) FillNewStore(tree, options);
+        if (version < kNamedStore) {
+            IndexStoredNames(store);
+            store.Run("INSERT OR IGNORE INTO rooms SELECT DISTINCT room, '' FROM messages");
+            store.Run(fmt::format("PRAGMA user_version = {}", kNamedStore));
         }
         if (isNew || options.keepVersionsInStep) AnnounceVersions(tree, options.versions);
     });

@@ -6,7 +6,7 @@
 
 namespace wk::host {
 
-// Fills a new store, once, and brings "Version" in step when the options ask for that.
+// Fills a new store, once, brings an older one up to date, and "Version" in step when the options ask for that.
 void Seed(Store& store, Tree& tree, const Options& options);
 
 }  // namespace wk::host

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/options.hpp"
 
@@ -14,6 +15,8 @@ struct ServerOptions {
     std::uint16_t port = 0;  // 0 takes a free one
     // How long a client may take to send a request or to take an answer, idle time included.
     std::chrono::milliseconds patience = std::chrono::seconds(30);
+    // Proxies whose X-Real-IP is believed, such as "127.0.0.1"; from anyone else it is ignored.
+    std::vector<std::string> trustedProxies;
 };
 
 class Server {

@@ -27,6 +27,11 @@ constexpr const char* kSchema = R"sql(
         account TEXT NOT NULL, PRIMARY KEY(provider, name), UNIQUE(account, provider));
     CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, room TEXT NOT NULL, json TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS messages_by_room ON messages(room, id);
+    CREATE TABLE IF NOT EXISTS names(name TEXT PRIMARY KEY, key TEXT NOT NULL, account TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS names_by_key ON names(key);
+    CREATE INDEX IF NOT EXISTS names_by_account ON names(account);
+    CREATE TABLE IF NOT EXISTS rooms(name TEXT PRIMARY KEY, account TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS rooms_by_account ON rooms(account);
 )sql";
 
 constexpr int kSetAsideCopies = 3;

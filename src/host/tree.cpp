@@ -5,11 +5,14 @@
 #include <span>
 
 #include "host/message.hpp"
+#include "host/names.hpp"
 
 namespace wk::host {
 namespace {
 
 using Keys = std::span<const std::string>;
+
+constexpr std::string_view kNamesRoot = "User names";
 
 bool IsCollection(std::string_view root) {
     return root == "Users" || root == "Dev users" || root == "User names" || root == "Developers";
@@ -101,6 +104,7 @@ Json Tree::Get(const Path& path) const {
 void Tree::PutCollection(const std::string& root, Json value) {
     if (!value.is_null() && !value.is_object()) throw Refusal{Status::BadRequest, "this root holds an object"};
     store_.Run("DELETE FROM documents WHERE root = ?", {root});
+    if (root == kNamesRoot) ForgetAllNames(store_);
     for (auto& item : value.items()) Put({root, item.key()}, std::move(item.value()));
 }
 
@@ -111,6 +115,7 @@ void Tree::Put(const Path& path, Json value, std::size_t maxDocumentBytes) {
     const Keys keys = KeysInDocument(path);
     Json document = keys.empty() ? Json() : Load(path);
     Set(document, keys, std::move(value));
+    if (path[0] == kNamesRoot) IndexName(store_, path[1], document);
     if (document.is_null()) {
         store_.Run("DELETE FROM documents WHERE root = ? AND key = ?", {path[0], DocumentKey(path)});
         return;

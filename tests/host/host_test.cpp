@@ -34,10 +34,11 @@ TEST(HostTest, ANewStoreIsPlayable) {
 
 TEST(HostTest, OnlyTheEmbeddedHostFollowsAnUpdate) {
     const TemporaryFolder data;
-    Host({data.Path(), {"1.0.0", {{"armies", "1"}}}}).OperatorPut("Maintain/url", R"("kept")");
+    Host({.dataFolder = data.Path(), .versions = {"1.0.0", {{"armies", "1"}}}})
+        .OperatorPut("Maintain/url", R"("kept")");
     const Versions update{"1.1.0", {{"armies", "2"}}};
 
-    Host standalone({data.Path(), update});
+    Host standalone({.dataFolder = data.Path(), .versions = update});
     EXPECT_EQ(Read(standalone, "Version/ver android").Text(), "1.0.0");
     Host embedded({.dataFolder = data.Path(), .versions = update, .keepVersionsInStep = true});
     EXPECT_EQ(Read(embedded, "Version/ver android").Text(), "1.1.0");

@@ -113,8 +113,7 @@ TEST_F(ServerTest, BadInputIsRefusedAndNothingIsStored) {
         EXPECT_EQ(Ask("PUT", record, owner.token, body).status, 400) << body.substr(0, 10);
     for (const std::string tail : {"/../x", "/%2E%2E/x", "//x", "/", "/a%2Fb", "/%", "/%0g", "/%00", "/%FF"})
         EXPECT_EQ(Ask("PUT", record + tail, owner.token, "1").status, 400) << tail;
-    EXPECT_THAT(Ask("PUT", record, owner.token, '"' + std::string(host::kMaxBodyBytes, 'x') + '"').status,
-                testing::AnyOf(413, 0));
+    EXPECT_EQ(Ask("PUT", record, owner.token, '"' + std::string(host::kMaxBodyBytes, 'x') + '"').status, 413);
     EXPECT_EQ(Ask("PUT", record, owner.token + "x", "1").status, 401);
     EXPECT_EQ(Ask("PATCH", record, owner.token, "1").status, 405);
     RawClient babbler(port);
@@ -154,6 +153,7 @@ TEST_F(ServerTest, TheOperatorsCommandReachesRunningWatches) {
 }
 
 TEST_F(ServerTest, AChatConnectionServesOnlyItsOwnSession) {
+    ASSERT_EQ(Ask("PUT", record + "/userName", owner.token, R"("Ann")").status, 200);
     EXPECT_EQ(RawClient(port).OpenStream("/chat/connect?sender=" + owner.id + "-Ann", other.token), 403);
     EXPECT_EQ(RawClient(port).OpenStream("/chat/connect?sender=" + other.id + "x-Ann", other.token), 403);
     RawClient chat(port);

@@ -17,9 +17,16 @@ protected:
         });
     }
 
+    // The host lets a sender go only by the name in its record.
+    std::string Sender(Services& device, const std::string& name) {
+        const std::string id = SignInGuest(device);
+        EXPECT_TRUE(host.Put("Users/" + id + "/userName", '"' + name + '"'));
+        return id + '-' + name;
+    }
+
     ChatClient& chat = phone->chat;
-    std::string ann = SignInGuest(*phone) + "-Ann & co";
-    std::string bob = SignInGuest(tablet) + "-Bob";
+    std::string ann = Sender(*phone, "Ann & co");
+    std::string bob = Sender(tablet, "Bob");
 };
 
 TEST_F(ChatTest, HistoryFollowsTheSubscriptionAndOwnMessagesComeBack) {

@@ -66,7 +66,7 @@ TEST_F(NetworkTest, SessionsAndWatchesSurviveAHostRestart) {
     std::string seen;
     services.database.Watch(&owner, path,
                             [&](const Result<Snapshot>& report) { seen = report ? report->Json() : "down"; });
-    services.chat.Connect(services.signIn.UserId() + "-Ann", "EU");
+    services.chat.Connect(services.signIn.UserId() + "-", "EU");
     ASSERT_TRUE(RunUntil([&] { return seen == "null" && services.chat.IsConnected(); }));
 
     const std::uint16_t port = server->Port();

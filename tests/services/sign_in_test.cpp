@@ -51,7 +51,8 @@ TEST_F(SignInTest, LinkingKeepsTheIdAndOpensTheAccountToASecondDevice) {
 TEST_F(SignInTest, GuessingAPassphraseIsRateLimited) {
     EXPECT_EQ(Finish(phone->signIn.SignInWithCredential({"social", "Ann", "short"})).Error(), ServiceError::Invalid);
     ASSERT_TRUE(Finish(phone->signIn.SignInWithCredential(kAnn)));
-    for (int i = 0; i < 5; ++i)
+    // From the fourth failure on, each makes the next try wait.
+    for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Finish(tablet.signIn.SignInWithCredential({"social", "Ann", "wrong guess"})).Error(),
                   ServiceError::Unauthorized);
     EXPECT_EQ(Finish(tablet.signIn.SignInWithCredential(kAnn)).Error(), ServiceError::TooManyAttempts);

@@ -1,4 +1,5 @@
-// A thousand players on one host, each with two watches and a chat connection, saving every 15 seconds.
+// A thousand players on one host, each with two watches and a chat connection, saving every 15 seconds; and two
+// thousand watchers that read nothing of a large value that keeps being rewritten.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -20,6 +21,20 @@ constexpr auto kSaveInterval = std::chrono::milliseconds(15'000) / kPlayers;
 constexpr int kSavesPerChatMessage = 50;
 constexpr std::size_t kRecordBytes = 20'000;
 constexpr int kThreads = 16;
+constexpr int kSilentWatchers = 2000;
+constexpr int kWatchersPerSession = 16;  // the host's default share
+constexpr std::size_t kLargeValueBytes = 1'000'000;
+constexpr int kRewrites = 10;
+
+// All of them come from loopback, far faster than the host lets strangers make guests.
+const std::vector<std::string> kManyGuests = {"--limit", "guests-per-minute=5000", "--limit", "guests-per-day=5000"};
+
+void AllowAllDescriptors() {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
 
 // Many small values, as in a real record, and all of them new at each save.
 std::string Record(int save) {
@@ -37,7 +52,7 @@ struct Player {
         record = "/db/Users/" + session.Member("id");
         Require(deviceWatch.OpenStream(record + "/lastDeviceID.json", token) == 200 &&
                     maintainWatch.OpenStream("/db/Maintain/isActive.json", token) == 200 &&
-                    chat.OpenStream("/chat/connect?region=EU&sender=" + session.Member("id") + "-Player", token) == 200,
+                    chat.OpenStream("/chat/connect?region=EU&sender=" + session.Member("id") + "-", token) == 200,
                 "a stream was refused");
         connection = chat.NextEvent().Member("connection");
         Do("POST", "/chat/subscribe", fmt::format(R"({{"connection":{},"rooms":["World Channel"]}})", connection));
@@ -84,13 +99,9 @@ std::vector<double> SaveMilliseconds(std::deque<Player>& players) {
 }
 
 void HostWithAThousandPlayers(benchmark::State& state) {
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
-
+    AllowAllDescriptors();
     const TemporaryFolder data;
-    const HostProcess host(data.Path());
+    const HostProcess host(data.Path(), kManyGuests);
     std::deque<Player> players;
     for (int i = 0; i < kPlayers; ++i) players.emplace_back(host.Port());
 
@@ -105,6 +116,38 @@ void HostWithAThousandPlayers(benchmark::State& state) {
     state.counters["host_peak_MB"] = host.PeakMegabytes();
 }
 BENCHMARK(HostWithAThousandPlayers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// The host holds at most its budget for them, and closes those that fall behind it.
+void HostWithTwoThousandSilentWatchers(benchmark::State& state) {
+    AllowAllDescriptors();
+    const TemporaryFolder data;
+    const HostProcess host(data.Path(), kManyGuests);
+    RawClient writer(host.Port());
+    const RawAnswer session = writer.Ask("POST", "/auth/guest");
+    const std::string token = session.Member("token");
+    const std::string path = "/db/Users/" + session.Member("id") + "/resourcesData.json";
+    const auto rewrite = [&](char letter) {
+        Require(writer.Ask("PUT", path, token, '"' + std::string(kLargeValueBytes, letter) + '"').status == 200,
+                "a write failed");
+    };
+    rewrite('a');
+
+    std::deque<RawClient> watchers;
+    std::string watcherToken;
+    int refused = 0;  // for want of room to buffer their first event
+    for (int i = 0; i < kSilentWatchers; ++i) {
+        if (i % kWatchersPerSession == 0)
+            watcherToken = RawClient(host.Port()).Ask("POST", "/auth/guest").Member("token");
+        if (watchers.emplace_back(host.Port()).OpenStream(path, watcherToken) != 200) ++refused;
+    }
+    const auto start = Clock::now();
+    for (auto _ : state)
+        for (int i = 1; i <= kRewrites; ++i) rewrite(static_cast<char>('a' + i));
+    state.counters["rewrite_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kRewrites;
+    state.counters["refused"] = refused;
+    state.counters["host_peak_MB"] = host.PeakMegabytes();
+}
+BENCHMARK(HostWithTwoThousandSilentWatchers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wk

@@ -16,7 +16,8 @@ std::optional<std::string> RunHostCommand(std::vector<std::string> arguments);
 // A host on a free loopback port, listening once constructed and ended with SIGKILL.
 class HostProcess {
 public:
-    explicit HostProcess(const std::filesystem::path& dataFolder);
+    // `options` are more of wallkeep-host's, such as {"--limit", "guests-per-minute=2000"}.
+    explicit HostProcess(const std::filesystem::path& dataFolder, std::vector<std::string> options = {});
     HostProcess(const HostProcess&) = delete;
     ~HostProcess();
 

@@ -29,13 +29,14 @@ public:
     RawAnswer NextEvent();
 
     void Send(std::string_view bytes);
+    // The answer to what was sent.
+    RawAnswer TakeAnswer();
     // Waits for that, for some seconds.
     bool IsClosedByHost();
 
 private:
     bool Receive();
     std::string TakeThrough(std::string_view end);
-    RawAnswer TakeAnswer();
 
     FileHandle socket_;
     std::string unread_;

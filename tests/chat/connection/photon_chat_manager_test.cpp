@@ -35,6 +35,8 @@ protected:
 
 TEST_F(PhotonChatTest, MessagesComeBackInTheWireFormat) {
     LocalDataManager::localUserName = "Ann-Marie";
+    // The host lets a chat sender go only by the name in its record.
+    ASSERT_TRUE(Host().Put(PullSourceManager::RecordPath() + "/userName", R"("Ann-Marie")"));
     PhotonChatManager::ConnectChat();
     RunSeconds(1);
     UserAssetManager::Instance->data.avaId = 2;

@@ -7,6 +7,7 @@
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "engine/widgets/button.hpp"
 #include "foundation/save/local_data_manager.hpp"
+#include "remote/tables/pull_source_manager.hpp"
 #include "story/guide/guide_manager.hpp"
 #include "support/game_test.hpp"
 
@@ -105,6 +106,8 @@ TEST_F(OverlayTest, ASecondTapSendsTheOpeningBoardBack) {
 TEST_F(OverlayTest, TheChatPreviewShowsOutsideTextLiterally) {
     BootAt(2, R"("Intro_PvP")");
     LocalDataManager::localUserName = "<b>Eve";
+    // The host lets a chat sender go only by the name in its record.
+    ASSERT_TRUE(Host().Put(PullSourceManager::RecordPath() + "/userName", R"("<b>Eve")"));
     PhotonChatManager::ConnectChat();
     RunSeconds(1);
     PhotonChatManager::SendMessageToPublicChannel(ChatData::kWorldChannel, "<size=200>hi");

@@ -1,0 +1,46 @@
+// Counts behind the limits on what one address, account or session may do or hold.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/message.hpp"
+
+namespace wk::host {
+
+// When something was done lately, by whom, within a window such as a minute.
+class RecentTimes {
+public:
+    explicit RecentTimes(std::chrono::seconds window) : window_(window) {}
+
+    std::size_t Count(const std::string& key, std::chrono::sys_seconds now);
+    void Add(const std::string& key, std::chrono::sys_seconds now) { times_[key].push_back(now); }
+    // Forgets whoever has done nothing within the window.
+    void Prune(std::chrono::sys_seconds now);
+
+private:
+    std::chrono::seconds window_;
+    std::map<std::string, std::deque<std::chrono::sys_seconds>> times_;
+};
+
+// The open streams, by their owner: a session, or the address of someone not signed in.
+class StreamCounts {
+public:
+    StreamCounts(const std::size_t& perOwner, const std::size_t& total) : perOwner_(perOwner), total_(total) {}
+
+    // Refuses with 429 a stream over either limit.
+    void Admit(const std::string& owner, const std::shared_ptr<Stream>& stream);
+    void Prune();
+
+private:
+    const std::size_t& perOwner_;
+    const std::size_t& total_;
+    std::map<std::string, std::vector<std::weak_ptr<Stream>>> byOwner_;
+    std::size_t open_ = 0;  // at most those in `byOwner_`, some of which may have closed
+};
+
+}  // namespace wk::host
