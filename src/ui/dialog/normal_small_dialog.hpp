@@ -44,15 +44,7 @@ struct SmallMessage {
     std::optional<Number> price = {};       // in diamonds
 };
 
-// void SetupExitBattleScene(NormalSmallDialog& dialog) {
-//     dialog.Show({.picture = SmallMessage::kWarning, .title = {"battle field", "exit title"},
-//                  .message = {"battle field", "exit content"}, .main = {{ButtonTone::Red, "exit"}}});
-// }
-//
-// Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this] {
-//     SetupExitBattleScene(*Dialog::NormalSmallDialogI);
-//     Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(this, [this] { Exit(); });
-// }));
+// Opened with `Dialog::OpenNormalSmallDialog`, whose set-up shows a message and binds the buttons that it shows.
 class NormalSmallDialog : public DialogBase {
 public:
     enum ButtonSlot { kMain, kCard, kVideo, kPrice };
