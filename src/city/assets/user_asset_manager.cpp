@@ -1,5 +1,6 @@
 #include "city/assets/user_asset_manager.hpp"
 
+#include "city/assets/asset_messages.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "city/data/level_limit.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
@@ -112,7 +113,7 @@ bool UserAssetManager::CheckEnergy(const Number& amount) {
 void UserAssetManager::BuyFullEnergy() {
     Dialog::Instance->OpenNormalSmallDialog([] {
         NormalSmallDialog& offer = *Dialog::NormalSmallDialogI;
-        offer.SetupNotEnoughEnergy(buyEnergyByDiamond);
+        SetupNotEnoughEnergy(offer, buyEnergyByDiamond);
         offer.btn[NormalSmallDialog::kPrice]->onClick.Set(&offer, PayForFullEnergy);
     });
 }

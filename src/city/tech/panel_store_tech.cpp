@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "city/tech/tech_card_actions.hpp"
+#include "city/tech/tech_card_messages.hpp"
 #include "city/tech/tech_data_manager.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "events/store/item_store_manager.hpp"
@@ -100,7 +101,7 @@ void PanelStoreTech::OnClickRunningCard(int level) {
         Dialog::Instance->OnClickCloseDialog();
     };
     Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this, card, cancel] {
-        Dialog::NormalSmallDialogI->SetupRemoveCard(*card);
+        SetupRemoveCard(*Dialog::NormalSmallDialogI, *card);
         Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kCard]->onClick.Set(this, cancel);
     }));
 }
@@ -159,7 +160,7 @@ void PanelStoreTech::OnClickCardBuff(const Stored& card, Node& view) {
     if (!std::exchange(card->isSeen, true)) MarkUnseen(view, false);
     Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this, card] {
         NormalSmallDialog& dialog = *Dialog::NormalSmallDialogI;
-        dialog.SetupToUseCard(*card->techData);
+        SetupToUseCard(dialog, *card->techData);
         dialog.btn[NormalSmallDialog::kMain]->onClick.Set(this, [this, card] { UseCard(card); });
         dialog.btn[NormalSmallDialog::kCard]->onClick.Set(this, [this, card] { SellCard(card); });
     }));

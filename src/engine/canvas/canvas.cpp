@@ -27,4 +27,11 @@ void CanvasGroup::Apply(DrawState& state) const {
 
 void Clip::Apply(DrawState& state) const { state.clip = state.clip.Intersection(state.toScreen.Bounds(state.rect)); }
 
+Canvas* TopmostCanvas(const Node& node) {
+    Canvas* topmost = nullptr;
+    for (const Node* at = &node; at; at = at->Parent())
+        if (auto* canvas = at->Get<Canvas>(); canvas && at->IsActiveInHierarchy()) topmost = canvas;
+    return topmost;
+}
+
 }  // namespace wk

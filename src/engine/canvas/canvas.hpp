@@ -28,6 +28,9 @@ private:
     Kind kind_;
 };
 
+// The outermost active canvas on the node or above it; null when there is none.
+Canvas* TopmostCanvas(const Node& node);
+
 class CanvasGroup : public DrawScope {
 public:
     // False if a group on the node or above it says so.

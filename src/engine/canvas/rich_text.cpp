@@ -94,4 +94,8 @@ std::string ToUtf8(std::span<const Letter> letters) {
     return utf8;
 }
 
+std::string ColorTagged(std::string_view text, std::string_view hex) {
+    return std::string("<color=#").append(hex).append(">").append(text).append("</color>");
+}
+
 }  // namespace wk

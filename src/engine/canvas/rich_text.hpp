@@ -22,5 +22,7 @@ struct Letter {
 // Replaces `letters`. A broken sequence becomes U+FFFD, and an unknown tag stays as it is written.
 void ReadLetters(std::string_view utf8, bool isRich, std::vector<Letter>& letters);
 std::string ToUtf8(std::span<const Letter> letters);
+// `text` inside a colour tag; `hex` is "RRGGBB" or "RRGGBBAA".
+std::string ColorTagged(std::string_view text, std::string_view hex);
 
 }  // namespace wk

@@ -5,7 +5,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "engine/platform/device.hpp"
 #include "foundation/app/debug_manager.hpp"
-#include "foundation/util/master.hpp"
+#include "foundation/text/versions.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "services/services.hpp"
 #include "ui/notice/notice_text.hpp"
@@ -48,7 +48,7 @@ void AdManager::ShowRewardAd(Action onDone) {
         return;
     }
     // Only a build that is ahead of the store plays videos.
-    if (Master::CheckVer(Device::AppVersion(), PullSourceManager::verGame) <= 0) return ShowLoading();
+    if (CompareVersions(Device::AppVersion(), PullSourceManager::verGame) <= 0) return ShowLoading();
     if (Network().IsShowing()) return;
     if (!Network().IsRewardedLoaded()) {
         ShowLoading();

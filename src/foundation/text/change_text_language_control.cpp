@@ -1,8 +1,8 @@
 #include "foundation/text/change_text_language_control.hpp"
 
+#include "engine/canvas/rich_text.hpp"
 #include "engine/core/node.hpp"
 #include "foundation/text/language_manager.hpp"
-#include "foundation/util/master.hpp"
 
 namespace wk {
 namespace {
@@ -54,7 +54,7 @@ void ChangeTextLanguageControl::AddText(const TextData& textData) {
     const auto word = InsertText(textData.category, textData.key, textData.listSt);
     if (!word) return;
     text->SetText(text->GetText() + textData.linking +
-                  (textData.color.empty() ? *word : Master::ColorRichText(*word, textData.color)));
+                  (textData.color.empty() ? *word : ColorTagged(*word, textData.color)));
 }
 
 void ChangeTextLanguageControl::OnChangeLanguage() {

@@ -11,10 +11,12 @@
 #include "foundation/util/master.hpp"
 #include "missions/government/answer_government_quiz.hpp"
 #include "missions/government/government_data_manager.hpp"
+#include "missions/government/government_messages.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/rewards/benefit_reward_control.hpp"
 #include "story/guide/guide_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
+#include "ui/dialog/common_messages.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/top_bar/information_control.hpp"
@@ -54,7 +56,8 @@ void GovernmentControl::OnCreate() {
 
     for (int order = 0; order < Quiz::kElements; ++order)
         gauges[order].elementDesBtn->onClick.Add(this, [order] {
-            Dialog::Instance->OpenNormalSmallDialog([order] { Dialog::NormalSmallDialogI->SetupGovernmentDes(order); });
+            Dialog::Instance->OpenNormalSmallDialog(
+                [order] { SetupGovernmentDes(*Dialog::NormalSmallDialogI, order); });
         });
     answerBtn[0]->onClick.Add(this, [this] { OnClickAnswerOption(true); });
     answerBtn[1]->onClick.Add(this, [this] { OnClickAnswerOption(false); });
@@ -179,14 +182,14 @@ void GovernmentControl::Answer(bool isAnswer1) {
 
 void GovernmentControl::OfferTasks() {
     Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this] {
-        Dialog::NormalSmallDialogI->SetBuyMoreTurn(Quiz::maxTask, Quiz::buyTaskDiamond);
+        SetBuyMoreTurn(*Dialog::NormalSmallDialogI, Quiz::maxTask, Quiz::buyTaskDiamond);
         BindPurchase([] { Quiz::Instance->turnDataControl.BuyFull(); });
     }));
 }
 
 void GovernmentControl::OnClickBuySuggestBtn() {
     Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this] {
-        Dialog::NormalSmallDialogI->SetBuyGovernmentSuggest(Quiz::suggestionsBuy, Quiz::buyTaskDiamond);
+        SetBuyGovernmentSuggest(*Dialog::NormalSmallDialogI, Quiz::suggestionsBuy, Quiz::buyTaskDiamond);
         BindPurchase([this] {
             Data().currentSuggestions = Quiz::suggestionsBuy;
             ShowChoice();

@@ -8,6 +8,8 @@
 #include "missions/rewards/benefit_reward_control.hpp"
 #include "missions/rewards/claim_login_reward.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
+#include "missions/rewards/reward_messages.hpp"
+#include "remote/tables/pull_source_manager.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/notice/notice_text.hpp"
@@ -101,7 +103,7 @@ void DailyRewardControl::UpdateVideoRewardBtn() {
 void DailyRewardControl::OnClickMissedRewardBox(int order) {
     Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this, order] {
         NormalSmallDialog& dialog = *Dialog::NormalSmallDialogI;
-        dialog.SetupMissedReward();
+        SetupMissedReward(dialog);
         dialog.btn[NormalSmallDialog::kVideo]->onClick.Set(this, [this, order] {
             Dialog::Instance->OnClickCloseDialog();
             ShowRewardAfterVideo(order, true);

@@ -5,6 +5,7 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "missions/rewards/daily_reward_data_manager.hpp"
+#include "missions/rewards/reward_messages.hpp"
 #include "missions/views/mission_dialog.hpp"
 #include "missions/views/weekly_mission_objs.hpp"
 #include "missions/weekly/claim_weekly_rewards.hpp"
@@ -120,7 +121,7 @@ void WeeklyMissionControl::OfferMissedCoffer(int order) {
             [order] { AdManager::ShowRewardAd([order] { OnClickGetReward(order); }); });
     };
     Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this, watch] {
-        Dialog::NormalSmallDialogI->SetupMissedReward();
+        SetupMissedReward(*Dialog::NormalSmallDialogI);
         Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kVideo]->onClick.Set(this, watch);
     }));
 }

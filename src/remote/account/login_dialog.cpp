@@ -4,6 +4,7 @@
 
 #include "foundation/app/debug_manager.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "remote/account/account_messages.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "ui/data/card_package.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
@@ -102,13 +103,13 @@ void LoginDialog::GrantWaitingLinkReward() {
 }
 
 void LoginDialog::LinkFail() {
-    Dialog::Instance->OpenNormalSmallDialog([] { Dialog::NormalSmallDialogI->SetupLinkFail(); });
+    Dialog::Instance->OpenNormalSmallDialog([] { SetupLinkFail(*Dialog::NormalSmallDialogI); });
 }
 
 void LoginDialog::ConfirmDeletion(Action onConfirm) {
     Dialog::Instance->OpenNormalSmallDialog([onConfirm] {
         NormalSmallDialog& warning = *Dialog::NormalSmallDialogI;
-        warning.SetupWarningDeleteData();
+        SetupWarningDeleteData(warning);
         warning.btn[NormalSmallDialog::kMain]->onClick.Set(&warning, [onConfirm] {
             PlaySound(kClick);
             onConfirm();

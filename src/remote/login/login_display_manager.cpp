@@ -13,6 +13,7 @@
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "remote/account/sign_in_dialog.hpp"
+#include "remote/login/login_messages.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/video/video_player_manager.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
@@ -28,14 +29,14 @@ TaskOf<Result<>> PullOwnRecord() {
 }
 
 // A message with one button. Once it has closed, tells whether that button did it.
-Future<bool> ShowMessage(void (NormalSmallDialog::*setup)(), Action onClose = {}) {
+Future<bool> ShowMessage(void (*setup)(NormalSmallDialog&), Action onClose = {}) {
     const Future<bool> answer;
     const auto isPressed = std::make_shared<bool>();
     VideoPlayerManager::Instance->DeactiveLoadPanel();
     Dialog::Instance->OpenNormalSmallDialog(
         [setup, isPressed] {
             NormalSmallDialog& dialog = *Dialog::NormalSmallDialogI;
-            (dialog.*setup)();
+            setup(dialog);
             dialog.btn[NormalSmallDialog::kMain]->onClick.Set(&dialog, [isPressed] {
                 *isPressed = true;
                 Dialog::Instance->OnClickCloseDialog();
@@ -94,7 +95,7 @@ void LoginDisplayManager::ActionOnHaveUpdateVer() {
 
 void LoginDisplayManager::ActionOnHaveMaintainGame() {
     ShowStatus("Maintain");
-    ShowMessage(&NormalSmallDialog::SetupMaintain, [] {
+    ShowMessage(SetupMaintain, [] {
         Device::OpenUrl(PullSourceManager::urlMaintain);
         Application::Quit();
     });
@@ -172,7 +173,7 @@ Task LoginDisplayManager::EnterIE() {
 TaskOf<bool> LoginDisplayManager::MayReplaceKeptGameIE() {
     if (!FirebaseManager::HasStrandedGame() || Auth().IsAnonymous()) co_return true;
     if (!co_await PullSourceManager::HasOwnRecord()) co_return true;
-    const bool isConfirmed = co_await ShowMessage(&NormalSmallDialog::SetupReplaceKeptGame);
+    const bool isConfirmed = co_await ShowMessage(SetupReplaceKeptGame);
     ShowStatus("Login");
     co_return isConfirmed;
 }
@@ -192,7 +193,7 @@ TaskOf<Result<>> LoginDisplayManager::EventCheckDeviceId() {
     DebugManager::Log(fmt::format("onl device id: {}| off id: {}", **holder, Device::Id()));
     if (*holder == Device::Id()) co_return {};
 
-    co_await ShowMessage(&NormalSmallDialog::SetupConflictLogin);  // any way of closing it means yes
+    co_await ShowMessage(SetupConflictLogin);  // any way of closing it means yes
     ShowStatus("Check devide");
     // The other device may have played on while the question stood.
     PullSourceManager::isPullUserData = false;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.hpp"
 #include "engine/widgets/scroll_view.hpp"
+#include "ui/cards/card_messages.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/widgets/grid_control_size.hpp"
 
@@ -63,7 +64,7 @@ CardObj& CardPackageView::GetCardObject(CardKind kind) {
 
 void CardPackageView::SetViewCard(CardObj& view, const CardPtr& data) {
     view.AddInteractCard([data] {
-        Dialog::Instance->OpenNormalSmallDialog([data] { Dialog::NormalSmallDialogI->SetupViewInforCard(*data); });
+        Dialog::Instance->OpenNormalSmallDialog([data] { SetupViewInforCard(*Dialog::NormalSmallDialogI, *data); });
     });
 }
 

@@ -1,20 +1,50 @@
-// The small dialog of confirmations, warnings and short offers. Its caller picks a mode and binds the buttons.
+// The small dialog of confirmations, warnings and short offers. Each feature declares its messages next to the code
+// that shows them, and binds the buttons.
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "foundation/number/number.hpp"
+#include "foundation/text/text_data.hpp"
 #include "ui/dialog/dialog_base.hpp"
 
 namespace wk {
 
-class ItemCardBase;
-class TechCard;
+// What one use of the dialog shows. Button labels are words under "UI".
+struct SmallMessage {
+    struct Main {
+        ButtonTone tone;
+        std::string label;
+    };
+    struct Card {
+        std::string label;
+        std::optional<std::string> price = {};  // its little diamond sign shows only with a price
+    };
 
-// Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this] {
-//     Dialog::NormalSmallDialogI->SetupExitBattleScene();
-//     Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(this, [this] { Exit(); });
-// }));
+    // Emblems
+    static constexpr std::string_view kInfo = "Dialog/info";
+    static constexpr std::string_view kWarning = "Dialog/warning";
+    static constexpr std::string_view kCards = "Dialog/cards";
+    static constexpr std::string_view kGift = "Dialog/gift";
+    static constexpr std::string_view kDiamonds = "Card/large_diamond";
+    static constexpr std::string_view kShield = "Dialog/shield";
+    static constexpr std::string_view kBarrier = "Dialog/barrier";
+    // A title that leaves the ribbon to its ornament.
+    static inline const TextData kUntitled{"general", "blank text", {""}};
+
+    std::string_view picture;  // after Textures/
+    TextData title;
+    TextData message;
+    std::optional<Main> main = {};
+    std::optional<Card> card = {};
+    std::optional<std::string> video = {};  // the label of the video button
+    std::optional<Number> price = {};       // in diamonds
+};
+
+// Opened with `Dialog::OpenNormalSmallDialog`, whose set-up shows a message and binds the buttons that it shows.
 class NormalSmallDialog : public DialogBase {
 public:
     enum ButtonSlot { kMain, kCard, kVideo, kPrice };
@@ -25,55 +55,14 @@ public:
 
     // Before every show: no buttons, no inserts.
     void SetupDialog();
-
-    // Without a button
-    void SetupTitleInforCard();
-    void SetupViewInforCard(const ItemCardBase& data);
-    void SetupLinkFail();
-    void SetupCannotOpenDefense();
-    void SetupGovernmentDes(int order);
-
-    // With kMain
-    void SetupReceiveVRPackage(int orderPg, int coeff);
-    void SetupGetCard(const ItemCardBase& data);
-    void SetupGetDiamondPackage(const Number& amount);
-    void SetupToSpinCard(int diamond);
-    void SetupWarningDeleteData();
-    void SetupConflictLogin();
-    void SetupReplaceKeptGame();
-    void SetupExitBattleScene();
-    void SetupOpenAutoAndDefenseBattleField();
-    void SetupBonusSoldierGuide();
-    void SetupFeatureForNextVer();
-    void SetupMaintain();
-    void WarningOutDateBeauty();
-    void SetupGotoSlotMachine();
-    void SetBuyMoreTurn(int turn, const Number& diamondPrice);
-    void SetBuyGovernmentSuggest(int turn, const Number& diamondPrice);
-    // Its button is bound, and only closes. Pay the item's VIP points in `onCloseDialog`, which no way out skips.
-    void SetupGrantedItem();
-
-    // With kCard; using a card has kMain as well
-    void SetupRemoveCard(const TechCard& data);
-    void SetupToUseCard(const TechCard& data);
-
-    // With kVideo
-    void SetupMissedReward();
-    void SetupSpeedUpSpawnArmies();
-
-    // With kPrice
-    void SetupNotEnoughEnergy(const Number& numb);
-    void SetupBuyStickerPanel(const Number& numb);
+    // Shows the buttons that the message has, and leaves the others hidden.
+    void Show(const SmallMessage& message);
 
 private:
     void OnBuild() override;
     void OnLateUpdate() override;
 
-    void ShowMessage(std::string_view picture, const TextData& title, const TextData& message);
-    void ShowMain(ButtonTone tone, std::string label);
-    void ShowVideo(std::string label);
-    void ShowPrice(const Number& diamonds);
-    void ShowCardButton(std::string label, bool hasPrice);
+    void ShowCardButton(const SmallMessage::Card& card);
     void FitToContent();
 
     Ref<Node> paper;

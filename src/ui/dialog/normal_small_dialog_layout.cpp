@@ -37,12 +37,13 @@ void NormalSmallDialog::OnBuild() {
     btn[kPrice] = kit::PriceButton(row, "priceBtn", kButton, ButtonTone::Gold, "Card/small_diamond");
 }
 
-void NormalSmallDialog::ShowCardButton(std::string label, bool hasPrice) {
+void NormalSmallDialog::ShowCardButton(const SmallMessage::Card& card) {
     KitButton& button = *btn[kCard];
     button.SetActive(true);
-    button.label->SetText("UI", std::move(label));
-    button.label->node().placement = hasPrice ? at::Fill(20, 4, 168, 14) : kWholeLabel;
-    button.price->node().Parent()->SetActive(hasPrice);
+    button.label->SetText("UI", card.label);
+    button.label->node().placement = card.price ? at::Fill(20, 4, 168, 14) : kWholeLabel;
+    button.price->node().Parent()->SetActive(card.price.has_value());
+    if (card.price) button.price->SetText(*card.price);
 }
 
 void NormalSmallDialog::OnLateUpdate() {

@@ -6,6 +6,7 @@
 #include "foundation/prefs/player_prefs_manager.hpp"
 #include "foundation/text/culture_setting.hpp"
 #include "foundation/text/language_manager.hpp"
+#include "ui/dialog/common_messages.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 
 namespace wk {
@@ -30,7 +31,7 @@ void LanguageDialog::Choose(int order) {
     if (IsAvailable(order)) return CultureSetting::SelectLanguage(order);
     Dialog::Instance->OpenNormalSmallDialog([] {
         NormalSmallDialog& notice = *Dialog::NormalSmallDialogI;
-        notice.SetupFeatureForNextVer();
+        SetupFeatureForNextVer(notice);
         notice.btn[NormalSmallDialog::kMain]->onClick.Set(&notice, [] { Dialog::Instance->OnClickCloseDialog(); });
     });
 }

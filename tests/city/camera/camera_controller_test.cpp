@@ -1,6 +1,7 @@
 #include "city/camera/camera_main_menu.hpp"
 #include "engine/core/stage.hpp"
 #include "support/game_test.hpp"
+#include "ui/dialog/common_messages.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/widgets/block_canvas.hpp"
@@ -76,7 +77,7 @@ TEST_F(CameraControllerTest, DraggingStaysLockedUntilTheLastDialogAndPanelAreClo
     ASSERT_EQ(follow(), TouchCamera::kNormalFollow);
 
     panel.OpenPanel(false);
-    Dialog::Instance->OpenNormalSmallDialog([] { Dialog::NormalSmallDialogI->SetupFeatureForNextVer(); });
+    Dialog::Instance->OpenNormalSmallDialog([] { SetupFeatureForNextVer(*Dialog::NormalSmallDialogI); });
     RunSeconds(0.5);
     EXPECT_EQ(follow(), 0);
     Play("back\nwait 0.5");

@@ -1,6 +1,7 @@
 #include "support/game_test.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
 #include "ui/data/currency_card.hpp"
+#include "ui/dialog/common_messages.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/widgets/grid_control_size.hpp"
 
@@ -44,7 +45,7 @@ TEST_F(CardPackageViewTest, AModeShowsItsButtonWithoutTheListenersOfTheLastSetUp
         Package().normalBtn->onClick.AddUnowned([&claims] { ++claims; });
     });
     RunSeconds(0.5);
-    Dialog::Instance->OpenNormalSmallDialog([] { Dialog::NormalSmallDialogI->SetupFeatureForNextVer(); });
+    Dialog::Instance->OpenNormalSmallDialog([] { SetupFeatureForNextVer(*Dialog::NormalSmallDialogI); });
     RunSeconds(0.5);
     Dialog::Instance->OnClickCloseDialog();
     RunSeconds(0.5);

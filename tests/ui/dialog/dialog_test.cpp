@@ -1,5 +1,8 @@
 #include "engine/input/input.hpp"
+#include "events/spins/spin_messages.hpp"
 #include "foundation/text/language_manager.hpp"
+#include "remote/account/account_messages.hpp"
+#include "remote/login/login_messages.hpp"
 #include "support/game_test.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/dialog/select_quantity_dialog.hpp"
@@ -91,7 +94,7 @@ TEST_F(DialogTest, ASecondTapAtAnyMomentOfTheClosingDoesNothing) {
     OpenA();
     for (int delay = 1; delay <= 5; ++delay) {
         const auto& button = Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain];
-        Dialog::Instance->OpenNormalSmallDialog([] { Dialog::NormalSmallDialogI->SetupMaintain(); });
+        Dialog::Instance->OpenNormalSmallDialog([] { SetupMaintain(*Dialog::NormalSmallDialogI); });
         button->onClick.Set(&owner, [] { Close(); });
         button->onClick.Add(&owner, Note("claim"));
         Settled();
@@ -119,9 +122,9 @@ TEST_F(DialogTest, ASwitchedOffBlurSwallowsTouchesUntilTheNextOpening) {
 
 TEST_F(DialogTest, TheSmallDialogForgetsItsLastUseAndComesBackInItsOwnMode) {
     NormalSmallDialog& small = *Dialog::NormalSmallDialogI;
-    Dialog::Instance->OpenNormalSmallDialog([&] { small.SetupToSpinCard(50); });
+    Dialog::Instance->OpenNormalSmallDialog([&] { SetupToSpinCard(small, 50); });
     small.btn[NormalSmallDialog::kMain]->SetInteractable(false);
-    Dialog::Instance->OpenNormalSmallDialog([&] { small.SetupLinkFail(); });
+    Dialog::Instance->OpenNormalSmallDialog([&] { SetupLinkFail(small); });
     Settled();
     EXPECT_FALSE(Sees("mainBtn"));
     Close();
@@ -129,6 +132,26 @@ TEST_F(DialogTest, TheSmallDialogForgetsItsLastUseAndComesBackInItsOwnMode) {
     EXPECT_TRUE(Sees("\"Spend 50 diamonds on a spin?\""));
     EXPECT_TRUE(Tap("mainBtn"));
     EXPECT_TRUE(small.btn[NormalSmallDialog::kMain]->IsInteractable());
+}
+
+TEST_F(DialogTest, TheCardButtonShowsAPriceOnlyWhenItHasOne) {
+    NormalSmallDialog& small = *Dialog::NormalSmallDialogI;
+    const auto show = [&](std::optional<std::string> price) {
+        Dialog::Instance->OpenNormalSmallDialog([&small, price] {
+            small.Show({.picture = SmallMessage::kCards,
+                        .title = {"UI", "information"},
+                        .message = {"UI", "sticker des"},
+                        .card = {{"sell", price}}});
+        });
+        Settled();
+    };
+    show("+3");
+    EXPECT_TRUE(Sees("\"+3\""));
+    EXPECT_FALSE(Sees("mainBtn"));
+    Close();
+    show(std::nullopt);
+    EXPECT_TRUE(Sees("cardBtn"));
+    EXPECT_FALSE(Sees("\"+3\""));
 }
 
 TEST_F(DialogTest, QuantitiesAreExact) {

@@ -6,6 +6,7 @@
 #include "pilot/gallery.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
 #include "ui/cards/get_card_panel.hpp"
+#include "ui/dialog/common_messages.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
@@ -71,7 +72,7 @@ void OfferPackage(const CardList& cards) {
 }
 
 void OfferOverDialog() {
-    Dialog::Instance->OpenNormalSmallDialog([] { Dialog::NormalSmallDialogI->SetupFeatureForNextVer(); });
+    Dialog::Instance->OpenNormalSmallDialog([] { SetupFeatureForNextVer(*Dialog::NormalSmallDialogI); });
     OfferPackage(Purse());
 }
 

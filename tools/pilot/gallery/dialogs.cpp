@@ -1,10 +1,23 @@
 // Dialogs and panels over a map that can be dragged. The line at the top reports what last happened.
+#include "battle/field/battle_field_messages.hpp"
+#include "chat/stickers/sticker_messages.hpp"
+#include "city/assets/asset_messages.hpp"
 #include "city/camera/camera_main_menu.hpp"
 #include "city/camera/event_on_map.hpp"
 #include "city/data/tech_card.hpp"
+#include "city/tech/tech_card_messages.hpp"
+#include "companions/dates/date_messages.hpp"
 #include "engine/render/picking.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "events/offers/offer_messages.hpp"
+#include "events/spins/spin_messages.hpp"
+#include "missions/government/government_messages.hpp"
+#include "missions/rewards/reward_messages.hpp"
 #include "pilot/gallery.hpp"
+#include "remote/account/account_messages.hpp"
+#include "remote/login/login_messages.hpp"
+#include "ui/cards/card_messages.hpp"
+#include "ui/dialog/common_messages.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/dialog/select_quantity_dialog.hpp"
 #include "ui/kit/kit.hpp"
@@ -18,36 +31,35 @@ using Small = NormalSmallDialog;
 
 const TechCard kCard(LevelCard::RARE, 2, 600, CardTechType::multipleGold);
 const std::vector<std::function<void(Small&)>> kModes = {
-    [](Small& d) { d.SetupToUseCard(kCard); },
-    [](Small& d) { d.SetupRemoveCard(kCard); },
-    [](Small& d) { d.SetupGetCard(kCard); },
-    [](Small& d) { d.SetupReceiveVRPackage(0, 3); },
-    [](Small& d) { d.SetupReceiveVRPackage(1, 0); },
-    [](Small& d) { d.SetupGetDiamondPackage(1200); },
-    [](Small& d) { d.SetupToSpinCard(50); },
-    [](Small& d) { d.SetupNotEnoughEnergy(20); },
-    [](Small& d) { d.SetupBuyStickerPanel(100); },
-    [](Small& d) { d.SetBuyMoreTurn(50, 10); },
-    [](Small& d) { d.SetBuyGovernmentSuggest(10, 10); },
-    [](Small& d) { d.SetupGovernmentDes(0); },
-    [](Small& d) { d.SetupGovernmentDes(1); },
-    [](Small& d) { d.SetupGovernmentDes(2); },
-    [](Small& d) { d.SetupGovernmentDes(3); },
-    &Small::SetupGrantedItem,
-    &Small::SetupMissedReward,
-    &Small::SetupSpeedUpSpawnArmies,
-    &Small::SetupWarningDeleteData,
-    &Small::SetupLinkFail,
-    &Small::SetupConflictLogin,
-    &Small::SetupReplaceKeptGame,
-    &Small::SetupExitBattleScene,
-    &Small::SetupCannotOpenDefense,
-    &Small::SetupOpenAutoAndDefenseBattleField,
-    &Small::SetupBonusSoldierGuide,
-    &Small::SetupFeatureForNextVer,
-    &Small::SetupMaintain,
-    &Small::WarningOutDateBeauty,
-    &Small::SetupGotoSlotMachine,
+    [](Small& d) { SetupToUseCard(d, kCard); },
+    [](Small& d) { SetupRemoveCard(d, kCard); },
+    [](Small& d) { SetupGetCard(d, kCard); },
+    [](Small& d) { SetupReceiveVRPackage(d, 0, 3); },
+    [](Small& d) { SetupReceiveVRPackage(d, 1, 0); },
+    [](Small& d) { SetupGetDiamondPackage(d, 1200); },
+    [](Small& d) { SetupToSpinCard(d, 50); },
+    [](Small& d) { SetupNotEnoughEnergy(d, 20); },
+    [](Small& d) { SetupBuyStickerPanel(d, 100); },
+    [](Small& d) { SetBuyMoreTurn(d, 50, 10); },
+    [](Small& d) { SetBuyGovernmentSuggest(d, 10, 10); },
+    [](Small& d) { SetupGovernmentDes(d, 0); },
+    [](Small& d) { SetupGovernmentDes(d, 1); },
+    [](Small& d) { SetupGovernmentDes(d, 2); },
+    [](Small& d) { SetupGovernmentDes(d, 3); },
+    SetupMissedReward,
+    SetupSpeedUpSpawnArmies,
+    SetupWarningDeleteData,
+    SetupLinkFail,
+    SetupConflictLogin,
+    SetupReplaceKeptGame,
+    SetupExitBattleScene,
+    SetupCannotOpenDefense,
+    SetupOpenAutoAndDefenseBattleField,
+    SetupBonusSoldierGuide,
+    SetupFeatureForNextVer,
+    SetupMaintain,
+    WarningOutDateBeauty,
+    SetupGotoSlotMachine,
 };
 
 // Closing each mode shows the next.
@@ -115,7 +127,7 @@ class DialogsPage : public Component {
 
     void OfferDiamonds() {
         Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this] {
-            Dialog::NormalSmallDialogI->SetupGetDiamondPackage(50);
+            SetupGetDiamondPackage(*Dialog::NormalSmallDialogI, 50);
             Dialog::NormalSmallDialogI->btn[Small::kMain]->onClick.Set(this, [this] {
                 Dialog::Instance->OnClickCloseDialog();
                 status->SetText("claims " + std::to_string(++claims));
