@@ -177,7 +177,7 @@ void UserAssetManager::UpdateExpRate() const {
 }
 
 void UserAssetManager::AddExp(Number amount) {
-    NoticeText::Instance->ShowGetExp(amount);
+    if (NoticeText::Instance) NoticeText::Instance->ShowGetExp(amount);  // the economy also runs without a screen
     PlaySound("item_fly");
     const int levelsGained = UpLevel(std::move(amount));
     UpdateExpRate();

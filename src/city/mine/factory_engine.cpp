@@ -3,11 +3,11 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
+#include "foundation/actions/player_action.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/util/master.hpp"
-#include "missions/daily/daily_mission_control.hpp"
-#include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
@@ -88,13 +88,13 @@ void FactoryEngine::GetAllProducts() {
         const Currency product{type, std::exchange(factoryData->productInContainer[Index(type)], {})};
         if (product.amount <= 0) continue;
         UserAssetManager::Instance->AddCurrenciesUser(product);
-        if (type == CurrencyType::diamond) {
-            DailyMissionControl::ChangeDailyMissionValue(DailyMissionName::farmDiamond, product.amount.IntValue());
-            MissionDataManager::ExploitedDiamond(product.amount.IntValue());
-        }
+        if (type == CurrencyType::diamond)
+            PlayerActions::Tell({PlayerActionKind::mineDiamonds, 0, product.amount.IntValue()});
         paid.push_back(product);
     }
     factoryData->currentCapacity = 0;
+    // Auto-collect empties a container with each product: that waits for the periodic save.
+    if (!GoldFactoryDataManager::isAutoCollect) LocalDataManager::SaveSoon();
     OnGetMoneyFromFactory(paid);
 }
 

@@ -1,6 +1,7 @@
 #include "city/mine/gold_factory_data_manager.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 #include "city/buffs/buff_manager.hpp"
 #include "foundation/analytics/ga_manager.hpp"
@@ -74,6 +75,37 @@ FactoryEngine& GoldFactoryDataManager::AddAndRunFactory() {
     FactoryEngine& engine = RunFactory(data.listGoldFactory.emplace_back(std::make_shared<GoldFactoryData>()));
     AddIdleGold(*engine.factoryData);
     return engine;
+}
+
+GoldFactoryDataManager::Milestones GoldFactoryDataManager::MilestonesAt(int levels) {
+    Milestones reached{.totalUpgrade = levels};
+    for (const int step : listLevelBonus) {
+        if (reached.totalUpgrade < step) break;
+        reached.totalUpgrade -= step;
+        reached.diamonds += reached.currentBonusIndex++ + diamondBonusValue;
+    }
+    return reached;
+}
+
+int GoldFactoryDataManager::LevelsOf(const GoldFactoryData& factory) {
+    return std::reduce(factory.upgradedNumber.begin(), factory.upgradedNumber.end());
+}
+
+void GoldFactoryDataManager::UpgradeFactoryIndex(FactoryEngine& factoryEngine, FactoryUpgrade row, int levels) {
+    GoldFactoryData& factory = *factoryEngine.factoryData;
+    SubtractIdleGold(factory);
+    switch (row) {
+        case kSpeedUpgrade: factoryEngine.timeValue = factory.GetTimeFactory(levels); break;
+        case kDiamondUpgrade: factoryEngine.diamondPercentValue = factory.GetValueDiamondPercent(levels); break;
+        case kGoldUpgrade:
+            factoryEngine.goldValue = factory.GetNextExploitedGold(factoryEngine.goldValue, levels);
+            break;
+        default: factoryEngine.productCapacity = factory.GetProductCapacity(levels);
+    }
+    factory.upgradedNumber[row] += levels;
+    AddIdleGold(factory);
+    Number& nextPrice = factoryEngine.currentUpgradedMoney[row];
+    nextPrice = factory.GetUpgradedGoldAtLevel(nextPrice, levels);
 }
 
 void GoldFactoryDataManager::UpgradeTier(FactoryEngine& factoryEngine) {

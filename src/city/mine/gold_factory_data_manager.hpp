@@ -46,7 +46,18 @@ public:
     // The slots that open at this player level.
     static std::vector<int> GetUnlockFactory(int level);
 
+    // Where a factory stands among the milestones of its four levels together.
+    struct Milestones {
+        int currentBonusIndex = 0;  // the number of milestones once all are passed
+        int totalUpgrade = 0;       // levels towards that one
+        int diamonds = 0;           // paid by those before it
+    };
+    static Milestones MilestonesAt(int levels);
+    static int LevelsOf(const GoldFactoryData& factory);
+
     FactoryEngine& AddAndRunFactory();
+    // Raises one of its four levels, with the engine's value and the next level's price.
+    void UpgradeFactoryIndex(FactoryEngine& factoryEngine, FactoryUpgrade row, int levels);
     // Stop the engine first: what is left in its container is lost.
     void UpgradeTier(FactoryEngine& factoryEngine);
 

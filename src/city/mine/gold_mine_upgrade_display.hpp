@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "city/mine/buy_factory_levels.hpp"
 #include "city/mine/gold_factory_control.hpp"
 #include "city/mine/gold_mine_upgrade_view.hpp"
 #include "ui/kit/controls.hpp"
@@ -67,11 +68,10 @@ private:
     void UpdateDiscount();
     void OnClickMultipleUpgradeBtn(int orderNumber);
     void HighlightMultiple();
+    BuyFactoryLevels LevelsToBuy(int orderNumber) const;
     void OnClickUpgradeIndexBtn(int order);
-    void UpgradeFactoryIndex(int orderNumber);
-    static void CountUpgrades(int order, int levels);
     void UpdateBonus();
-    void DoBonus(int numberUpgrade);
+    void DoBonus(int diamondBonus);
     void BuyAutoCollect();
 
     Ref<GoldFactoryControl> currentGoldMine;

@@ -1,25 +1,19 @@
 // The part of GoldMineUpgradeDisplay that prices and sells levels, and pays their milestones.
 #include <fmt/format.h>
 
-#include <numeric>
-
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
+#include "city/mine/buy_factory_levels.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_upgrade_display.hpp"
 #include "city/mine/panel_upgrade_control.hpp"
 #include "city/scene/main_menu_control.hpp"
-#include "companions/collection/beauty_data_manager.hpp"
 #include "engine/math/rounding.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/util/master.hpp"
-#include "missions/daily/daily_mission_control.hpp"
-#include "missions/progress/mission_data_manager.hpp"
-#include "missions/records/record_manager.hpp"
-#include "missions/weekly/weekly_mission_control.hpp"
-#include "remote/tables/pull_source_manager.hpp"
 #include "ui/money/money_effect.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
+#include "ui/notice/refusal_notice.hpp"
 
 namespace wk {
 namespace {
@@ -27,26 +21,6 @@ namespace {
 using Mine = GoldFactoryDataManager;
 
 constexpr int kMilestoneCount = static_cast<int>(Mine::listLevelBonus.size());
-
-struct Milestones {
-    int currentBonusIndex = 0;  // kMilestoneCount once all are passed
-    int totalUpgrade = 0;       // levels towards that one
-    int diamonds = 0;           // paid by those before it
-};
-
-Milestones MilestonesAt(int levels) {
-    Milestones reached{.totalUpgrade = levels};
-    for (const int step : Mine::listLevelBonus) {
-        if (reached.totalUpgrade < step) break;
-        reached.totalUpgrade -= step;
-        reached.diamonds += reached.currentBonusIndex++ + Mine::diamondBonusValue;
-    }
-    return reached;
-}
-
-int LevelsOf(const GoldFactoryData& factory) {
-    return std::reduce(factory.upgradedNumber.begin(), factory.upgradedNumber.end());
-}
 
 std::string Rounded(float value, int decimals) { return Master::FloatText(RoundToDecimals(value, decimals)); }
 
@@ -67,16 +41,16 @@ void GoldMineUpgradeDisplay::UpdateGoldMineUpgrade(int orderNumber) {
     view.SetForSale(levels > 0);
     if (levels == 0) return;
 
-    const Number total = factory.GetTotalUpgradedGold(Engine()->currentUpgradedMoney[orderNumber], levels);
-    const float discount = BuffManager::DecreaseFactoryUpgradeMoney.GetBuffTotal() / 100;
-    realMoneyUpgrade[orderNumber] = total.Subtract(total.Multiply(discount));
+    realMoneyUpgrade[orderNumber] = Offer(LevelsToBuy(orderNumber)).price;
     view.upgradeBtn->price->SetText(realMoneyUpgrade[orderNumber].DisplayNumber());
     UpdateMoneyButtonUpgrade(orderNumber);
 }
 
-int GoldMineUpgradeDisplay::RealUpgradeNumber(int orderNumber) const {
-    return std::clamp(Mine::UpgradeTimeToMax(*Engine()->factoryData, orderNumber), 0,
-                      PanelUpgradeControl::multipleUpgradeCoeff[multipleUpgradeOrder]);
+int GoldMineUpgradeDisplay::RealUpgradeNumber(int orderNumber) const { return Offer(LevelsToBuy(orderNumber)).levels; }
+
+BuyFactoryLevels GoldMineUpgradeDisplay::LevelsToBuy(int orderNumber) const {
+    return {currentGoldMineDisplay, static_cast<FactoryUpgrade>(orderNumber),
+            PanelUpgradeControl::multipleUpgradeCoeff[multipleUpgradeOrder]};
 }
 
 void GoldMineUpgradeDisplay::SetNextValue(int orderNumber, int delta) {
@@ -146,13 +120,13 @@ void GoldMineUpgradeDisplay::HighlightMultiple() {
 }
 
 void GoldMineUpgradeDisplay::OnClickUpgradeIndexBtn(int order) {
-    const int levels = Engine() ? RealUpgradeNumber(order) : 0;
-    if (levels == 0) return;
-    const Currency price{CurrencyType::gold, realMoneyUpgrade[order]};
-    if (!UserAssetManager::Instance->SubtractCurrenciesUser(price, true, true)) return;
-    UpgradeFactoryIndex(order);
-    DoBonus(levels);
+    if (!Engine()) return;
+    const BuyFactoryLevels action = LevelsToBuy(order);
+    if (const Refusal refusal = Check(action)) return ShowRefusal(refusal);
+    const FactoryLevelsBought bought = Execute(action);
+    DoBonus(bought.milestoneDiamonds);
 
+    MusicGlobal::Instance->PlayBuySound();
     PlaySound("sfx_building_complete");
     goldMineUpgrade[order]->PlayUpgradeEffect();
     NoticeEffectManager::Instance->SetupFlashBuildUp(*centerPoint, MainMenuControl::Instance->upgradeEffect);
@@ -160,38 +134,10 @@ void GoldMineUpgradeDisplay::OnClickUpgradeIndexBtn(int order) {
     UpdateGoldMineUpgrade(order);
     UpdateCapacity();
     UpdateTierNotice();
-    CountUpgrades(order, levels);
-}
-
-void GoldMineUpgradeDisplay::UpgradeFactoryIndex(int orderNumber) {
-    FactoryEngine& engine = *Engine();
-    GoldFactoryData& factory = *engine.factoryData;
-    const int levels = RealUpgradeNumber(orderNumber);
-    Mine::Instance->SubtractIdleGold(factory);
-    switch (orderNumber) {
-        case kSpeedUpgrade: engine.timeValue = nextTimeValue; break;
-        case kDiamondUpgrade: engine.diamondPercentValue = nextDiamondPercentValue; break;
-        case kGoldUpgrade: engine.goldValue = nextExploitedGold; break;
-        default: engine.productCapacity = nextCapacityValue;
-    }
-    factory.upgradedNumber[orderNumber] += levels;
-    Mine::Instance->AddIdleGold(factory);
-    Number& nextPrice = engine.currentUpgradedMoney[orderNumber];
-    nextPrice = factory.GetUpgradedGoldAtLevel(nextPrice, levels);
-}
-
-void GoldMineUpgradeDisplay::CountUpgrades(int order, int levels) {
-    UserAssetManager::Instance->AddExp(PullSourceManager::commonData.actionExp.Multiply(ToFloat(levels)));
-    BeautyDataManager::Instance->ChangeBeautyProcessValue(GetBeautyProcess::kGoldFactoryUpgrade, levels);
-    BeautyDataManager::Instance->CheckBeautyProcess(GetBeautyProcess::kGoldFactoryUpgrade);
-    MissionDataManager::UpgradeFactoryDetail(order, levels);
-    WeeklyMissionControl::UpgradeDetailFactoryWeekly(levels);
-    DailyMissionControl::ChangeDailyMissionValue(DailyMissionName::upgradeLevel, levels);
-    RecordManager::UpdateUpgradeFactoryRecord(MissionDataManager::Instance->recordData.upgradeFactoryTimes += levels);
 }
 
 void GoldMineUpgradeDisplay::UpdateBonus() {
-    const Milestones reached = MilestonesAt(LevelsOf(*Engine()->factoryData));
+    const Mine::Milestones reached = Mine::MilestonesAt(Mine::LevelsOf(*Engine()->factoryData));
     const bool isPastLast = reached.currentBonusIndex == kMilestoneCount;
     const int step = isPastLast ? Mine::listLevelBonus.back() : Mine::listLevelBonus[reached.currentBonusIndex];
     const int progress = isPastLast ? step : reached.totalUpgrade;
@@ -202,16 +148,13 @@ void GoldMineUpgradeDisplay::UpdateBonus() {
                         {std::to_string(reached.currentBonusIndex + Mine::diamondBonusValue)});
 }
 
-// The factory has those levels already.
-void GoldMineUpgradeDisplay::DoBonus(int numberUpgrade) {
+// The diamonds are in the purse already: they only fly.
+void GoldMineUpgradeDisplay::DoBonus(int diamondBonus) {
     constexpr int kFlyingIcons = 15;
     UpdateBonus();
-    const int levels = LevelsOf(*Engine()->factoryData);
-    const int bonus = MilestonesAt(levels).diamonds - MilestonesAt(levels - numberUpgrade).diamonds;
-    if (bonus == 0) return;
-    MoneyEffect::Instance->PlayMoneyEffect({CurrencyType::diamond, bonus}, posIconBonus->WorldPosition(), kFlyingIcons);
-    MissionDataManager::ExploitedDiamond(bonus);
-    DailyMissionControl::ChangeDailyMissionValue(DailyMissionName::farmDiamond, bonus);
+    if (diamondBonus == 0) return;
+    MoneyEffect::Instance->PlayCreditedMoneyEffect({CurrencyType::diamond, diamondBonus}, posIconBonus->WorldPosition(),
+                                                   kFlyingIcons);
 }
 
 }  // namespace wk

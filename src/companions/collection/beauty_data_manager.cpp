@@ -44,12 +44,25 @@ void BeautyData::SetBuff() const {
 }
 
 void BeautyDataManager::OnCreate() {
+    PlayerActions::OnPlayerAction.Add(this, [this](const PlayerAction& action) { CountAction(action); });
     BuffManager::OnInitBuff.Add(this, [this] { InitListBeauty(); });
     MainMenuControl::OnInitScene.Add(this, [this] { CheckAllBeautyProcesses(); });
     turnDataControl.OnTimeChange.Add(this, [this](int seconds) { data.randomDateTime = seconds; });
     turnDataControl.OnTurnChange.Add(this, [this](int turns) { data.randomDate = turns; });
     GameController::OnBackToTheGame.Add(this, [this] { RestoreDateTurns(); });
     GameController::OnResetLocalGame.Add(this, [this] { isAwarding = {}; });
+}
+
+void BeautyDataManager::CountAction(const PlayerAction& action) {
+    const auto count = [&](int process) {
+        ChangeBeautyProcessValue(process, action.amount);
+        CheckBeautyProcess(process);
+    };
+    using enum PlayerActionKind;
+    switch (action.kind) {
+        case upgradeFactoryLevels: return count(GetBeautyProcess::kGoldFactoryUpgrade);
+        default: return;
+    }
 }
 
 void BeautyDataManager::InitListBeauty() const {

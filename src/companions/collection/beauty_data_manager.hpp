@@ -8,6 +8,7 @@
 #include "city/data/resources_data.hpp"
 #include "companions/data/beauties_data.hpp"
 #include "engine/core/component.hpp"
+#include "foundation/actions/player_action.hpp"
 #include "foundation/time/cooldown_turn.hpp"
 
 namespace wk {
@@ -60,6 +61,8 @@ public:
     // as all of them are on entering the city.
     void ChangeBeautyProcessValue(int order, int value) { data.process.ChangeProcessValue(order, value); }
     void CheckBeautyProcess(int order);
+    // What the player did, for the counters that unlock companions.
+    void CountAction(const PlayerAction& action);
     static int ProcessOfHouse(ResourceHouseType houseType);  // counts what is bought there
     static std::span<const int> ListIdInProcess(int order);  // whom that counter can award
 

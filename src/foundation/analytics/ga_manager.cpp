@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "companions/data/beauty_gift_card.hpp"
+#include "foundation/actions/player_action.hpp"
 #include "foundation/app/debug_manager.hpp"
 #include "missions/data/daily_mission_data.hpp"
 #include "services/services.hpp"
@@ -20,6 +21,12 @@ void GAManager::InitializeFirebaseAnalytics() { Services::Get().analytics.Enable
 void GAManager::LogEvent(std::string_view name, const std::vector<Analytics::Parameter>& parameters) {
     DebugManager::Log(fmt::format("<color=yellow>GA log:</color> {}", name));
     Services::Get().analytics.LogEvent(name, parameters);
+}
+
+void GAManager::CountAction(const PlayerAction& action) {
+    switch (action.kind) {
+        default: return;
+    }
 }
 
 void GAManager::LevelUp(int level) { LogEvent(kLevelUp, {{"user_level", level + 1}}); }

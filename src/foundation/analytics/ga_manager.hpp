@@ -9,6 +9,7 @@
 namespace wk {
 
 struct Currency;
+struct PlayerAction;
 enum class BuildingType;
 enum class CardBeautyGiftType;
 enum class DailyMissionName;
@@ -18,6 +19,8 @@ class GAManager {
 public:
     static void InitializeFirebaseAnalytics();
     static void LogEvent(std::string_view name, const std::vector<Analytics::Parameter>& parameters = {});
+    // The player actions that are reported.
+    static void CountAction(const PlayerAction& action);
 
     static void IntroVideo() { LogEvent("Intro_Video"); }
     static void LevelUp(int level);

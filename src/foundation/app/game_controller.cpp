@@ -1,6 +1,8 @@
 #include "foundation/app/game_controller.hpp"
 
 #include "engine/platform/application.hpp"
+#include "foundation/actions/player_action.hpp"
+#include "foundation/analytics/ga_manager.hpp"
 #include "foundation/save/local_data.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
@@ -37,6 +39,7 @@ void GameController::ResetLocalDataAndState() {
 }
 
 void GameController::OnCreate() {
+    PlayerActions::OnPlayerAction.Add(this, GAManager::CountAction);
     timesAtLoginScene = timesAtMainMenuScene = 0;
     isTestGame = false;
     Application::OnFocus.Add(this, [this](bool hasFocus) { OnFocus(hasFocus); });

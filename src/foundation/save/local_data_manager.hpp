@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/component.hpp"
 
@@ -21,12 +22,18 @@ public:
     void InitLocalData();
     // False when the file could not be written.
     bool SaveLocalData();
+    // What was just earned or paid must not wait for the periodic save, or a kill would lose it. The file is written
+    // at the end of the frame, once however often this is asked; `FirebaseManager` does it while the game is played.
+    static void SaveSoon() { isSaveWanted = true; }
+    static bool TakeSaveWanted() { return std::exchange(isSaveWanted, false); }
     void SetAllLocalDatas(LocalData data);
     // A new game for this account. Also resets the device's preferences.
     void SetDefaultLocalData(std::string id, std::string userName);
 
 private:
     void OnCreate() override;
+
+    static inline bool isSaveWanted = false;
 };
 
 }  // namespace wk

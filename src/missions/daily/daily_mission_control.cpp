@@ -32,6 +32,7 @@ bool IsInCity() { return LoadSceneManager::CurrentScene() == SceneName::MainMenu
 }  // namespace
 
 void DailyMissionControl::OnCreate() {
+    PlayerActions::OnPlayerAction.Add(this, CountAction);
     const auto& kinds = kEnumValues<DailyMissionName>;
     dailyMissionRandom = RandomNoRepeat<DailyMissionName>({kinds.begin(), kinds.end()});
     GameController::OnResetLocalGame.Add(this, [this] { StopDailyMissionSystem(); });
@@ -72,6 +73,15 @@ int DailyMissionControl::GetDiffcultLevel() {
 
 DailyMissionName DailyMissionControl::BuyTaskOf(ResourceType type) {
     return static_cast<DailyMissionName>(Index(buyFood) + Index(type));
+}
+
+void DailyMissionControl::CountAction(const PlayerAction& action) {
+    using enum PlayerActionKind;
+    switch (action.kind) {
+        case upgradeFactoryLevels: return ChangeDailyMissionValue(DailyMissionName::upgradeLevel, action.amount);
+        case mineDiamonds: return ChangeDailyMissionValue(DailyMissionName::farmDiamond, action.amount);
+        default: return;
+    }
 }
 
 void DailyMissionControl::ChangeDailyMissionValue(DailyMissionName missionName, int value) {

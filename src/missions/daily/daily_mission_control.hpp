@@ -2,6 +2,7 @@
 #pragma once
 
 #include "city/data/resources_data.hpp"
+#include "foundation/actions/player_action.hpp"
 #include "foundation/time/clock_manager.hpp"
 #include "foundation/util/random_no_repeat.hpp"
 #include "missions/data/daily_mission_data.hpp"
@@ -22,6 +23,7 @@ public:
 
     // What the player has done. It counts only while a task of that kind is running.
     static void ChangeDailyMissionValue(DailyMissionName missionName, int value);
+    static void CountAction(const PlayerAction& action);
     static DailyMissionName BuyTaskOf(ResourceType type);
 
     static bool IsDailyMissionUnlock();

@@ -5,6 +5,7 @@
 #include "foundation/app/game_controller.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "missions/progress/mission_notice.hpp"
+#include "missions/records/record_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 
@@ -24,6 +25,8 @@ const MainMissionChapterStats* CurrentStats() {
 }  // namespace
 
 void MissionDataManager::OnCreate() {
+    PlayerActions::OnPlayerAction.Add(this, CountAction);
+    PlayerActions::OnPlayerAction.Add(this, RecordManager::CountAction);
     GameController::OnResetLocalGame.Add(this, DropChapter);
     PullSourceManager::AfterUserDataReady.Add(this, [this] { InitMainMissionSystem(); });
 }
@@ -62,6 +65,15 @@ void MissionDataManager::UpgradeConstruction(const ConstructionType& constructio
 
 void MissionDataManager::BuyResource(ResourceHouseType houseType, int amount) {
     Count(Key(Kind::buyResource, Index(houseType)), amount);
+}
+
+void MissionDataManager::CountAction(const PlayerAction& action) {
+    using enum PlayerActionKind;
+    switch (action.kind) {
+        case upgradeFactoryLevels: return UpgradeFactoryDetail(action.detail, action.amount);
+        case mineDiamonds: return ExploitedDiamond(action.amount);
+        default: return;
+    }
 }
 
 void MissionDataManager::ActionOnChangeMainMissionValue(std::string_view missionType, int valueChange) {

@@ -5,6 +5,7 @@
 
 #include "city/data/construction_type.hpp"
 #include "engine/core/component.hpp"
+#include "foundation/actions/player_action.hpp"
 #include "missions/chapters/main_mission_chapter_base.hpp"
 #include "missions/data/daily_mission_data.hpp"
 #include "missions/data/main_mission_data.hpp"
@@ -50,6 +51,8 @@ public:
     static void GovernmentQuestion();
     static void StealSource();
     static void ActionOnChangeMainMissionValue(std::string_view missionType, int valueChange);
+    // Sends what the player did to the counters above.
+    static void CountAction(const PlayerAction& action);
 
     // Closes the chapter; GetMissionChapter then opens the next.
     void DoneMainMission();

@@ -65,6 +65,15 @@ void RecordManager::CheckRank(int newRank, int order) {
     OnChangeProgress(order);
 }
 
+void RecordManager::CountAction(const PlayerAction& action) {
+    RecordsData& totals = MissionDataManager::Instance->recordData;
+    using enum PlayerActionKind;
+    switch (action.kind) {
+        case upgradeFactoryLevels: return UpdateUpgradeFactoryRecord(totals.upgradeFactoryTimes += action.amount);
+        default: return;
+    }
+}
+
 void RecordManager::UpdateCommandRecord(int level) { CheckRank(GetRankCommandRecord(level), kCommand); }
 
 void RecordManager::UpdateConstructionRecord(int factoryNumber, int minTier) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/event.hpp"
+#include "foundation/actions/player_action.hpp"
 #include "foundation/number/number.hpp"
 
 namespace wk {
@@ -18,6 +19,9 @@ public:
     // Both pass the record's order. The second follows every update, whether the rank rose or not.
     static inline Event<int> OnChangeRecordRank;
     static inline Event<int> OnChangeProgress;
+
+    // What the player did, for the records that count it.
+    static void CountAction(const PlayerAction& action);
 
     static void UpdateCommandRecord(int level);
     static void UpdateConstructionRecord(int factoryNumber, int minTier);

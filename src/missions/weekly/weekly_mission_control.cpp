@@ -21,7 +21,16 @@ constexpr int kAnyZombieLevel = -1;
 
 }  // namespace
 
+void WeeklyMissionControl::CountAction(const PlayerAction& action) {
+    using enum PlayerActionKind;
+    switch (action.kind) {
+        case upgradeFactoryLevels: return UpgradeDetailFactoryWeekly(action.amount);
+        default: return;
+    }
+}
+
 void WeeklyMissionControl::OnCreate() {
+    PlayerActions::OnPlayerAction.Add(this, CountAction);
     GameController::OnResetLocalGame.Add(this, [this] { isWeeklyMissionDoneFlag = {}; });
     WorldClockManager::AfterInitDateFirstTime.Add(this, [this] { InitWeeklyMissionSystem(); });
     // The countdown stood still while the game was away.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "city/data/resources_data.hpp"
+#include "foundation/actions/player_action.hpp"
 #include "foundation/text/text_data.hpp"
 #include "foundation/time/clock_manager.hpp"
 #include "foundation/time/date.hpp"
@@ -62,6 +63,7 @@ public:
     static void GovernmentQuestionWeekly() { ActionOnChangeWeeklyMissionValue(kGovernmentQuestion, 1); }
     static void StealSourceWeekly() { ActionOnChangeWeeklyMissionValue(kStealSource, 1); }
     static void ActionOnChangeWeeklyMissionValue(int missionOrder, int valueChange);
+    static void CountAction(const PlayerAction& action);
 
     static bool CheckDoneWeeklyMission(int missionOrder);
     // Leads the player to where that mission is done. For the city.

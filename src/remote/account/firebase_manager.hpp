@@ -60,6 +60,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLateUpdate() override;
 
     bool MayPush() const;
     Task AutoSyncIE();

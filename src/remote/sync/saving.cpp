@@ -39,6 +39,11 @@ Task FirebaseManager::AutoSyncIE() {
     }
 }
 
+// What an action asked to keep at once goes only to the device; the periodic save takes it to the host.
+void FirebaseManager::OnLateUpdate() {
+    if (LocalDataManager::TakeSaveWanted() && isPlaying) SaveOnDevice();
+}
+
 void FirebaseManager::SaveOnDevice() {
     // Before the save gathers the records, so that what it starts is carried along.
     if (!Application::HasFocus()) LoginDialog::GrantWaitingLinkReward();

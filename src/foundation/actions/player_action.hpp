@@ -1,0 +1,70 @@
+// What the player did. Each action tells it once, after it has changed the records; the game's counters (missions,
+// records, companions' progress, analytics) listen here, so that no screen and no other manager calls them to count.
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "foundation/number/currency.hpp"
+
+namespace wk {
+
+// Each kind says what its detail and amount are. Append; the values are never stored.
+enum class PlayerActionKind {
+    // The city
+    upgradeFactoryLevels,  // detail: the FactoryUpgrade row; amount: levels
+    mineDiamonds,          // diamonds the mines gave, by product or by milestone; amount: diamonds
+    upgradeFactoryTier,    // detail: the tier it left
+    buyFactory,            // detail: the slot
+    buyAutoCollect,
+    buildBuilding,    // detail: the BuildingType
+    upgradeBuilding,  // detail: the BuildingType
+    upgradeResHouse,  // detail: the ResourceHouseType
+    buyResource,      // detail: the ResourceHouseType; amount: units
+    useTechCard,      // detail: the card's type
+    stopTechCard,     // detail: the card's type
+    sellTechCard,     // detail: the card's type
+
+    // Missions and rewards
+    claimMainMission,    // detail: the mission's order
+    claimChapter,        // detail: the chapter
+    claimDailyMission,   // amount: the multiple of the reward
+    claimDailyChest,     // detail: the chest
+    claimWeeklyMission,  // detail: the mission's order
+    claimWeeklyCoffer,   // detail: the coffer
+    claimLoginReward,    // detail: the day
+    claimVipReward,      // detail: the VIP level
+    answerGovernmentQuiz,
+};
+
+struct PlayerAction {
+    PlayerActionKind kind;
+    int detail = 0;
+    int amount = 1;
+};
+
+// Why an action will not run. The screen shows it; nothing has changed.
+struct Refusal {
+    enum Kind { none, shortage, locked, maxed, busy };
+
+    Refusal() = default;
+    Refusal(Kind kind) : kind(kind) {}  // NOLINT: `return Refusal::maxed;` reads best
+    static Refusal Shortage(Currency price) {
+        Refusal refusal(shortage);
+        refusal.missing = std::move(price);
+        return refusal;
+    }
+
+    explicit operator bool() const { return kind != none; }
+
+    Kind kind = none;
+    Currency missing;  // with a shortage: the price that cannot be paid
+};
+
+class PlayerActions {
+public:
+    static inline Event<const PlayerAction&> OnPlayerAction;
+
+    // Also asks for the save file to be written at the end of the frame, so that a kill loses nothing.
+    static void Tell(PlayerAction action);
+};
+
+}  // namespace wk
