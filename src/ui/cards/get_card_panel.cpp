@@ -52,7 +52,7 @@ void GetCardPanel::OnCreate() {
 void GetCardPanel::ShowCard(const CardList& cardDatas) {
     std::vector<QueuedCard> cards;
     for (const CardPtr& card : cardDatas)
-        if (card) cards.push_back({card});
+        if (card) cards.push_back({card, nullptr});
     if (cards.empty()) {
         // The caller may yet assign OnGetDone, and counts on it.
         Start(Master::WaitForEndOfFrame([this] { FinishIfIdle(); }));
@@ -167,12 +167,12 @@ void GetCardPanel::OffShowCard(bool isGetCard) {
 void GetCardPanel::GrantQueued() {
     for (;;) {
         const auto waiting = std::ranges::find(listCard, nullptr, &QueuedCard::shown);
-        if (waiting == listCard.end()) break;
+        if (waiting == listCard.end()) return;
         const CardPtr card = waiting->card;
         const Shown shown = waiting->shown = std::make_shared<CardShow>();
         *shown = card->Grant(1);
+        LocalDataManager::SaveSoon();
     }
-    LocalDataManager::SaveSoon();
 }
 
 void GetCardPanel::GrantShownIfPlain() {
