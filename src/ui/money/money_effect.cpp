@@ -52,7 +52,8 @@ void MoneyEffect::OnCreate() {
 }
 
 void MoneyEffect::PlayMoneyEffect(Currency currency, Vec2 start, int totalEmission) {
-    if (CurrencyDes(currency.type)) return PlayHeldMoneyEffect(CreditAndHold(std::move(currency)), start, totalEmission);
+    if (CurrencyDes(currency.type))
+        return PlayHeldMoneyEffect(CreditAndHold(std::move(currency)), start, totalEmission);
     UserAssetManager::Instance->AddCurrenciesUser(std::move(currency));
     LocalDataManager::SaveSoon();
 }

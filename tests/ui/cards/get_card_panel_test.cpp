@@ -167,9 +167,8 @@ protected:
 
 TEST_F(MoneyCardTest, IsInThePurseAtOnceAndOnTheCounterWhenItsCoinsLand) {
     const int before = Diamonds();
-    GetCardPanel::Instance->ShowCard(
-        {std::make_shared<CurrencyCard>(LevelCard::RARE, 120, CurrencyType::diamond),
-         std::make_shared<CurrencyCard>(LevelCard::RARE, 30, CurrencyType::diamond)});
+    GetCardPanel::Instance->ShowCard({std::make_shared<CurrencyCard>(LevelCard::RARE, 120, CurrencyType::diamond),
+                                      std::make_shared<CurrencyCard>(LevelCard::RARE, 30, CurrencyType::diamond)});
     RunFrames(1);
     EXPECT_EQ(Diamonds(), before + 150);
     EXPECT_EQ(Shown(), before);
