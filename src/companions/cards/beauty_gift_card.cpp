@@ -1,5 +1,6 @@
 #include "companions/data/beauty_gift_card.hpp"
 
+#include "companions/collection/beauty_data_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "ui/money/money_effect.hpp"
 
@@ -12,6 +13,13 @@ TextData BeautyGiftCard::GetInformationDescription() const {
 
 void BeautyGiftCard::AchiveCard(int, Vec2 position) const {
     MoneyEffect::Instance->PlayBeautyGiftEffect(giftType, ToInt(coefficientValue), position, kRewardIconCount);
+}
+
+CardShow BeautyGiftCard::Grant(int) const {
+    BeautyDataManager::Instance->AddBeautyGift(giftType, ToInt(coefficientValue));
+    return [type = giftType](Vec2 position) {
+        MoneyEffect::Instance->PlayBeautyGiftFlight(type, position, kRewardIconCount);
+    };
 }
 
 }  // namespace wk

@@ -17,6 +17,7 @@ public:
     void InCreaseCardValue(float increaseValue) override { AddWholeShare(increaseValue); }
     TextData GetInformationDescription() const override;
     void AchiveCard(int coeff, Vec2 position) const override;
+    CardShow Grant(int coeff) const override;
     std::shared_ptr<BeautyGiftCard> ShallowCopy() const { return std::make_shared<BeautyGiftCard>(*this); }
 
     CardBeautyGiftType giftType = CardBeautyGiftType::redHeart;

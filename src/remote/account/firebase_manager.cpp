@@ -15,7 +15,6 @@
 #include "story/video/video_player_manager.hpp"
 #include "ui/cards/get_card_panel.hpp"
 #include "ui/dialog/dialog.hpp"
-#include "ui/money/money_effect.hpp"
 
 namespace wk {
 namespace {
@@ -101,8 +100,6 @@ void FirebaseManager::OnSessionLost() {
 void FirebaseManager::LogOut() { Restart(logOut, LogOutIE()); }
 
 Task FirebaseManager::LogOutIE() {
-    // This push is the last this game gets, so coins still in the air go with it.
-    MoneyEffect::Instance->CreditPendingGrants();
     ShowSaving();
     const double deadline = Time::Real() + kLogOutPatienceSeconds;
     const Future<bool> pushed;

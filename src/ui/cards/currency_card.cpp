@@ -17,4 +17,10 @@ void CurrencyCard::AchiveCard(int coeff, Vec2 position) const {
     MoneyEffect::Instance->PlayMoneyEffect({currencyType, Amount(coeff)}, position, kRewardIconCount);
 }
 
+// The counter shows the money only when its coins land.
+CardShow CurrencyCard::Grant(int coeff) const {
+    const HeldMoney::Id hold = MoneyEffect::Instance->CreditAndHold({currencyType, Amount(coeff)});
+    return [hold](Vec2 position) { MoneyEffect::Instance->PlayHeldMoneyEffect(hold, position, kRewardIconCount); };
+}
+
 }  // namespace wk

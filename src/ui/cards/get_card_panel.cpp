@@ -3,7 +3,6 @@
 #include "battle/cards/heavy_tank_card_obj.hpp"
 #include "battle/data/heavy_tank_card.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/platform/application.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
@@ -41,12 +40,10 @@ void GetCardPanel::OnCreate() {
     LoadSceneManager::BeforeExitScene.Add(this, [this] {
         if (IsShowing() && !blurBgClickAble) GetAndShowNext(false);
     });
-    // Their rewards are recorded as claimed already, and this save may be the last.
-    LocalDataManager::OnBeforeSaveLocalData.Add(this, [this] {
-        if (!Application::HasFocus()) GrantWaitingCards();
-    });
+    // Those cards were the previous game's, and have nothing left to show.
     GameController::OnResetLocalGame.Add(this, [this] {
         listCard.clear();
+        currentShown = nullptr;
         OnGetDone = {};
         OffShowCard(false);
     });
@@ -55,15 +52,18 @@ void GetCardPanel::OnCreate() {
 void GetCardPanel::ShowCard(const CardList& cardDatas) {
     std::vector<QueuedCard> cards;
     for (const CardPtr& card : cardDatas)
-        if (card) cards.push_back({card});
+        if (card) cards.push_back({card, nullptr});
     if (cards.empty()) {
         // The caller may yet assign OnGetDone, and counts on it.
         Start(Master::WaitForEndOfFrame([this] { FinishIfIdle(); }));
         return;
     }
-    if (WouldATapGrant()) cards.push_back({currentCardData, isCurrentGranted});
+    if (WouldATapGrant()) cards.push_back({currentCardData, currentShown});
     listCard.insert(listCard.begin(), cards.begin(), cards.end());
     ShowNext();
+    GrantQueued();
+    // The caller may yet make the first a preview or a choice.
+    Start(Master::WaitForEndOfFrame([this] { GrantShownIfPlain(); }));
 }
 
 void GetCardPanel::GetAndShowNext(bool getCardOnTurnOff) {
@@ -77,7 +77,7 @@ void GetCardPanel::TakeAllCards() {
 
 void GetCardPanel::ShowNext() {
     currentCardData = listCard.front().card;
-    isCurrentGranted = listCard.front().isGranted;
+    currentShown = listCard.front().shown;
     listCard.pop_front();
     ShowSingleCard();
 }
@@ -146,25 +146,41 @@ void GetCardPanel::OnCardTurned() {
     BlockCanvas::Instance->blockGetCard->SetActive(false);
 }
 
-// The grant and the callback may each start another reveal, so this one is wound up before either runs.
+// The grant, what it shows and the callback may each start another reveal, so this one is wound up before any runs.
+// A card granted already shows it however it is taken away.
 void GetCardPanel::OffShowCard(bool isGetCard) {
     const CardPtr card = std::exchange(currentCardData, nullptr);
     if (!card) return;
+    const Shown shown = std::exchange(currentShown, nullptr);
     const Action onDone = listCard.empty() ? std::exchange(OnGetDone, {}) : Action();
     Hide();
-    if (isGetCard && !isCurrentGranted) card->AchiveCard(1, CardPosition());
+    if (shown) {
+        Call(*shown, CardPosition());
+    } else if (isGetCard) {
+        card->AchiveCard(1, CardPosition());
+        LocalDataManager::SaveSoon();
+    }
     Call(onDone);
 }
 
-// The cards stay on show. A grant may queue more of them, so each is looked for afresh.
-void GetCardPanel::GrantWaitingCards() {
-    const auto takeNext = [this]() -> CardPtr {
-        if (WouldATapGrant() && !std::exchange(isCurrentGranted, true)) return currentCardData;
-        for (QueuedCard& queued : listCard)
-            if (!std::exchange(queued.isGranted, true)) return queued.card;
-        return nullptr;
-    };
-    while (const CardPtr card = takeNext()) card->AchiveCard(1, CardPosition());
+// A grant may queue more cards, so the slot is filled in before it runs, and each card is looked for afresh.
+void GetCardPanel::GrantQueued() {
+    for (;;) {
+        const auto waiting = std::ranges::find(listCard, nullptr, &QueuedCard::shown);
+        if (waiting == listCard.end()) return;
+        const CardPtr card = waiting->card;
+        const Shown shown = waiting->shown = std::make_shared<CardShow>();
+        *shown = card->Grant(1);
+        LocalDataManager::SaveSoon();
+    }
+}
+
+void GetCardPanel::GrantShownIfPlain() {
+    if (!WouldATapGrant() || currentShown) return;
+    const CardPtr card = currentCardData;
+    const Shown shown = currentShown = std::make_shared<CardShow>();
+    *shown = card->Grant(1);
+    LocalDataManager::SaveSoon();
 }
 
 void GetCardPanel::Hide() {

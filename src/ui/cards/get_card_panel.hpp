@@ -1,5 +1,5 @@
-// The full-screen reveal that shows cards one by one, and grants each as the player taps it away.
-// If the game goes to the background or is closed first, they are all granted then.
+// The full-screen reveal that shows cards one by one. They are the player's as soon as they are queued, and what
+// they show of it, such as coins flying to the top bar, waits for the tap that takes each away.
 #pragma once
 
 #include <array>
@@ -21,12 +21,13 @@ public:
     static inline bool blurBgClickAble = true;
     static inline bool clickToGetCard = true;
 
-    // The first of them shows at once. A card that it interrupts comes back after them, unless it was only a preview
-    // or a choice.
+    // The first of them shows at once, and is granted at the end of the frame unless it has been made a preview or a
+    // choice by then; the others are granted now. A card that it interrupts comes back after them, unless it was only
+    // a preview or a choice.
     void ShowCard(const CardList& cardDatas);
     void ShowCard(CardPtr cardData) { ShowCard(CardList{std::move(cardData)}); }
     void GetAndShowNext(bool getCardOnTurnOff);
-    // Grants what is left to reveal, unseen. A choice is declined.
+    // Takes away what is left to reveal, unseen. A choice is declined.
     void TakeAllCards();
     bool IsShowing() const { return currentCardData != nullptr; }
     Vec2 CardPosition() const { return cardPos->WorldPosition(); }
@@ -51,9 +52,12 @@ public:
     Ref<KitButton> declineBtn;
 
 private:
+    // What is left to show of a card once it is granted; set before the grant runs, which may queue more cards.
+    using Shown = std::shared_ptr<CardShow>;
+
     struct QueuedCard {
         CardPtr card;
-        bool isGranted = false;
+        Shown shown;  // null while it is not granted
     };
 
     void OnBuild() override;
@@ -69,7 +73,8 @@ private:
     void OnCardTurned();
     void OffShowCard(bool isGetCard);
     bool WouldATapGrant() const { return IsShowing() && blurBgClickAble && clickToGetCard; }
-    void GrantWaitingCards();
+    void GrantQueued();
+    void GrantShownIfPlain();
     void StopEffects();
     void Hide();
     void FinishIfIdle();
@@ -77,7 +82,7 @@ private:
 
     std::deque<QueuedCard> listCard;
     CardPtr currentCardData;
-    bool isCurrentGranted = false;
+    Shown currentShown;
 
     Ref<Node> bgGetCard;
     Ref<Image> rays;

@@ -6,4 +6,10 @@ namespace wk {
 
 void ItemCardBase::SetupCard(CardObj& card) const { card.SetupCard(*this); }
 
+// Most kinds show nothing of it but the card.
+CardShow ItemCardBase::Grant(int coeff) const {
+    AchiveCard(coeff, {});
+    return {};
+}
+
 }  // namespace wk

@@ -16,6 +16,7 @@ public:
     void InCreaseCardValue(float increaseValue) override { AddWholeShare(increaseValue); }
     TextData GetInformationDescription() const override;
     void AchiveCard(int coeff, Vec2 position) const override;
+    CardShow Grant(int coeff) const override;
     std::shared_ptr<CurrencyCard> ShallowCopy() const { return std::make_shared<CurrencyCard>(*this); }
 
     // What it is worth just now.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ inline constexpr int kCardKindCount = 6;
 
 class CardObj;
 
+// What is left to show of a card once it is granted, from a world position.
+using CardShow = std::function<void(Vec2 position)>;
+
 class ItemCardBase {
 public:
     static constexpr std::array<std::string_view, 3> rareLevelName = {"R", "SR", "SSR"};
@@ -36,6 +40,8 @@ public:
     virtual TextData GetInformationDescription() const = 0;
     // Gives the card to the player. `coeff` multiplies currency and normal cards; effects start at the world position.
     virtual void AchiveCard(int coeff, Vec2 position) const = 0;
+    // The same, given now and shown later.
+    virtual CardShow Grant(int coeff) const;
 
     void SetupCard(CardObj& card) const;
 

@@ -2,7 +2,6 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
-#include "engine/platform/application.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
@@ -47,46 +46,73 @@ void MoneyEffect::OnBuild() {
 }
 
 void MoneyEffect::OnCreate() {
-    // That save may be the last. A save during play leaves the money to its coins, or the counter would move first.
-    LocalDataManager::OnBeforeSaveLocalData.Add(this, [this] {
-        if (!Application::HasFocus()) CreditPendingGrants();
-    });
-    LoadSceneManager::BeforeExitScene.Add(this, [this] {
-        CreditPendingGrants();
-        EndAllFlights();
-    });
+    LoadSceneManager::BeforeExitScene.Add(this, [this] { EndAllFlights(); });
     // That money was the previous game's.
     GameController::OnResetLocalGame.Add(this, [this] { EndAllFlights(); });
 }
 
 void MoneyEffect::PlayMoneyEffect(Currency currency, Vec2 start, int totalEmission) {
-    const CurrencyType type = currency.type;
-    if (!CurrencyDes(type)) return UserAssetManager::Instance->AddCurrenciesUser(std::move(currency));
-
-    PlayLaunchSound(type);
-    ExplosiveObjectsEffect& emitter =
-        Aim(start, CurrencyDes(type)->WorldPosition(), LoadSource::SmallIconCurrency(type));
-    emitter.totalEmission = totalEmission;
-    grantsInFlight.push_back({emitter, std::move(currency)});
-    const auto onTime = [type, hasBegun = std::make_shared<bool>()] {
-        if (!std::exchange(*hasBegun, true)) OnStartGetMoneyEffect(type);
-        PlayArrivalSound();
-    };
-    Launch(emitter, onTime, [this, &emitter] { Land(emitter); });
+    if (CurrencyDes(currency.type))
+        return PlayHeldMoneyEffect(CreditAndHold(std::move(currency)), start, totalEmission);
+    UserAssetManager::Instance->AddCurrenciesUser(std::move(currency));
+    LocalDataManager::SaveSoon();
 }
 
 void MoneyEffect::PlayCreditedMoneyEffect(const Currency& currency, Vec2 start, int totalEmission) {
+    if (CurrencyDes(currency.type)) PlayHeldMoneyEffect(Hold(currency), start, totalEmission);
+}
+
+HeldMoney::Id MoneyEffect::CreditAndHold(Currency currency) {
+    UserAssetManager& purse = *UserAssetManager::Instance;
     const CurrencyType type = currency.type;
-    if (!CurrencyDes(type)) return;
+    const Number before = purse.Balance(type);
+    // Held before it is credited, so that the counter does not move with the credit.
+    const HeldMoney::Id hold = held.Hold(currency);
+    purse.AddCurrenciesUser(std::move(currency));
+    // Energy stops at its ceiling, and only what came in is to show.
+    if (type == CurrencyType::energy) held.Trim(hold, purse.Balance(type).Subtract(before));
+    OnHeldChange(type);
+    LocalDataManager::SaveSoon();
+    return hold;
+}
+
+void MoneyEffect::PlayHeldMoneyEffect(HeldMoney::Id hold, Vec2 start, int totalEmission) {
+    if (!held.Has(hold)) return;
+    const Currency currency = held.Of(hold);
+    const CurrencyType type = currency.type;
+    if (!CurrencyDes(type)) return LetGo(hold);
+
     PlayLaunchSound(type);
     ExplosiveObjectsEffect& emitter =
         Aim(start, CurrencyDes(type)->WorldPosition(), LoadSource::SmallIconCurrency(type));
     emitter.totalEmission = totalEmission;
-    const auto onTime = [type, hasBegun = std::make_shared<bool>()] {
-        if (!std::exchange(*hasBegun, true)) OnStartGetMoneyEffect(type);
+    const int coins = std::max(totalEmission, 1);
+    const auto onTime = [this, hold, type, coins, coinsToCome = std::make_shared<int>(coins)] {
+        if (*coinsToCome == coins) OnStartGetMoneyEffect(type);
+        held.LetGoShare(hold, (*coinsToCome)--);
+        OnHeldChange(type);
         PlayArrivalSound();
     };
-    Launch(emitter, onTime, [currency] { OnDoneGetMoneyEffect(currency); });
+    Launch(emitter, onTime, [this, hold, currency] {
+        LetGo(hold);
+        OnDoneGetMoneyEffect(currency);
+    });
+}
+
+Number MoneyEffect::ShownBalance(CurrencyType type) const {
+    return UserAssetManager::Instance->Balance(type).Subtract(held.Held(type));
+}
+
+HeldMoney::Id MoneyEffect::Hold(const Currency& currency) {
+    const HeldMoney::Id hold = held.Hold(currency);
+    OnHeldChange(currency.type);
+    return hold;
+}
+
+void MoneyEffect::LetGo(HeldMoney::Id hold) {
+    const CurrencyType type = held.Of(hold).type;
+    held.LetGo(hold);
+    OnHeldChange(type);
 }
 
 void MoneyEffect::PlayEffect(Vec2 start, Vec2 end, Sprite icon, int totalEmission) {
@@ -99,6 +125,11 @@ void MoneyEffect::PlayEffect(Vec2 start, Vec2 end, Sprite icon, int totalEmissio
 void MoneyEffect::PlayBeautyGiftEffect(CardBeautyGiftType giftType, const Number& amount, Vec2 start,
                                        int totalEmission) {
     BeautyDataManager::Instance->AddBeautyGift(giftType, amount);
+    LocalDataManager::SaveSoon();
+    PlayBeautyGiftFlight(giftType, start, totalEmission);
+}
+
+void MoneyEffect::PlayBeautyGiftFlight(CardBeautyGiftType giftType, Vec2 start, int totalEmission) {
     if (!beautyGiftDesTrans) return;
     ExplosiveObjectsEffect& emitter =
         Aim(start, beautyGiftDesTrans->WorldPosition(), LoadSource::BeautyGiftSprite(giftType));
@@ -139,26 +170,10 @@ Vec2 MoneyEffect::ToCanvas(Vec2 worldPosition) const {
     return tempPos->placement.position;
 }
 
-void MoneyEffect::Land(const ExplosiveObjectsEffect& emitter) {
-    const auto found =
-        std::ranges::find_if(grantsInFlight, [&](const Grant& grant) { return &*grant.emitter == &emitter; });
-    const Grant grant = *found;
-    grantsInFlight.erase(found);
-    if (!grant.isCredited) UserAssetManager::Instance->AddCurrenciesUser(grant.currency);
-    OnDoneGetMoneyEffect(grant.currency);
-}
-
-// The icons fly on, empty.
-void MoneyEffect::CreditPendingGrants() {
-    // By index, since whoever hears of the money may send more on its way.
-    for (std::size_t i = 0; i < grantsInFlight.size(); ++i)
-        if (!std::exchange(grantsInFlight[i].isCredited, true))
-            UserAssetManager::Instance->AddCurrenciesUser(grantsInFlight[i].currency);
-}
-
 void MoneyEffect::EndAllFlights() {
-    grantsInFlight.clear();
     for (const auto& emitter : emitters) emitter->SetActive(false);
+    held.LetGoAll();
+    for (std::size_t type = 0; type < kEnumCount<CurrencyType>; ++type) OnHeldChange(static_cast<CurrencyType>(type));
 }
 
 }  // namespace wk

@@ -1,4 +1,5 @@
-// Flies rewards across the screen to where they belong. Money is credited when its last icon lands.
+// Flies rewards across the screen to where they belong. Money is in the purse before it flies, and its counter
+// catches up as the coins land.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include "engine/assets/sprite.hpp"
 #include "engine/core/node.hpp"
 #include "foundation/number/currency.hpp"
+#include "ui/money/held_money.hpp"
 
 namespace wk {
 
@@ -17,51 +19,52 @@ class ExplosiveObjectsEffect;
 class MoneyEffect : public Singleton<MoneyEffect> {
 public:
     static inline Event<CurrencyType> OnStartGetMoneyEffect;    // the first icon has landed
-    static inline Event<const Currency&> OnDoneGetMoneyEffect;  // the money has been credited
+    static inline Event<const Currency&> OnDoneGetMoneyEffect;  // the last icon has landed
+    static inline Event<CurrencyType> OnHeldChange;             // a counter has more, or less, to show
 
     Ref<Node> beautyGiftDesTrans;  // the player's avatar, while the city shows one
 
     void SetCurrencyDes(CurrencyType type, Node& trans) { CurrencyDes(type) = &trans; }
     void SetOffCurrencyDes(CurrencyType type) { CurrencyDes(type) = nullptr; }
 
-    // Credits at once when the currency has no counter. A flight cut short by a scene change or by going to the
-    // background is still credited, once.
+    // Credits at once, and flies when the currency has a counter.
     void PlayMoneyEffect(Currency currency, Vec2 start, int totalEmission);
-    // For money that is in the purse already.
+    // The same for money that the caller has credited already.
     void PlayCreditedMoneyEffect(const Currency& currency, Vec2 start, int totalEmission);
+    // Credits at once, and keeps it off the counter until PlayHeldMoneyEffect flies it in.
+    HeldMoney::Id CreditAndHold(Currency currency);
+    // Nothing flies for a hold that a change of scene has let go of already.
+    void PlayHeldMoneyEffect(HeldMoney::Id hold, Vec2 start, int totalEmission);
     // Grants nothing.
     void PlayEffect(Vec2 start, Vec2 end, Sprite icon, int totalEmission);
     // Grants the gifts first.
     void PlayBeautyGiftEffect(CardBeautyGiftType giftType, const Number& amount, Vec2 start, int totalEmission);
+    // Gifts granted already.
+    void PlayBeautyGiftFlight(CardBeautyGiftType giftType, Vec2 start, int totalEmission);
     // These two grant nothing themselves. `onDone` is dropped if the scene is left first.
     void PlayBonusSoldierEffect(Vec2 start, Vec2 end, Sprite icon, Action onDone);
     void PlaySnowFlakeEffect(Vec2 start, Vec2 end, Sprite icon, Action onDone);
 
-    // Before a save that may be the last. The icons fly on, empty.
-    void CreditPendingGrants();
+    // What a counter shows: the balance less what is still on its way to it.
+    Number ShownBalance(CurrencyType type) const;
 
 private:
-    struct Grant {
-        Ref<ExplosiveObjectsEffect> emitter;
-        Currency currency;
-        bool isCredited = false;
-    };
-
     void OnBuild() override;
     void OnCreate() override;
 
     Ref<Node>& CurrencyDes(CurrencyType type) { return currencyDesTrans[static_cast<std::size_t>(type)]; }
+    HeldMoney::Id Hold(const Currency& currency);
+    void LetGo(HeldMoney::Id hold);
     ExplosiveObjectsEffect& GetObjectPool();
     ExplosiveObjectsEffect& Aim(Vec2 start, Vec2 end, Sprite icon);
     Vec2 ToCanvas(Vec2 worldPosition) const;
     void EndAllFlights();
-    void Land(const ExplosiveObjectsEffect& emitter);
 
     std::array<Ref<Node>, kEnumCount<CurrencyType>> currencyDesTrans;
     Ref<Node> canvas;
     Ref<Node> tempPos;
     std::vector<Ref<ExplosiveObjectsEffect>> emitters;  // the inactive ones are free
-    std::vector<Grant> grantsInFlight;
+    HeldMoney held;
 };
 
 }  // namespace wk

@@ -22,6 +22,9 @@ void ResourceView::OnCreate() {
     UserAssetManager::OnLostCurrency.Add(this, [this](const Currency& lost) { OnLostCurrency(lost); });
     MoneyEffect::OnStartGetMoneyEffect.Add(this, [this](CurrencyType coming) { OnStartGetMoneyEffect(coming); });
     MoneyEffect::OnDoneGetMoneyEffect.Add(this, [this](const Currency& gained) { OnDoneGetMoneyEffect(gained); });
+    MoneyEffect::OnHeldChange.Add(this, [this](CurrencyType changed) {
+        if (changed == type) ShowAmount();
+    });
     rec->onClick.Add(this, [this] { NoticeText::Instance->ShowCurrencies(type); });
     addedMoneyText->SetActive(false);
     moneyIcon->sprite = LoadSource::SmallIconCurrency(type);
@@ -39,13 +42,23 @@ void ResourceView::OnDestroy() {
     if (MoneyEffect::Instance) MoneyEffect::Instance->SetOffCurrencyDes(type);
 }
 
-void ResourceView::ShowAmount() { moneyText->SetText(UserAssetManager::Instance->Balance(type).DisplayNumber()); }
+// Money still in the air shows as it lands.
+bool ResourceView::ShowAmount() {
+    Number amount = MoneyEffect::Instance->ShownBalance(type);
+    moneyText->SetText(amount.DisplayNumber());
+    const bool isChanged = amount != shownAmount;
+    shownAmount = std::move(amount);
+    return isChanged;
+}
 
-void ResourceView::ActionOnCurrenciesChange(CurrencyType changed) {
-    if (changed != type) return;
-    ShowAmount();
+void ResourceView::Blink() {
     Tweens::Kill(moneyText->node());
     DOTweenManager::ScaleBlinkEffect(moneyText->node());
+}
+
+// A credit whose coins are yet to land changes nothing on show.
+void ResourceView::ActionOnCurrenciesChange(CurrencyType changed) {
+    if (changed == type && ShowAmount()) Blink();
 }
 
 void ResourceView::OnStartGetMoneyEffect(CurrencyType currencyType) {
@@ -56,6 +69,7 @@ void ResourceView::OnStartGetMoneyEffect(CurrencyType currencyType) {
 void ResourceView::OnDoneGetMoneyEffect(const Currency& currency) {
     if (currency.type != type) return;
     for (const auto& glow : earnPar) glow->Stop();
+    Blink();
     ShowAddedMoney(currency.amount, true);
 }
 

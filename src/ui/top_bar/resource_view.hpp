@@ -28,7 +28,9 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void ShowAmount();
+    // True when it differs from what was on show.
+    bool ShowAmount();
+    void Blink();
     void ActionOnCurrenciesChange(CurrencyType changed);
     void OnStartGetMoneyEffect(CurrencyType currencyType);
     void OnDoneGetMoneyEffect(const Currency& currency);
@@ -40,6 +42,7 @@ private:
     Ref<Text> addedMoneyText;
     std::array<Ref<ParticleSystem>, 2> earnPar;
     TaskHandle animAddedMoney;
+    Number shownAmount;
 };
 
 }  // namespace wk

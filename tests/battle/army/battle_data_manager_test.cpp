@@ -42,7 +42,7 @@ std::vector<int> ShownOrders() {
     return orders;
 }
 
-TEST_F(ArmyGame, AllSixKindsOfCardAreGrantedThroughTheReveal) {
+TEST_F(ArmyGame, AllSixKindsOfCardAreGrantedOnceThroughTheReveal) {
     using enum LevelCard;
     Boot();
     GetCardPanel::Instance->ShowCard({std::make_shared<TechCard>(RARE, 18, 450, CardTechType::decreaseUpgradeMoney),
@@ -51,21 +51,23 @@ TEST_F(ArmyGame, AllSixKindsOfCardAreGrantedThroughTheReveal) {
                                       std::make_shared<BeautyCard>(4),
                                       std::make_shared<BeautyGiftCard>(RARE, 3, CardBeautyGiftType::sapphire),
                                       std::make_shared<HeavyTankCard>(kScorpion)});
-    for (int card = 0; card < kCardKindCount; ++card) {
-        EXPECT_THAT(Army().Tanks(), IsEmpty());
-        Play("wait 1\ntap 621 1270");
-    }
+    const auto expectAllSix = [] {
+        const TechsData& techs = TechDataManager::Instance->data;
+        EXPECT_EQ(techs.listCardBuffStore.size() + techs.listCurrentTech.size(), 1u);
+        EXPECT_EQ(UserAssetManager::Instance->Balance(CurrencyType::diamond), Number(120));
+        EXPECT_EQ(UserAssetManager::Instance->data.currentExp, Number(30));
+        EXPECT_TRUE(BeautyDataManager::Instance->data.GetBeauty(4));
+        EXPECT_EQ(BeautyDataManager::Instance->data.GetItemAmount(CardBeautyGiftType::sapphire), Number(3));
+        ASSERT_THAT(Army().Tanks(), SizeIs(1));
+        EXPECT_THAT(*Army().Tanks()[0].data, FieldsAre(kScorpion, 0, 3, true, Each(Number())));
+    };
+    RunFrames(1);
+    expectAllSix();  // before the first tap
+    for (int card = 0; card < kCardKindCount; ++card) Play("wait 1\ntap 621 1270");
     RunSeconds(4);
 
     EXPECT_FALSE(GetCardPanel::Instance->IsShowing());
-    const TechsData& techs = TechDataManager::Instance->data;
-    EXPECT_EQ(techs.listCardBuffStore.size() + techs.listCurrentTech.size(), 1u);
-    EXPECT_EQ(UserAssetManager::Instance->Balance(CurrencyType::diamond), Number(120));
-    EXPECT_EQ(UserAssetManager::Instance->data.currentExp, Number(30));
-    EXPECT_TRUE(BeautyDataManager::Instance->data.GetBeauty(4));
-    EXPECT_EQ(BeautyDataManager::Instance->data.GetItemAmount(CardBeautyGiftType::sapphire), Number(3));
-    ASSERT_THAT(Army().Tanks(), SizeIs(1));
-    EXPECT_THAT(*Army().Tanks()[0].data, FieldsAre(kScorpion, 0, 3, true, Each(Number())));
+    expectAllSix();
 }
 
 TEST_F(ArmyGame, EveryKindHasItsAvatars) {

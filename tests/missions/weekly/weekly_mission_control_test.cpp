@@ -66,7 +66,7 @@ TEST_F(WeeklyMissions, ThisWeeksCofferIsFreeAMissedOneCostsAVideoAndLaterOnesOnl
 
     ASSERT_TRUE(Play("tap coffer0/button\nwait 1\ntap normalBtn\nwait 1"));
     EXPECT_THAT(status, ElementsAre(0, 0, 0, 0));
-    ASSERT_TRUE(Play("tap videoBtn\nwait 1\nexpect /userAssetData/listCurrency/1 == 0"));
+    ASSERT_TRUE(Play("tap videoBtn\nwait 1\nexpect /userAssetData/listCurrency/1 == 250"));
     for (int card = 0; card < 3; ++card) ASSERT_TRUE(Play("wait 2\ntap 621 1104"));
     ASSERT_TRUE(Play("wait 3\nexpect /userAssetData/listCurrency/1 == 250"));
     EXPECT_THAT(status, ElementsAre(2, 0, 0, 0));
