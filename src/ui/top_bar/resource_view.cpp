@@ -56,9 +56,14 @@ void ResourceView::Blink() {
     DOTweenManager::ScaleBlinkEffect(moneyText->node());
 }
 
-// A credit whose coins are yet to land changes nothing on show.
+// A credit whose coins are yet to land changes nothing on show. Its coins may be sent on their way after the credit,
+// in the same frame, so the counter waits for the frame's end.
 void ResourceView::ActionOnCurrenciesChange(CurrencyType changed) {
-    if (changed == type && ShowAmount()) Blink();
+    if (changed == type) isBalanceChanged = true;
+}
+
+void ResourceView::OnLateUpdate() {
+    if (std::exchange(isBalanceChanged, false) && ShowAmount()) Blink();
 }
 
 void ResourceView::OnStartGetMoneyEffect(CurrencyType currencyType) {

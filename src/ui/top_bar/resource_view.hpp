@@ -25,6 +25,7 @@ private:
     void OnBuild() override;
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -43,6 +44,7 @@ private:
     std::array<Ref<ParticleSystem>, 2> earnPar;
     TaskHandle animAddedMoney;
     Number shownAmount;
+    bool isBalanceChanged = false;  // shown at the end of the frame, once whatever flies has been held back
 };
 
 }  // namespace wk
