@@ -24,7 +24,10 @@ void GAManager::LogEvent(std::string_view name, const std::vector<Analytics::Par
 }
 
 void GAManager::CountAction(const PlayerAction& action) {
+    using enum PlayerActionKind;
     switch (action.kind) {
+        case buyFactory: return TrackBuyFactory(action.detail);
+        case buyAutoCollect: return TrackAutoCollect();
         default: return;
     }
 }

@@ -72,6 +72,8 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
     switch (action.kind) {
         case upgradeFactoryLevels: return UpgradeFactoryDetail(action.detail, action.amount);
         case mineDiamonds: return ExploitedDiamond(action.amount);
+        case upgradeFactoryTier: return UpgradeFactoryTier(action.detail, 1);
+        case buyFactory: return BuyFactory(1);
         default: return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
@@ -23,6 +24,8 @@ constexpr std::array<Difficulty, 3> kDifficulties{{{"Normal", 0, 3}, {"Hard", 4,
 const ShortCutNumber& MileStone(int order, int rank) {
     return PullSourceManager::commonData.recordsStats[order].mileStone[rank];
 }
+
+const GoldFactoryDataManager& Mine() { return *GoldFactoryDataManager::Instance; }
 
 int& SavedRank(int order) { return MissionDataManager::Instance->recordData.recordRanks[order]; }
 
@@ -70,6 +73,9 @@ void RecordManager::CountAction(const PlayerAction& action) {
     using enum PlayerActionKind;
     switch (action.kind) {
         case upgradeFactoryLevels: return UpdateUpgradeFactoryRecord(totals.upgradeFactoryTimes += action.amount);
+        case upgradeFactoryTier: return UpdateConstructionRecord(Mine().NumberFactory(), Mine().MinTier());
+        // Not yet counting the new factory: its slot is the number owned before, all of them below the top.
+        case buyFactory: return UpdateConstructionRecord(action.detail, 0);
         default: return;
     }
 }

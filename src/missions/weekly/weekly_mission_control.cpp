@@ -25,6 +25,7 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
     using enum PlayerActionKind;
     switch (action.kind) {
         case upgradeFactoryLevels: return UpgradeDetailFactoryWeekly(action.amount);
+        case upgradeFactoryTier: return UpgradeTierFactoryWeekly();
         default: return;
     }
 }
