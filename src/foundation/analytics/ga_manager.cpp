@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "city/buildings/building_data_manager.hpp"
+#include "city/resources/resources_data_manager.hpp"
 #include "companions/data/beauty_gift_card.hpp"
 #include "foundation/actions/player_action.hpp"
 #include "foundation/app/debug_manager.hpp"
@@ -28,6 +30,14 @@ void GAManager::CountAction(const PlayerAction& action) {
     switch (action.kind) {
         case buyFactory: return TrackBuyFactory(action.detail);
         case buyAutoCollect: return TrackAutoCollect();
+        case upgradeBuilding: {
+            const auto type = static_cast<BuildingType>(action.detail);
+            return TrackUpgradeConstruction(type, BuildingDataManager::Instance->data.UpgradeNumber(type));
+        }
+        case upgradeResHouse: {
+            const auto type = static_cast<ResourceHouseType>(action.detail);
+            return TrackUpgradeConstruction(type, ResourcesDataManager::Instance->data.UpgradeNumber(type));
+        }
         default: return;
     }
 }

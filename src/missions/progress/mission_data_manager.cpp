@@ -74,6 +74,9 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
         case mineDiamonds: return ExploitedDiamond(action.amount);
         case upgradeFactoryTier: return UpgradeFactoryTier(action.detail, 1);
         case buyFactory: return BuyFactory(1);
+        case buildBuilding: return BuildTowerMission(static_cast<BuildingType>(action.detail));
+        case upgradeBuilding: return UpgradeConstruction(static_cast<BuildingType>(action.detail));
+        case upgradeResHouse: return UpgradeConstruction(static_cast<ResourceHouseType>(action.detail));
         default: return;
     }
 }

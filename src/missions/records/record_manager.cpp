@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/buildings/building_data_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -76,6 +77,9 @@ void RecordManager::CountAction(const PlayerAction& action) {
         case upgradeFactoryTier: return UpdateConstructionRecord(Mine().NumberFactory(), Mine().MinTier());
         // Not yet counting the new factory: its slot is the number owned before, all of them below the top.
         case buyFactory: return UpdateConstructionRecord(action.detail, 0);
+        case upgradeBuilding:
+            if (action.detail != Index(BuildingType::MainBuilding)) return;
+            return UpdateCommandRecord(BuildingDataManager::Instance->data.UpgradeNumber(BuildingType::MainBuilding));
         default: return;
     }
 }

@@ -26,6 +26,8 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
     switch (action.kind) {
         case upgradeFactoryLevels: return UpgradeDetailFactoryWeekly(action.amount);
         case upgradeFactoryTier: return UpgradeTierFactoryWeekly();
+        case upgradeBuilding:
+        case upgradeResHouse: return UpgradeConstructionWeekly();
         default: return;
     }
 }
