@@ -80,6 +80,9 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
     switch (action.kind) {
         case upgradeFactoryLevels: return ChangeDailyMissionValue(DailyMissionName::upgradeLevel, action.amount);
         case mineDiamonds: return ChangeDailyMissionValue(DailyMissionName::farmDiamond, action.amount);
+        case buyResource:
+            return ChangeDailyMissionValue(BuyTaskOf(ResourceOf(static_cast<ResourceHouseType>(action.detail))),
+                                           action.amount);
         default: return;
     }
 }

@@ -77,6 +77,7 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
         case buildBuilding: return BuildTowerMission(static_cast<BuildingType>(action.detail));
         case upgradeBuilding: return UpgradeConstruction(static_cast<BuildingType>(action.detail));
         case upgradeResHouse: return UpgradeConstruction(static_cast<ResourceHouseType>(action.detail));
+        case buyResource: return BuyResource(static_cast<ResourceHouseType>(action.detail), action.amount);
         default: return;
     }
 }

@@ -80,6 +80,9 @@ void RecordManager::CountAction(const PlayerAction& action) {
         case upgradeBuilding:
             if (action.detail != Index(BuildingType::MainBuilding)) return;
             return UpdateCommandRecord(BuildingDataManager::Instance->data.UpgradeNumber(BuildingType::MainBuilding));
+        case buyResource:
+            totals.boughtResource.AddNumberSelf(Number(action.amount));
+            return UpdateResourceRecord(totals.boughtResource);
         default: return;
     }
 }

@@ -28,6 +28,8 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
         case upgradeFactoryTier: return UpgradeTierFactoryWeekly();
         case upgradeBuilding:
         case upgradeResHouse: return UpgradeConstructionWeekly();
+        case buyResource:
+            return BuyResourceWeekly(ResourceOf(static_cast<ResourceHouseType>(action.detail)), action.amount);
         default: return;
     }
 }
