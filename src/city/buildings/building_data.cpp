@@ -4,7 +4,6 @@
 #include "city/buildings/building_data_manager.hpp"
 #include "city/data/level_limit.hpp"
 #include "engine/math/scalar.hpp"
-#include "missions/records/record_manager.hpp"
 
 namespace wk {
 
@@ -15,7 +14,6 @@ int BuildingData::UpgradeNumber(BuildingType type) const {
 void BuildingData::UpgradeBuilding(BuildingType type) {
     ++upgradeNumber[BuildingDataManager::GetIndexUpgradeBuilding(type)];
     UpdateEffectBuilding(type);
-    if (type == BuildingType::MainBuilding) RecordManager::UpdateCommandRecord(UpgradeNumber(type));
 }
 
 float BuildingData::EffectBuilding(BuildingType type, int delta) const {

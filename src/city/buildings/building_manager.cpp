@@ -1,8 +1,8 @@
 #include "city/buildings/building_manager.hpp"
 
 #include "battle/army/battle_data_manager.hpp"
-#include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff.hpp"
+#include "city/buildings/build_building.hpp"
 #include "city/buildings/build_construction_control.hpp"
 #include "city/buildings/building_data_manager.hpp"
 #include "city/buildings/construction_manager.hpp"
@@ -11,19 +11,17 @@
 #include "engine/math/rounding.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/util/master.hpp"
-#include "missions/progress/mission_data_manager.hpp"
-#include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
 #include "ui/notice/coming_soon.hpp"
 #include "ui/notice/notice_text.hpp"
+#include "ui/notice/refusal_notice.hpp"
 #include "ui/panel/full_size_panel.hpp"
 
 namespace wk {
 namespace {
 
 constexpr char kTowerNote[] = "tower";
-constexpr float kActionsPerBuilding = 10;  // in experience
 
 }  // namespace
 
@@ -106,17 +104,17 @@ void BuildingManager::OnClickBuildTw() {
 void BuildingManager::OnClickBuyBuilding() {
     if (!site) return;
     PlaySound("build_confirm");
+    const BuildBuilding action{twType};
+    if (const Refusal refusal = Check(action)) return ShowRefusal(refusal);
     BotViewPanel::Instance->OnClickCloseBotViewPanel();
+    Execute(action);
     BuildTw([] { NoticeText::Instance->ShowCompleteConstruct(); });
 }
 
-// The record changes at once. The hammering only shows it, and may be cut short.
+// The record has changed already. The hammering only shows it, and may be cut short.
 void BuildingManager::BuildTw(Action onDone) {
     AnimBuildTwControl& bought = *std::exchange(site, {});
-    BuildingDataManager::Instance->SetBuildingDoneData(twType);
     bought.AnimBuild(AnimBuildTwControl::kUsualStrokes, [this] { SetupTw(); }, std::move(onDone));
-    MissionDataManager::BuildTowerMission(twType);
-    UserAssetManager::Instance->AddExp(PullSourceManager::commonData.actionExp.Multiply(kActionsPerBuilding));
 }
 
 TextData BuildingManager::DescripEffect() const {

@@ -3,43 +3,19 @@
 #include <fmt/format.h>
 
 #include "city/assets/user_asset_manager.hpp"
-#include "city/buildings/building_data_manager.hpp"
 #include "city/buildings/building_manager.hpp"
+#include "city/buildings/buy_construction_level.hpp"
 #include "city/buildings/construction_manager.hpp"
 #include "city/buildings/construction_requirements.hpp"
 #include "city/buildings/upgrade_lv_tw.hpp"
 #include "city/resources/resource_house_manager_base.hpp"
-#include "city/resources/resources_data_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
-#include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
-#include "missions/progress/mission_data_manager.hpp"
-#include "missions/weekly/weekly_mission_control.hpp"
+#include "ui/notice/refusal_notice.hpp"
 
 namespace wk {
-namespace {
-
-Number PriceOf(ConstructionType construction, CurrencyType currencyType) {
-    return construction.isResHouse
-               ? ResourcesDataManager::Instance->UpgradeHousePrice(currencyType, construction.houseType)
-               : BuildingDataManager::Instance->UpgradePrice(currencyType, construction.buildingType);
-}
-
-void RaiseLevel(ConstructionType construction) {
-    if (construction.isResHouse) {
-        ResourcesData& houses = ResourcesDataManager::Instance->data;
-        houses.UpgradeResourceHouse(construction.houseType);
-        GAManager::TrackUpgradeConstruction(construction.houseType, houses.UpgradeNumber(construction.houseType));
-    } else {
-        BuildingData& buildings = BuildingDataManager::Instance->data;
-        buildings.UpgradeBuilding(construction.buildingType);
-        GAManager::TrackUpgradeConstruction(construction.buildingType,
-                                            buildings.UpgradeNumber(construction.buildingType));
-    }
-}
-
-}  // namespace
 
 void Dialog::OpenUpgradedConstructionDialog(UpgradeLvTw& upgradeLv, Action onSetupDialog, Action onCloseDialog) {
     PlayClick();
@@ -67,7 +43,7 @@ void UpgradedConstructionDialog::SetupDialog(UpgradeLvTw& upgradeLv) {
     }
     UpdateRequireAndPrice(construction);
     for (std::size_t i = 0; i < buyBtn.size(); ++i)
-        buyBtn[i]->onClick.Set(&upgradeLv, [this, &upgradeLv, price = prices[i]] { OnClickBuyBtn(upgradeLv, price); });
+        buyBtn[i]->onClick.Set(&upgradeLv, [this, &upgradeLv, i] { OnClickBuyBtn(upgradeLv, kCurrencies[i]); });
 }
 
 void UpgradedConstructionDialog::SetInfor(const UpgradeLvTw& upgradeLv) {
@@ -101,7 +77,7 @@ void UpgradedConstructionDialog::UpdateRequireAndPrice(ConstructionType construc
                          ConstructionManager::LevelWord(ConstructionManager::LevelConstruction(required) + 1))});
     }
     for (std::size_t i = 0; i < buyBtn.size(); ++i) {
-        prices[i] = {kCurrencies[i], PriceOf(construction, kCurrencies[i])};
+        prices[i] = Offer(BuyConstructionLevel{construction, kCurrencies[i]});
         buyBtn[i]->price->SetText(prices[i].amount.DisplayNumber());
         buyBtn[i]->SetInteractable(isEligibleUpgrade);
     }
@@ -115,13 +91,17 @@ void UpgradedConstructionDialog::UpdateBtnColor() {
     }
 }
 
-void UpgradedConstructionDialog::OnClickBuyBtn(UpgradeLvTw& upgradeLv, const Currency& price) {
-    if (UserAssetManager::Instance->SubtractCurrenciesUser(price, true, true)) UpgradeConstruction(upgradeLv);
+void UpgradedConstructionDialog::OnClickBuyBtn(UpgradeLvTw& upgradeLv, CurrencyType currency) {
+    const BuyConstructionLevel action{upgradeLv.constructionType, currency};
+    if (const Refusal refusal = Check(action)) return ShowRefusal(refusal);
+    Execute(action);
+    MusicGlobal::Instance->PlayBuySound();
+    UpgradeConstruction(upgradeLv);
 }
 
+// The level has risen already.
 void UpgradedConstructionDialog::UpgradeConstruction(UpgradeLvTw& upgradeLv) {
     NoticeEffectManager::Instance->SetUpgradeEffect(*upgradeEffectPos, MainMenuControl::Instance->upgradeEffect2);
-    RaiseLevel(upgradeLv.constructionType);
     SetupDialog(upgradeLv);
     upgradeLv.UpdateLv();
 
@@ -130,8 +110,6 @@ void UpgradedConstructionDialog::UpgradeConstruction(UpgradeLvTw& upgradeLv) {
         DOTweenManager::ScaleBlinkEffect(block.currentValueText->node());
         DOTweenManager::ScaleBlinkEffect(block.nextValueText->node());
     }
-    MissionDataManager::UpgradeConstruction(upgradeLv.constructionType);
-    WeeklyMissionControl::UpgradeConstructionWeekly();
 }
 
 }  // namespace wk

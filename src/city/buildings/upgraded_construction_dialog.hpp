@@ -36,7 +36,7 @@ private:
     void SetInfor(const UpgradeLvTw& upgradeLv);
     void UpdateUpgradeDetail(const std::vector<UpgradeDetail>& rows);
     void UpdateRequireAndPrice(ConstructionType construction);
-    void OnClickBuyBtn(UpgradeLvTw& upgradeLv, const Currency& price);
+    void OnClickBuyBtn(UpgradeLvTw& upgradeLv, CurrencyType currency);
     void UpgradeConstruction(UpgradeLvTw& upgradeLv);
 
     Ref<Image> constructionAva;

@@ -10,10 +10,7 @@ namespace {
 
 using Mine = GoldFactoryDataManager;
 
-FactoryEngine* EngineAt(int slot) {
-    const auto& engines = Mine::Instance->listFactories;
-    return slot >= 0 && slot < std::ssize(engines) ? engines[slot].get() : nullptr;
-}
+FactoryEngine* EngineAt(int slot) { return Mine::Instance->EngineAt(slot); }
 
 }  // namespace
 

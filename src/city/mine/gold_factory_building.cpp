@@ -1,24 +1,20 @@
 // The part of GoldFactoryControl that sells a site and hammers a factory up.
-#include "city/assets/user_asset_manager.hpp"
 #include "city/buildings/build_construction_control.hpp"
+#include "city/mine/buy_gold_factory.hpp"
 #include "city/mine/gold_factory_control.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_control.hpp"
 #include "city/sheet/buy_building_bot_view_panel.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "foundation/analytics/ga_manager.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
-#include "missions/progress/mission_data_manager.hpp"
-#include "missions/records/record_manager.hpp"
-#include "remote/tables/pull_source_manager.hpp"
 #include "ui/notice/notice_text.hpp"
+#include "ui/notice/refusal_notice.hpp"
 
 namespace wk {
 namespace {
 
 constexpr float kFadeInTime = 1;
-constexpr float kActionsPerBuild = 10;  // in experience
 
 }  // namespace
 
@@ -33,35 +29,27 @@ void GoldFactoryControl::OnClickBuildBtn() {
     if (!isForSale) return;
     PlaySound("09_NewFactory");
     const int slot = orderNumberOfGoldFactory;
-    const int unlockLevel = PullSourceManager::commonData.factoriesStats.factoryStats[slot].unlockLevel;
     const auto& prices = GoldMineControl::Instance->priceOfFactory;
-    BotViewPanel::Instance->OpenBuildFactory(node(), prices, tier, slot, unlockLevel);
+    BotViewPanel::Instance->OpenBuildFactory(node(), prices, tier, slot, UnlockLevel(BuyGoldFactory{slot}));
     for (const CurrencyType type : {CurrencyType::gold, CurrencyType::diamond}) {
-        const auto buy = [this, type, price = prices[Index(type)], unlockLevel] {
-            BuyFactory(type, price, unlockLevel);
-        };
+        const auto buy = [this, type] { BuyFactory(type); };
         BuyBuildingBotViewPanel::Instance->buyFactoryBtn[Index(type)]->onClick.Set(this, buy);
     }
 }
 
-void GoldFactoryControl::BuyFactory(CurrencyType currencyType, const Number& price, int unlockLevel) {
+void GoldFactoryControl::BuyFactory(CurrencyType currencyType) {
     if (!isForSale) return;
     PlaySound("build_confirm");
-    UserAssetManager& purse = *UserAssetManager::Instance;
-    if (purse.data.level < unlockLevel)
-        return NoticeText::Instance->ShowFlashText("general", "unlock", {std::to_string(unlockLevel + 1)});
-    if (!purse.SubtractCurrenciesUser({currencyType, price}, true, true)) return;
-
+    const BuyGoldFactory action{orderNumberOfGoldFactory, currencyType};
+    if (const Refusal refusal = Check(action)) {
+        if (refusal.kind != Refusal::locked) return ShowRefusal(refusal);
+        return NoticeText::Instance->ShowFlashText("general", "unlock", {std::to_string(UnlockLevel(action) + 1)});
+    }
+    FactoryEngine& engine = *Execute(action);
+    MusicGlobal::Instance->PlayBuySound();
     isForSale = false;
-    GoldFactoryDataManager& mine = *GoldFactoryDataManager::Instance;
-    RecordManager::UpdateConstructionRecord(mine.NumberFactory(), mine.MinTier());
-    FactoryEngine& engine = mine.AddAndRunFactory();
-
     BotViewPanel::Instance->OnClickCloseBotViewPanel();
     Build(engine);
-    purse.AddExp(PullSourceManager::commonData.actionExp.Multiply(kActionsPerBuild));
-    MissionDataManager::BuyFactory(1);
-    GAManager::TrackBuyFactory(orderNumberOfGoldFactory);
 }
 
 void GoldFactoryControl::Build(FactoryEngine& engine) {

@@ -68,7 +68,7 @@ void GoldFactoryControl::SetupFactory(FactoryEngine& engine) {
 
 void GoldFactoryControl::RemoveFactory() {
     if (!std::exchange(isActive, false)) return;
-    std::exchange(factoryEngine, nullptr)->StopOperationOfFactory();
+    factoryEngine = nullptr;
     StopAnimNoticeCapacity();
     animFactory->RemoveFactory();
     InitStateObj();

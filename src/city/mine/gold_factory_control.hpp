@@ -33,7 +33,7 @@ public:
     void SetupFactory(FactoryEngine& engine);
     void SetupForBuild();
     void SetupForUpgrade(FactoryEngine& lastEngine, Action onDone);
-    // Stops the engine, which pays out its container. Only the picture stays.
+    // Takes the factory off the map once its engine has stopped. Only the picture stays.
     void RemoveFactory();
     void ShowPrice(const Number& price);
 
@@ -53,7 +53,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override { SetProgressImageValue(); }
 
-    void BuyFactory(CurrencyType currencyType, const Number& price, int unlockLevel);
+    void BuyFactory(CurrencyType currencyType);
     void Build(FactoryEngine& engine);
     void Hammer(FactoryEngine& engine, Action onDone);
     void OnClickBuildingBtn();

@@ -4,11 +4,7 @@
 #include <numeric>
 
 #include "city/buffs/buff_manager.hpp"
-#include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
-#include "missions/progress/mission_data_manager.hpp"
-#include "missions/records/record_manager.hpp"
-#include "missions/weekly/weekly_mission_control.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 
@@ -116,9 +112,6 @@ void GoldFactoryDataManager::UpgradeTier(FactoryEngine& factoryEngine) {
     factory = {.tier = factory.tier + 1};
     AddIdleGold(factory);
     factoryEngine.StartOperationOfFactory();
-    MissionDataManager::UpgradeFactoryTier(factory.tier - 1, 1);
-    WeeklyMissionControl::UpgradeTierFactoryWeekly();
-    RecordManager::UpdateConstructionRecord(NumberFactory(), MinTier());
 }
 
 int GoldFactoryDataManager::MinTier() const {
@@ -175,7 +168,6 @@ void GoldFactoryDataManager::SubtractIdleGold(const GoldFactoryData& goldFactory
 void GoldFactoryDataManager::StartAutoCollect() {
     data.autoCollectTime = ToInt((1 + BuffManager::IncreaseFactoryAutoCollect.GetBuffTotal() / 100) * autoCollectTime);
     RunCountTimeAutoCollect();
-    GAManager::TrackAutoCollect();
 }
 
 void GoldFactoryDataManager::InitAutoCollect() {

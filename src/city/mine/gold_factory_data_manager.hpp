@@ -39,6 +39,10 @@ public:
     std::vector<std::unique_ptr<FactoryEngine>> listFactories;  // in slot order
 
     int NumberFactory() const { return static_cast<int>(data.listGoldFactory.size()); }
+    // The engine of an owned slot, or none.
+    FactoryEngine* EngineAt(int slot) const {
+        return slot >= 0 && slot < std::ssize(listFactories) ? listFactories[slot].get() : nullptr;
+    }
     static bool IsMaxFactory() { return Instance->NumberFactory() == maxFactoryNumb; }
     // The lowest tier once every slot is owned, and 0 until then.
     int MinTier() const;
@@ -58,7 +62,7 @@ public:
     FactoryEngine& AddAndRunFactory();
     // Raises one of its four levels, with the engine's value and the next level's price.
     void UpgradeFactoryIndex(FactoryEngine& factoryEngine, FactoryUpgrade row, int levels);
-    // Stop the engine first: what is left in its container is lost.
+    // Stop the engine first: what is left in its container is lost. It starts again at the new tier.
     void UpgradeTier(FactoryEngine& factoryEngine);
 
     // `orderNumber` and `elementOrder` are a FactoryUpgrade.

@@ -1,6 +1,7 @@
 #include "city/mine/gold_mine_control.hpp"
 
 #include "city/assets/user_asset_manager.hpp"
+#include "city/mine/buy_gold_factory.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_upgrade_display.hpp"
 #include "city/overlay/ui_main_menu_control.hpp"
@@ -54,7 +55,8 @@ void GoldMineControl::SetNextGoldFactory() {
     const int slot = Mine::Instance->NumberFactory();
     nextGoldFactory = GetFactoryObj(0, slot);
     nextGoldFactory->SetupForBuild();
-    priceOfFactory = {Mine::GetMoneyFactoryPrice(slot, true), Mine::GetMoneyFactoryPrice(slot, false)};
+    priceOfFactory = {Offer(BuyGoldFactory{slot, CurrencyType::gold}).amount,
+                      Offer(BuyGoldFactory{slot, CurrencyType::diamond}).amount};
     SetFactoryPrice();
     UpdatePrice(CurrencyType::gold);
     UpdatePrice(CurrencyType::diamond);

@@ -3,6 +3,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "city/data/tech_card.hpp"
+#include "city/mine/buy_auto_collect.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_control.hpp"
 #include "city/mine/panel_upgrade_control.hpp"
@@ -21,6 +22,7 @@
 #include "ui/cards/card_package_view_dialog.hpp"
 #include "ui/cards/get_card_panel.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
+#include "ui/notice/refusal_notice.hpp"
 
 namespace wk {
 namespace {
@@ -219,19 +221,20 @@ void GoldMineUpgradeDisplay::OpenDialogAutoCollect() {
         CardPackageViewDialog& dialog = *Dialog::CardPackageViewDialogI;
         dialog.SetAutoCollectFactory();
         dialog.descriptText->AddText({.category = "gold mine upgrade", .key = "auto collect hint", .linking = "\n"});
-        dialog.normalBtnMoneyText->SetText(std::to_string(Mine::buyAutoCollectDiamond));
-        dialog.normalBtn->onClick.Set(this, [this] { BuyAutoCollect(); });
+        dialog.normalBtnMoneyText->SetText(Offer(BuyAutoCollect{}).amount.DisplayNumber());
+        dialog.normalBtn->onClick.Set(this, [this] { OnClickBuyAutoCollect(); });
     };
     const std::array<TextData, 2> texts{{{"UI", "auto collect feature"}, {"noel wheel event", "reward dialog random"}}};
     Dialog::Instance->OpenCardPackageView(AutoCollectCards(), texts, WhileAlive(this, setup));
 }
 
 // The card comes with the payment, not with OnAutoCollect, which a reloaded record raises too.
-void GoldMineUpgradeDisplay::BuyAutoCollect() {
-    const Currency price{CurrencyType::diamond, Mine::buyAutoCollectDiamond};
-    if (!UserAssetManager::Instance->SubtractCurrenciesUser(price, true, true)) return;
+void GoldMineUpgradeDisplay::OnClickBuyAutoCollect() {
+    const BuyAutoCollect action;
+    if (const Refusal refusal = Check(action)) return ShowRefusal(refusal);
+    Execute(action);
+    MusicGlobal::Instance->PlayBuySound();
     Dialog::Instance->OnClickCloseDialog();
-    Mine::Instance->StartAutoCollect();
     UpdateCapacity();
     GetCardPanel::Instance->ShowCard(Master::RandomInList(AutoCollectCards()));
 }

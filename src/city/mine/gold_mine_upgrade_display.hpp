@@ -72,7 +72,7 @@ private:
     void OnClickUpgradeIndexBtn(int order);
     void UpdateBonus();
     void DoBonus(int diamondBonus);
-    void BuyAutoCollect();
+    void OnClickBuyAutoCollect();
 
     Ref<GoldFactoryControl> currentGoldMine;
     int currentGoldMineDisplay = -1;

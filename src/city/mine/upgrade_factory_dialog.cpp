@@ -5,11 +5,13 @@
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_control.hpp"
 #include "city/mine/gold_mine_upgrade_display.hpp"
+#include "city/mine/raise_factory_tier.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/focus/focus_panel_manager.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
+#include "ui/notice/refusal_notice.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
 
 namespace wk {
@@ -65,6 +67,7 @@ void UpgradeFactoryDialog::SetupInforFactory(int tier) {
 
 void UpgradeFactoryDialog::SetupUpgradeFactory(int tier, int factoryOrder) {
     currentTier = tier;
+    currentSlot = factoryOrder;
     SetForm(true);
     factoryAva[0].Show(tier);
     factoryAva[1].Show(tier + 1);
@@ -112,23 +115,23 @@ void UpgradeFactoryDialog::SetActiveText(Line order, bool isFirst, std::vector<s
     line.words->SetText("gold mine upgrade", "benefit " + std::to_string(order), std::move(listSt));
 }
 
-std::array<Currency, 3> UpgradeFactoryDialog::Prices() const {
-    const auto& [gold, potion, diamond] = StatsOf(currentTier).moneyUpgrade;
-    return {{{CurrencyType::gold, gold}, {CurrencyType::potion, potion}, {CurrencyType::diamond, diamond}}};
-}
+std::array<Currency, 3> UpgradeFactoryDialog::Prices() const { return Offer(RaiseFactoryTier{currentSlot}); }
 
 void UpgradeFactoryDialog::UpdateMoneyColor() {
     for (int i = 0; const Currency& price : Prices())
         moneyText[i++]->color = UserAssetManager::Instance->CanPay(price) ? GameController::textColor : kShortOfMoney;
 }
 
-// The tier rises with the payment, so that no save and no change of scene can come between them.
+// The tier rises with the payment; the hammering on the map only shows it.
 void UpgradeFactoryDialog::OnClickImproveBtn(int factoryOrder) {
     GoldFactoryControl& view = GoldMineControl::Instance->GetFactory(factoryOrder);
     const Ref<FactoryEngine> engine = view.factoryEngine;
-    if (!engine || !UserAssetManager::Instance->SubtractCurrenciesUser(Prices(), true, true)) return;
+    if (!engine) return;
+    const RaiseFactoryTier action{factoryOrder};
+    if (const Refusal refusal = Check(action)) return ShowRefusal(refusal);
+    Execute(action);
+    MusicGlobal::Instance->PlayBuySound();
     view.RemoveFactory();
-    Mine::Instance->UpgradeTier(*engine);
     Dialog::Instance->OnClickCloseDialog(WhileAlive(&view, [&view, engine] { ShowTierUp(view, engine); }));
 }
 

@@ -47,6 +47,7 @@ private:
     void OnClickImproveBtn(int factoryOrder);
 
     int currentTier = 0;
+    int currentSlot = 0;
     Ref<Node> paper;
     std::array<Portrait, 2> factoryAva;  // the present tier and the next
     Ref<Node> arrow;

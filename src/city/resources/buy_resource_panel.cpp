@@ -2,7 +2,7 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "city/camera/camera_controller.hpp"
-#include "city/resources/resources_data_manager.hpp"
+#include "city/resources/buy_resource.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "city/sheet/bot_view_panel.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
@@ -12,11 +12,8 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
-#include "missions/daily/daily_mission_control.hpp"
-#include "missions/progress/mission_data_manager.hpp"
-#include "missions/records/record_manager.hpp"
-#include "missions/weekly/weekly_mission_control.hpp"
 #include "ui/focus/focus_panel_manager.hpp"
+#include "ui/notice/refusal_notice.hpp"
 
 namespace wk {
 namespace {
@@ -92,8 +89,7 @@ void BuyResourcePanel::UpdateTimeProgress() {
 void BuyResourcePanel::UpdatePrice() {
     const float share = std::min(resAmountSelectionSlider->Normalized(), 1 - progressImage->fillAmount);
     currentSelectedResource = resourceHouse->maxValue.Multiply(share);
-    currentPrice =
-        ResourcesDataManager::ResourcePrice(currentSelectedResource.IntValue(), ResourceOf(resourceHouse->houseType));
+    currentPrice = Offer(BuyResource{resourceHouse.Get(), currentSelectedResource}).amount;
 
     buyBtn->price->SetText(currentPrice.DisplayNumber());
     addedText->SetActive(currentSelectedResource > Number());
@@ -108,30 +104,15 @@ void BuyResourcePanel::UpdateBtnColor(CurrencyType type) {
     buyBtn->face->color = canPay ? kWhite : GameController::notEnoughMoneyColorBtn;
 }
 
+// A copy of the selection: the house's new countdown makes the sheet choose anew.
 void BuyResourcePanel::OnClickBuyBtn() {
-    if (!UserAssetManager::Instance->SubtractCurrenciesUser({CurrencyType::gold, currentPrice}, true, true)) return;
+    const BuyResource action{resourceHouse.Get(), currentSelectedResource};
+    if (const Refusal refusal = Check(action)) return ShowRefusal(refusal);
+    Execute(action);
+    MusicGlobal::Instance->PlayBuySound();
     PlayPurchaseSound(resourceHouse->houseType);
-    CountPurchase();
-    // A copy: the house's new countdown makes the sheet choose anew.
-    resourceHouse->BuyResource(Number(currentSelectedResource));
     BotViewPanel::Instance->OnClickCloseBotViewPanel();
     CameraController::ZoomCameraSize(ToFloat(CameraController::Instance->camZoomMax), kZoomSpeed);
-}
-
-void BuyResourcePanel::CountPurchase() const {
-    const ResourceHouseType houseType = resourceHouse->houseType;
-    const int amount = currentSelectedResource.IntValue();
-
-    const int process = BeautyDataManager::ProcessOfHouse(houseType);
-    BeautyDataManager::Instance->ChangeBeautyProcessValue(process, amount);
-    BeautyDataManager::Instance->CheckBeautyProcess(process);
-    MissionDataManager::BuyResource(houseType, amount);
-    WeeklyMissionControl::BuyResourceWeekly(ResourceOf(houseType), amount);
-    DailyMissionControl::ChangeDailyMissionValue(DailyMissionControl::BuyTaskOf(ResourceOf(houseType)), amount);
-
-    Number& bought = MissionDataManager::Instance->recordData.boughtResource;
-    bought.AddNumberSelf(currentSelectedResource);
-    RecordManager::UpdateResourceRecord(bought);
 }
 
 }  // namespace wk

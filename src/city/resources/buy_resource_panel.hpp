@@ -36,7 +36,6 @@ private:
     void UpdatePrice();
     void UpdateBtnColor(CurrencyType type);
     void OnClickBuyBtn();
-    void CountPurchase() const;
     void OnExit();
 
     Ref<RigPlayer> beauty;

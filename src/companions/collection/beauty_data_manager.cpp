@@ -61,6 +61,7 @@ void BeautyDataManager::CountAction(const PlayerAction& action) {
     using enum PlayerActionKind;
     switch (action.kind) {
         case upgradeFactoryLevels: return count(GetBeautyProcess::kGoldFactoryUpgrade);
+        case buyResource: return count(ProcessOfHouse(static_cast<ResourceHouseType>(action.detail)));
         default: return;
     }
 }

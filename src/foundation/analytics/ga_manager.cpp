@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "city/buildings/building_data_manager.hpp"
+#include "city/resources/resources_data_manager.hpp"
 #include "companions/data/beauty_gift_card.hpp"
 #include "foundation/actions/player_action.hpp"
 #include "foundation/app/debug_manager.hpp"
@@ -30,6 +32,16 @@ void GAManager::CountAction(const PlayerAction& action) {
         case claimChapter: return TrackDoneMainMission(action.detail);
         case claimWeeklyCoffer: return TrackAwardWeeklyReward(WorldClockManager::totalWeek);
         case claimLoginReward: return TrackGetDailyReward(WorldClockManager::totalDay);
+        case buyFactory: return TrackBuyFactory(action.detail);
+        case buyAutoCollect: return TrackAutoCollect();
+        case upgradeBuilding: {
+            const auto type = static_cast<BuildingType>(action.detail);
+            return TrackUpgradeConstruction(type, BuildingDataManager::Instance->data.UpgradeNumber(type));
+        }
+        case upgradeResHouse: {
+            const auto type = static_cast<ResourceHouseType>(action.detail);
+            return TrackUpgradeConstruction(type, ResourcesDataManager::Instance->data.UpgradeNumber(type));
+        }
         default: return;
     }
 }

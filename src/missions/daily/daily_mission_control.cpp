@@ -81,6 +81,9 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
         case upgradeFactoryLevels: return ChangeDailyMissionValue(DailyMissionName::upgradeLevel, action.amount);
         case mineDiamonds: return ChangeDailyMissionValue(DailyMissionName::farmDiamond, action.amount);
         case answerGovernmentQuiz: return ChangeDailyMissionValue(DailyMissionName::governmentQues, 1);
+        case buyResource:
+            return ChangeDailyMissionValue(BuyTaskOf(ResourceOf(static_cast<ResourceHouseType>(action.detail))),
+                                           action.amount);
         default: return;
     }
 }

@@ -72,6 +72,12 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
         case upgradeFactoryLevels: return UpgradeFactoryDetail(action.detail, action.amount);
         case mineDiamonds: return ExploitedDiamond(action.amount);
         case answerGovernmentQuiz: return GovernmentQuestion();
+        case upgradeFactoryTier: return UpgradeFactoryTier(action.detail, 1);
+        case buyFactory: return BuyFactory(1);
+        case buildBuilding: return BuildTowerMission(static_cast<BuildingType>(action.detail));
+        case upgradeBuilding: return UpgradeConstruction(static_cast<BuildingType>(action.detail));
+        case upgradeResHouse: return UpgradeConstruction(static_cast<ResourceHouseType>(action.detail));
+        case buyResource: return BuyResource(static_cast<ResourceHouseType>(action.detail), action.amount);
         default: return;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "city/buildings/building_data_manager.hpp"
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "engine/math/scalar.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -24,6 +26,8 @@ constexpr std::array<Difficulty, 3> kDifficulties{{{"Normal", 0, 3}, {"Hard", 4,
 const ShortCutNumber& MileStone(int order, int rank) {
     return PullSourceManager::commonData.recordsStats[order].mileStone[rank];
 }
+
+const GoldFactoryDataManager& Mine() { return *GoldFactoryDataManager::Instance; }
 
 int& SavedRank(int order) { return MissionDataManager::Instance->recordData.recordRanks[order]; }
 
@@ -73,6 +77,15 @@ void RecordManager::CountAction(const PlayerAction& action) {
         case upgradeFactoryLevels:
             totals.upgradeFactoryTimes = SaturateToInt(std::int64_t{totals.upgradeFactoryTimes} + action.amount);
             return UpdateUpgradeFactoryRecord(totals.upgradeFactoryTimes);
+        case upgradeFactoryTier: return UpdateConstructionRecord(Mine().NumberFactory(), Mine().MinTier());
+        // Not yet counting the new factory: its slot is the number owned before, all of them below the top.
+        case buyFactory: return UpdateConstructionRecord(action.detail, 0);
+        case upgradeBuilding:
+            if (action.detail != Index(BuildingType::MainBuilding)) return;
+            return UpdateCommandRecord(BuildingDataManager::Instance->data.UpgradeNumber(BuildingType::MainBuilding));
+        case buyResource:
+            totals.boughtResource.AddNumberSelf(Number(action.amount));
+            return UpdateResourceRecord(totals.boughtResource);
         default: return;
     }
 }

@@ -26,6 +26,11 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
     switch (action.kind) {
         case upgradeFactoryLevels: return UpgradeDetailFactoryWeekly(action.amount);
         case answerGovernmentQuiz: return GovernmentQuestionWeekly();
+        case upgradeFactoryTier: return UpgradeTierFactoryWeekly();
+        case upgradeBuilding:
+        case upgradeResHouse: return UpgradeConstructionWeekly();
+        case buyResource:
+            return BuyResourceWeekly(ResourceOf(static_cast<ResourceHouseType>(action.detail)), action.amount);
         default: return;
     }
 }
