@@ -10,6 +10,7 @@
 #include "city/sheet/buy_building_bot_view_panel.hpp"
 #include "engine/math/rounding.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/text/table_name.hpp"
 #include "foundation/util/master.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -38,7 +39,7 @@ void BuildingManager::OnCreate() {
     iconTw->onClick.Add(this, [this] { OnClickOpenPanel(); });
     UpgradeLvTw::AfterUpdateInfor.Add(this, [this](ConstructionType construction) { UpdateInforHouse(construction); });
     ConstructionManager::OnChangeInforCity.Add(this, [this](bool isShown) { nameTw->SetActive(isShown); });
-    nameTw->SetNameText(towerNames[Index(twType)]);
+    nameTw->SetNameText(TableName(towerNames[Index(twType)]));
 }
 
 void BuildingManager::SetupTw() {
