@@ -65,14 +65,9 @@ const Node* NearestControl(const Node* node) {
     return node;
 }
 
-// The face of the kit's button or tab that a text is on. A text on a surface of its own, such as a tip's bubble, is
-// on that instead.
-const Node* FaceNode(const Node& node) {
-    for (const Node* up = node.Parent(); up; up = up->Parent()) {
-        if (const auto* button = up->Get<KitButton>()) return button->face ? &button->face->node() : nullptr;
-        if (const auto* surface = up->Get<Graphic>(); surface && !dynamic_cast<const Text*>(surface)) return nullptr;
-    }
-    return nullptr;
+bool IsSurface(const Node& node) {
+    const auto* graphic = node.Get<Graphic>();
+    return graphic && !dynamic_cast<const Text*>(graphic);
 }
 
 bool IsInWorld(const Node& node) {
@@ -244,9 +239,21 @@ bool Sight::IsOverTopBar(const Seen& seen) const {
     return false;
 }
 
-const Sight::Seen* Sight::FaceOf(const Node& node) const {
-    const Seen* face = Find(FaceNode(node));
-    return face && face->hasOwnItem ? face : nullptr;
+// The face of the kit's button or tab that a text is on. A text on a surface of its own on the way, such as a tip's
+// bubble, is on that instead.
+const Sight::Seen* Sight::FaceOf(const Seen& text) const {
+    for (const Node* up = text.node->Parent(); up; up = up->Parent()) {
+        if (const auto* button = up->Get<KitButton>()) {
+            const Seen* face = button->face ? Find(&button->face->node()) : nullptr;
+            return face && face->hasOwnItem ? face : nullptr;
+        }
+        if (IsSurface(*up)) return nullptr;
+        for (const Node* child : up->Children()) {
+            const Seen* under = child != text.node && IsSurface(*child) ? Find(child) : nullptr;
+            if (under && under->hasOwnItem && Holds(under->rect, text.rect)) return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<std::string_view> Sight::FaultsOf(const Seen& seen, const Text* text) const {
@@ -255,7 +262,7 @@ std::vector<std::string_view> Sight::FaultsOf(const Seen& seen, const Text* text
         if (text->Overflows()) faults.emplace_back("OVERFLOWS");
         if (text->SplitsWord()) faults.emplace_back("SPLITS A WORD");
         if (text->minSize > 0 && text->FittedSize() < kLeastShrink * text->size) faults.emplace_back("SHRUNK");
-        if (const Seen* face = FaceOf(*seen.node)) {
+        if (const Seen* face = FaceOf(seen)) {
             // The outline and the overhang of the ink lie beyond the letters.
             const float ink = 2 * (text->outlineWidth + text->outlineDrop) + 0.2f * text->size;
             if (seen.rect.Size().x - ink > face->rect.Size().x) faults.emplace_back("WIDER THAN ITS BUTTON");
