@@ -138,7 +138,7 @@ void UIMainMenuControl::BuildQuickMission(Node& canvas) {
     quickMission->SetActive(false);
 
     constexpr float kTextLeft = 116;  // past the alert
-    constexpr float kButtonWidth = 190;
+    constexpr float kButtonWidth = 160;
     constexpr float kButtonMargin = 14;
     constexpr float kTextRight = kButtonWidth + 2 * kButtonMargin;
     Node& banner = kit::Panel(*quickMission, "quickMissionBg", at::Fill(), kit::Surface::Steel).node();
