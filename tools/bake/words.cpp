@@ -116,6 +116,7 @@ void Read(const fs::path& file, Categories& categories) {
 
 // Whatever the player reads a name of: the tables' rows, and the city's buildings and houses.
 void CheckNames(const fs::path& content, const Categories& categories) {
+    if (!fs::exists(content / "tables")) return;
     const FirebaseCommonData tables = ReadTableSources(content / "tables");
     std::vector<std::string> names(towerNames.begin(), towerNames.end());
     names.insert(names.end(), resourceHouseNames.begin(), resourceHouseNames.end());
