@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "pilot/record_query.hpp"
 #include "pilot/sight.hpp"
 #include "support/game_test.hpp"
@@ -57,6 +59,34 @@ TEST_F(PilotTest, TheTreeMarksTextThatDoesNotFit) {
     EXPECT_THAT(tree, HasSubstr("\"Too long for its box\" OVERFLOWS"));
     EXPECT_THAT(tree, HasSubstr("\"Count\"\n"));
     EXPECT_THAT(tree, Not(HasSubstr("offScreenBtn")));
+}
+
+std::string LineOf(const std::string& tree, const std::string& tail) {
+    std::istringstream lines(tree);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(tail + " [") != std::string::npos || line.find(tail + " UNTITLED") != std::string::npos)
+            return line;
+    return "(no line for " + tail + ")";
+}
+
+TEST_F(PilotTest, TheTreeNamesWhatAPlayerWouldTakeForAFault) {
+    options.galleryPage = "faults";
+    options.language = "Russian";
+    Boot();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Faults/split", "SPLITS A WORD"},     {"narrowBtn/wide", "WIDER THAN ITS BUTTON"},
+        {"Faults/shrunk", "SHRUNK"},           {"Faults/english", "LATIN IN RUSSIAN"},
+        {"Front/overBar", "OVER THE TOP BAR"}, {"Faults/freeBtn", "PRESSABLE AT A PRICE OF 0"},
+    };
+    const std::string tree = Sight().Tree();
+    for (const auto& [tail, fault] : cases) EXPECT_THAT(LineOf(tree, tail), HasSubstr(fault)) << tail;
+    for (const char* sound : {"Faults/whole", "roomyBtn/label", "Faults/kept", "Faults/russian", "Faults/name",
+                              "Faults/pricedBtn", "Faults/untitledBtn"})
+        EXPECT_THAT(LineOf(tree, sound), ContainsRegex(R"(\]( "[^"]*")?$)")) << sound;
+    EXPECT_THAT(tree, Not(HasSubstr("UNTITLED")));
+
+    Tap("untitledBtn");
+    EXPECT_THAT(LineOf(Sight().Tree(), "UntitledDialog"), HasSubstr("UNTITLED"));
 }
 
 TEST_F(PilotTest, ARecordWaitsOnTheHostForADeviceThatIsSignedIn) {

@@ -7,6 +7,8 @@
 
 #include "bake/error.hpp"
 #include "bake/support.hpp"
+#include "bake/tables/table_sources.hpp"
+#include "city/data/construction_type.hpp"
 
 namespace wk::bake {
 namespace {
@@ -112,12 +114,28 @@ void Read(const fs::path& file, Categories& categories) {
     }
 }
 
+// Whatever the player reads a name of: the tables' rows, and the city's buildings and houses.
+void CheckNames(const fs::path& content, const Categories& categories) {
+    if (!fs::exists(content / "tables")) return;
+    const FirebaseCommonData tables = ReadTableSources(content / "tables");
+    std::vector<std::string> names(towerNames.begin(), towerNames.end());
+    names.insert(names.end(), resourceHouseNames.begin(), resourceHouseNames.end());
+    for (const auto& tank : tables.listHeavyTanksStats) names.push_back(tank.nameArmy);
+    for (const auto& companion : tables.listBeautiesStats) names.push_back(companion.beautyName);
+    for (const auto& gift : tables.listBeautyGiftsStats) names.push_back(gift.giftName);
+    const auto found = categories.find("names");
+    for (const std::string& name : names)
+        if (found == categories.end() || !found->second.contains(name))
+            throw Error(content / "text" / "names.txt", fmt::format("\"{}\" has no word under [names]", name));
+}
+
 }  // namespace
 
 void BakeWords(const fs::path& content, Output& output) {
     using Json = nlohmann::json;
     Categories categories;
     for (const fs::path& file : FilesIn(content / "text", ".txt")) Read(file, categories);
+    CheckNames(content, categories);
 
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         Json listCategory = Json::array();

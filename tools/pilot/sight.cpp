@@ -4,14 +4,26 @@
 
 #include <algorithm>
 
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/rich_text.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/input/input.hpp"
 #include "engine/widgets/widget.hpp"
+#include "foundation/prefs/player_prefs_manager.hpp"
+#include "ui/dialog/dialog_base.hpp"
+#include "ui/kit/buttons.hpp"
+#include "ui/panel/full_size_panel.hpp"
 
 namespace wk::pilot {
 namespace {
 
 constexpr float kFaintestAlpha = 0.02f;
+// A label shrunk further than this reads as a misprint.
+constexpr float kLeastShrink = 0.8f;
+// Less overlap than this, in canvas units each way, is a touch of outlines rather than one thing over another.
+constexpr float kLeastOverlap = 8;
+// A cover in front of the top bar, such as a dialog's shade, is at least this opaque.
+constexpr float kCoverAlpha = 0.3f;
 
 // The middle first; the others serve odd shapes and things that are partly covered.
 constexpr Vec2 kAimPoints[] = {{0.5f, 0.5f},   {0.5f, 0.25f},  {0.5f, 0.75f},  {0.25f, 0.5f}, {0.75f, 0.5f},
@@ -53,6 +65,69 @@ const Node* NearestControl(const Node* node) {
     return node;
 }
 
+bool IsSurface(const Node& node) {
+    const auto* graphic = node.Get<Graphic>();
+    return graphic && !dynamic_cast<const Text*>(graphic);
+}
+
+bool IsInWorld(const Node& node) {
+    for (const Node* up = &node; up; up = up->Parent())
+        if (const auto* canvas = up->Get<Canvas>()) return canvas->GetKind() == Canvas::Kind::World;
+    return false;
+}
+
+// The bar with the purse and the settings, and the city's header and energy under it.
+const Node* TopBarOf(const Node& node) {
+    constexpr std::string_view kParts[] = {"TopBar", "Header", "Energy"};
+    for (const Node* up = &node; up; up = up->Parent())
+        if (up->Get<Canvas>() && std::ranges::count(kParts, up->Name())) return up;
+    return nullptr;
+}
+
+Node* ChildNamed(const Node& node, std::string_view name) {
+    for (Node* child : node.Children())
+        if (child->Name() == name) return child;
+    return nullptr;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) >= kLeastOverlap &&
+           std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) >= kLeastOverlap;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+// A run of two Latin letters that no Cyrillic one keeps company: a word left in English. A lone letter is a unit.
+bool IsLatinOnly(const std::string& utf8) {
+    std::vector<Letter> letters;
+    ReadLetters(utf8, false, letters);
+    int run = 0;
+    bool hasLatinWord = false;
+    for (const Letter& letter : letters) {
+        const char32_t code = letter.code;
+        if (code >= 0x400 && code <= 0x4FF) return false;
+        const bool isLatin = (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z') ||
+                             (code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7);
+        run = isLatin ? run + 1 : 0;
+        hasLatinWord |= run >= 2;
+    }
+    return hasLatinWord;
+}
+
+bool ShowsNoPrice(const Text& price) {
+    std::string plain = price.PlainText();
+    std::erase(plain, ' ');
+    return plain == "0";
+}
+
 }  // namespace
 
 Sight::Sight() {
@@ -62,6 +137,9 @@ Sight::Sight() {
         ++depth;
         for (Node* node = &item.component->node(); node; node = node->Parent()) Note(*node, item, depth);
     }
+    for (const Seen& seen : seen_)
+        if (seen.hasOwnItem && TopBarOf(*seen.node)) topBar_.push_back(&seen);
+    isRussian_ = PlayerPrefsManager::Language() == "Russian";
 }
 
 void Sight::Note(Node& node, const VisibleItem& item, std::size_t depth) {
@@ -73,6 +151,7 @@ void Sight::Note(Node& node, const VisibleItem& item, std::size_t depth) {
     if (isOwn || !seen.hasOwnItem) seen.rect = Union(seen.rect, item.screenRect);
     seen.hasOwnItem |= isOwn;
     seen.depth = depth;
+    if (isOwn) seen.ownDepth = depth;
 }
 
 const Sight::Seen* Sight::Find(const Node* node) const {
@@ -142,21 +221,115 @@ std::vector<Sight::Control> Sight::DrawPressables(Rng& rng, std::size_t count) c
     return controls;
 }
 
+// Whatever lies in front of a part of the top bar hides it, unless a cover (a shade, a panel) was drawn over that part
+// first.
+bool Sight::IsOverTopBar(const Seen& seen) const {
+    if (TopBarOf(*seen.node)) return false;
+    for (const Seen* part : topBar_) {
+        if (part->ownDepth >= seen.ownDepth || !Overlap(part->rect, seen.rect)) continue;
+        const Rect shared = Intersection(part->rect, seen.rect);
+        const bool isCovered = std::ranges::any_of(seen_, [&](const Seen& cover) {
+            if (!cover.hasOwnItem || cover.ownDepth <= part->ownDepth || cover.ownDepth >= seen.ownDepth) return false;
+            const auto* image = cover.node->Get<Graphic>();
+            return image && !dynamic_cast<const Text*>(image) && image->color.a >= kCoverAlpha &&
+                   !TopBarOf(*cover.node) && Holds(cover.rect, shared);
+        });
+        if (!isCovered) return true;
+    }
+    return false;
+}
+
+// The face of the kit's button or tab that a text is on. A text on a surface of its own on the way, such as a tip's
+// bubble, is on that instead.
+const Sight::Seen* Sight::FaceOf(const Seen& text) const {
+    for (const Node* up = text.node->Parent(); up; up = up->Parent()) {
+        if (const auto* button = up->Get<KitButton>()) {
+            const Seen* face = button->face ? Find(&button->face->node()) : nullptr;
+            return face && face->hasOwnItem ? face : nullptr;
+        }
+        if (IsSurface(*up)) return nullptr;
+        for (const Node* child : up->Children()) {
+            const Seen* under = child != text.node && IsSurface(*child) ? Find(child) : nullptr;
+            if (under && under->hasOwnItem && Holds(under->rect, text.rect)) return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string_view> Sight::FaultsOf(const Seen& seen, const Text* text) const {
+    std::vector<std::string_view> faults;
+    if (text) {
+        if (text->Overflows()) faults.emplace_back("OVERFLOWS");
+        if (text->SplitsWord()) faults.emplace_back("SPLITS A WORD");
+        if (text->minSize > 0 && text->FittedSize() < kLeastShrink * text->size) faults.emplace_back("SHRUNK");
+        if (const Seen* face = FaceOf(seen)) {
+            // The outline and the overhang of the ink lie beyond the letters.
+            const float ink = 2 * (text->outlineWidth + text->outlineDrop) + 0.2f * text->size;
+            if (seen.rect.Size().x - ink > face->rect.Size().x) faults.emplace_back("WIDER THAN ITS BUTTON");
+        }
+        if (isRussian_ && text->IsRich() && IsLatinOnly(text->PlainText())) faults.emplace_back("LATIN IN RUSSIAN");
+    }
+    if ((text || IsInWorld(*seen.node)) && seen.hasOwnItem && IsOverTopBar(seen))
+        faults.emplace_back("OVER THE TOP BAR");
+    if (const auto* button = seen.node->Get<KitButton>(); button && button->price && Input::IsPressable(*seen.node) &&
+                                                          Find(&button->price->node()) &&
+                                                          ShowsNoPrice(*button->price) && PointOn(seen))
+        faults.emplace_back("PRESSABLE AT A PRICE OF 0");
+    return faults;
+}
+
+// Dialogs and screens that have a frame need a title on it.
+std::vector<const Node*> Sight::Untitled() const {
+    std::vector<const Node*> roots;
+    for (const Seen& seen : seen_)
+        if (!seen.node->Parent()) roots.push_back(seen.node);
+    const auto isShown = [this](const Ref<Text>& text) {
+        const Seen* seen = text ? Find(&text->node()) : nullptr;
+        return seen && seen->hasOwnItem && !text->GetText().empty();
+    };
+    std::vector<const Node*> untitled;
+    for (const Node* root : roots) {
+        // Only the top one: those under it lend it their bodies, and not their ribbons.
+        const DialogBase* top = nullptr;
+        for (const DialogBase* dialog : root->GetAllInChildren<DialogBase>()) {
+            const Seen* panel = dialog->panel ? Find(dialog->panel.Get()) : nullptr;
+            if (panel && (!top || panel->depth > Find(top->panel.Get())->depth)) top = dialog;
+        }
+        if (top && !(top->titleText && isShown(top->titleText->text))) untitled.push_back(top->panel.Get());
+        for (const FullSizePanel* screen : root->GetAllInChildren<FullSizePanel>()) {
+            if (!screen->IsShow || !screen->panel || !Find(screen->panel.Get())) continue;
+            Node* frame = ChildNamed(*screen->panel, "frame");
+            Node* ribbon = frame ? ChildNamed(*frame, "ribbon") : nullptr;
+            Node* topic = ribbon ? ChildNamed(*ribbon, "Topic") : nullptr;
+            const Text* title = topic ? topic->Get<Text>() : nullptr;
+            const Seen* shown = title ? Find(topic) : nullptr;
+            if (ribbon && !(shown && shown->hasOwnItem && !title->GetText().empty()))
+                untitled.push_back(screen->panel.Get());
+        }
+    }
+    return untitled;
+}
+
 std::string Sight::Tree() const {
     std::string lines;
     for (const Seen& seen : seen_) {
         const Text* text = seen.hasOwnItem ? ShownText(*seen.node) : nullptr;
         const bool isControl = IsControl(*seen.node);
-        if (!text && !isControl) continue;
+        const auto faults = FaultsOf(seen, text);
+        if (!text && !isControl && faults.empty()) continue;
         const auto [min, max] = seen.rect;
-        lines += fmt::format("{:5} {} [{:.0f} {:.0f} {:.0f} {:.0f}]", isControl ? "press" : "text", seen.node->Path(),
-                             min.x, min.y, max.x, max.y);
+        lines += fmt::format("{:5} {} [{:.0f} {:.0f} {:.0f} {:.0f}]",
+                             isControl ? "press"
+                             : text    ? "text"
+                                       : "world",
+                             seen.node->Path(), min.x, min.y, max.x, max.y);
         if (text) lines += ' ' + Json(OnOneLine(text->PlainText())).Dump();
-        if (text && text->Overflows()) lines += " OVERFLOWS";
+        for (const std::string_view fault : faults) lines += fmt::format(" {}", fault);
         if (isControl && !Input::IsPressable(*seen.node)) lines += " (disabled)";
         if (isControl && !PointOn(seen)) lines += " (covered)";
         lines += '\n';
     }
+    for (const Node* panel : Untitled()) lines += fmt::format("panel {} UNTITLED\n", panel->Path());
     return lines;
 }
 

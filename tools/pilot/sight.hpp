@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/canvas/text.hpp"
 #include "engine/core/node.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/picking.hpp"
@@ -28,7 +29,8 @@ public:
     std::optional<Vec2> Aim(const Target& target, std::string& whyNot) const;
     // Up to `count` of the nodes that would answer a tap, drawn by chance, each with a point on it.
     std::vector<Control> DrawPressables(Rng& rng, std::size_t count) const;
-    // A line for each text and each pressable node, back to front.
+    // A line for each text and each pressable node, back to front, with what a player would take for a fault in
+    // capitals; then a line for each open dialog or screen that has no title.
     std::string Tree() const;
 
 private:
@@ -37,7 +39,8 @@ private:
         Node* node;
         Rect rect;  // of its own items if it has any, else of its subtree's
         bool hasOwnItem = false;
-        std::size_t depth = 0;  // its subtree's frontmost place in the drawing order
+        std::size_t depth = 0;     // its subtree's frontmost place in the drawing order
+        std::size_t ownDepth = 0;  // and its own items'
     };
 
     void Note(Node& node, const VisibleItem& item, std::size_t depth);
@@ -45,9 +48,15 @@ private:
     std::vector<const Seen*> Matches(const Target& target) const;
     bool Reaches(Vec2 point, const Seen& seen) const;
     std::optional<Vec2> PointOn(const Seen& seen) const;
+    std::vector<std::string_view> FaultsOf(const Seen& seen, const Text* text) const;
+    bool IsOverTopBar(const Seen& seen) const;
+    const Seen* FaceOf(const Seen& text) const;
+    std::vector<const Node*> Untitled() const;
 
     std::vector<Seen> seen_;
     std::unordered_map<const Node*, std::size_t> indexOf_;
+    std::vector<const Seen*> topBar_;  // its own pictures and texts
+    bool isRussian_ = false;
 };
 
 }  // namespace wk::pilot

@@ -1,6 +1,7 @@
 #include "battle/data/heavy_tank_card.hpp"
 
 #include "battle/army/battle_data_manager.hpp"
+#include "foundation/text/table_name.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
@@ -16,7 +17,7 @@ const HeavyTanksStats* HeavyTankCard::FindStats(int id) {
 
 TextData HeavyTankCard::GetInformationDescription() const {
     const HeavyTanksStats* stats = FindStats(Id());
-    return {"battle field", "des tank card", {stats ? stats->nameArmy : ""}};
+    return {"battle field", "des tank card", {stats ? TableName(stats->nameArmy) : ""}};
 }
 
 void HeavyTankCard::AchiveCard(int, Vec2) const { BattleDataManager::Instance->AddHeavyTankData(Id()); }

@@ -9,6 +9,7 @@
 #include "battle/data/heavy_tank_card.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/text/language_manager.hpp"
+#include "foundation/text/table_name.hpp"
 
 namespace wk {
 namespace {
@@ -100,7 +101,7 @@ void HeavyTankCardObj::SetupFrame(Vec2 size, Background background) {
 
 void HeavyTankCardObj::SetupKind(int id, int tier, int level) {
     if (const HeavyTanksStats* stats = HeavyTankCard::FindStats(id))
-        SetupStats(stats->rareLevel, tier, id, level, stats->nameArmy);
+        SetupStats(stats->rareLevel, tier, id, level, TableName(stats->nameArmy));
     else
         HideTank();
 }

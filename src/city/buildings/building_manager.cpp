@@ -10,6 +10,7 @@
 #include "city/sheet/buy_building_bot_view_panel.hpp"
 #include "engine/math/rounding.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/text/table_name.hpp"
 #include "foundation/util/master.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
@@ -36,7 +37,7 @@ void BuildingManager::OnCreate() {
     iconTw->onClick.Add(this, [this] { OnClickOpenPanel(); });
     UpgradeLvTw::AfterUpdateInfor.Add(this, [this](ConstructionType construction) { UpdateInforHouse(construction); });
     ConstructionManager::OnChangeInforCity.Add(this, [this](bool isShown) { nameTw->SetActive(isShown); });
-    nameTw->SetNameText(towerNames[Index(twType)]);
+    nameTw->SetNameText(TableName(towerNames[Index(twType)]));
 }
 
 void BuildingManager::SetupTw() {

@@ -9,6 +9,7 @@
 #include "city/resources/resources_data_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "foundation/text/language_manager.hpp"
+#include "foundation/text/table_name.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 
 namespace wk {
@@ -41,8 +42,8 @@ bool ConstructionManager::IsUnlockResourceHouse() {
 }
 
 std::string ConstructionManager::NameConstruction(ConstructionType construction) {
-    return std::string(construction.isResHouse ? resourceHouseNames[Index(construction.houseType)]
-                                               : towerNames[Index(construction.buildingType)]);
+    return TableName(construction.isResHouse ? resourceHouseNames[Index(construction.houseType)]
+                                             : towerNames[Index(construction.buildingType)]);
 }
 
 int ConstructionManager::LevelConstruction(ConstructionType construction) {

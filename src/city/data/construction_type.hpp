@@ -9,7 +9,7 @@
 
 namespace wk {
 
-// The same in every language. By ResourceHouseType, and by BuildingType.
+// Keys of the words under [names]. By ResourceHouseType, and by BuildingType.
 inline constexpr std::array<std::string_view, kEnumCount<ResourceHouseType>> resourceHouseNames = {
     "House", "Wind Turbine", "Garage", "Hospital", "Security Tower", "Protective Barrier"};
 inline constexpr std::array<std::string_view, kEnumCount<BuildingType>> towerNames = {

@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kColumnWidth = 180;
 constexpr float kColumnTop = 262;  // below the header and the energy view
-constexpr float kTileSide = 132;
-constexpr float kTileGap = 36;
+constexpr float kTileSide = 150;
+constexpr float kTileGap = 20;  // the captions hang 16 below their tiles
 constexpr float kQuickMissionHeight = 112;
 constexpr float kQuickMissionBottom = BotMainMenuControl::kHeight + 16;
 constexpr float kQuickMissionMargin = 22;
@@ -138,7 +138,7 @@ void UIMainMenuControl::BuildQuickMission(Node& canvas) {
     quickMission->SetActive(false);
 
     constexpr float kTextLeft = 116;  // past the alert
-    constexpr float kButtonWidth = 150;
+    constexpr float kButtonWidth = 160;
     constexpr float kButtonMargin = 14;
     constexpr float kTextRight = kButtonWidth + 2 * kButtonMargin;
     Node& banner = kit::Panel(*quickMission, "quickMissionBg", at::Fill(), kit::Surface::Steel).node();

@@ -21,8 +21,10 @@ void BotViewPanel::OnBuild() {
 
 Node& BotViewPanel::AddContent(Node& controller, std::string name, float height) {
     Node& sheet = controller.GetInParents<BotViewPanel>()->bgBotViewPanel->node();
-    Node& content = sheet.AddChild(std::move(name), at::BottomBand(0, height, 12));
-    kit::Panel(content, "slab", at::Fill(0, 0, 0, -80), kit::Surface::Dialog);
+    // Clear of the screen's edge, so that the rim and the buttons' glow show whole.
+    constexpr float kAboveEdge = 28;
+    Node& content = sheet.AddChild(std::move(name), at::BottomBand(kAboveEdge, height, 12));
+    kit::Panel(content, "slab", at::Fill(), kit::Surface::Dialog);
     return content;
 }
 

@@ -5,6 +5,7 @@
 #include "city/mine/gold_mine_upgrade_display.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/text/table_name.hpp"
 #include "ui/focus/focus_panel_manager.hpp"
 
 namespace wk {
@@ -41,7 +42,7 @@ void BuyBuildingBotViewPanel::OpenBuyFactoryPanel(const SitePrice& price, int ty
 void BuyBuildingBotViewPanel::OpenBuyMainTwPanel(const SitePrice& price, BuildingType towerType) {
     PlaySound(SoundOf(towerType));
     ShowOffer(price, ConstructionPicture(towerType), false);
-    BotViewPanel::Instance->titleText->SetText("general", "blank text", {std::string(towerNames[Index(towerType)])});
+    BotViewPanel::Instance->titleText->SetText("general", "blank text", {TableName(towerNames[Index(towerType)])});
     descriptionMainTwText->SetText("main menu", std::string(EnumName(towerType)));
     BotViewPanel::OnExitPanel = [] { FocusPanelManager::Instance->SetOffFocusDarkPanel(); };
 }

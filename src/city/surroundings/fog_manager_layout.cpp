@@ -6,14 +6,15 @@
 namespace wk {
 namespace {
 
-constexpr Placement kLock = at::Centre(0, 0, 260, 260);
+// As wide as its caption's plate, which is part of what a finger may press.
+constexpr Placement kLock = at::Centre(0, 0, 520, 260);
 
 Node& LockCanvas(Node& parent, const std::string& spot) {
     return kit::WorldCanvas(parent, spot, CityMap::Spot(spot), OnLayer(Layer::WorldOverlay));
 }
 
 void DrawLock(Node& lock, TextData caption) {
-    kit::Picture(lock, "padlock", at::Fill(), "City/padlock");
+    kit::Picture(lock, "padlock", at::Centre(0, 0, 260, 260), "City/padlock");
     Image& plate = kit::Panel(lock, "plate", at::Bottom(0, -14, 520, 84), kit::Surface::Steel);
     kit::Words(plate.node(), "caption", at::Fill(24, 6, 24, 12), kit::Outlined(44), std::move(caption));
 }

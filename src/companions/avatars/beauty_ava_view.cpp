@@ -6,6 +6,7 @@
 #include "companions/data/beauty_stats.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/text/table_name.hpp"
 #include "ui/cards/get_card_panel.hpp"
 #include "ui/notice/notice_text.hpp"
 
@@ -38,7 +39,7 @@ void BeautyAvaView::UpdateDisplay() {
     const BeautyStats* stats = BeautyCard::FindStats(beautyId);
     if (!stats) return;
     avaImage->sprite = LoadSource::BeautySmallAva(beautyId);
-    nameText->SetLiteral(stats->beautyName);
+    nameText->SetLiteral(TableName(stats->beautyName));
     tradeText->SetText("beauty", fmt::format("trade {}", beautyId));
 }
 

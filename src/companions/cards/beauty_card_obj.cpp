@@ -3,6 +3,7 @@
 #include "companions/data/beauty_card.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
+#include "foundation/text/table_name.hpp"
 #include "remote/data/firebase_common_data.hpp"
 
 namespace wk {
@@ -53,7 +54,7 @@ void BeautyCardObj::SetupLock(int beautyId) {
 void BeautyCardObj::SetupProfile(int beautyId, int tier) {
     id = beautyId;
     const BeautyStats* stats = BeautyCard::FindStats(id);
-    const std::string name = stats ? stats->beautyName : "";
+    const std::string name = stats ? TableName(stats->beautyName) : "";
     avaImage->sprite = stats ? LoadSource::BeautyAva(id) : Sprite();
     nameText->SetLiteral(tier == 0 ? name : fmt::format("{} +{}", name, tier));
     for (const Ref<Node>& mark : {levelBadge, newObj, darkPanel}) mark->SetActive(false);

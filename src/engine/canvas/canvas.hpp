@@ -20,6 +20,7 @@ public:
     bool overrideSorting = true;  // otherwise it is sorted with the canvas around it
 
     void Apply(DrawState& state) const override;
+    Kind GetKind() const { return kind_; }
 
 protected:
     void OnBuild() override;

@@ -152,6 +152,8 @@ bool Text::Overflows() const { return LaidOut(node().Size()).Overflows(); }
 
 float Text::FittedSize() const { return LaidOut(node().Size()).FontSize(); }
 
+bool Text::SplitsWord() const { return LaidOut(node().Size()).SplitsWord(); }
+
 Vec2 Text::CaretPosition(int index) const {
     const Rect box = node().LocalRect();
     const TextLayout& layout = LaidOut(box.Size());

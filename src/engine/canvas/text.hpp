@@ -49,6 +49,10 @@ public:
     bool Overflows() const;
     // The size after shrinking.
     float FittedSize() const;
+    // True if a word is broken across two lines.
+    bool SplitsWord() const;
+    // False for outside text, set with SetLiteral.
+    bool IsRich() const { return isRich_; }
     // The middle of a caret before the character at `index`, in the node's space.
     Vec2 CaretPosition(int index) const;
 

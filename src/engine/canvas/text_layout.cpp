@@ -10,6 +10,8 @@ constexpr char32_t kEllipsis = U'…';
 // A box made from a measured size must hold its text despite rounding. In canvas units.
 constexpr float kSlack = 0.05f;
 constexpr float kSmallestSize = 0.001f;
+// Below this share of its size a label reads as a misprint, and a second line is better.
+constexpr float kLeastShrinkBeforeWrap = 0.8f;
 
 bool IsSpace(char32_t code) { return code == U' ' || code == U'\t'; }
 
@@ -45,6 +47,7 @@ void TextLayout::Set(std::span<const Letter> letters, const TextStyle& style, Ve
     Shape(letters);
     BreakLines(style.size);
     if (style.minSize > 0 && (splitsWord_ || !Fits())) Shrink();
+    if (!style.wrap && size_ < kLeastShrinkBeforeWrap * style.size) WrapIfLarger();
     overflows_ = !letters.empty() && !Fits();
     if (overflows_ && style.minSize > 0) CutShort();
     Place();
@@ -144,6 +147,16 @@ void TextLayout::Shrink() {
         (Fits() && !splitsWord_ ? enough : tooFew) = middle;
     }
     BreakLines(sizeAt(enough));
+}
+
+void TextLayout::WrapIfLarger() {
+    const float unwrapped = size_;
+    style_.wrap = true;
+    BreakLines(style_.size);
+    if (splitsWord_ || !Fits()) Shrink();
+    if (Fits() && !splitsWord_ && size_ > unwrapped) return;
+    style_.wrap = false;
+    BreakLines(unwrapped);
 }
 
 float TextLayout::EllipsisWidth() const {

@@ -31,6 +31,8 @@ public:
     // Around the lines, from the bottom left of the box.
     const Rect& Extent() const { return extent_; }
     bool Overflows() const { return overflows_; }
+    // A word that runs on into the next line.
+    bool SplitsWord() const { return splitsWord_; }
     // On the baseline.
     Vec2 PenBefore(int letter) const;
 
@@ -59,6 +61,7 @@ private:
     int LinesThatFit() const;
     bool Fits() const;
     void Shrink();
+    void WrapIfLarger();
     void CutShort();
     void Place();
     float EllipsisWidth() const;

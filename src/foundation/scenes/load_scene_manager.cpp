@@ -56,7 +56,7 @@ void LoadSceneManager::LoadScene(SceneName scene, bool isFade, Action onDone, st
     isLoading = true;
 
     SetBg();
-    self.loadingText->SetText("LOADING");
+    self.loadingText->SetLiteral("LOADING");
     self.effectCorou.Stop();
     self.effectCorou =
         Master::PlayAnimationFPS(*self.loadingEffect, LoadSource::LoadingEffectSprite(), kEffectFps, true, self);

@@ -8,6 +8,7 @@
 #include "engine/core/random.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
 #include "foundation/text/change_text_language_control.hpp"
+#include "foundation/text/table_name.hpp"
 #include "foundation/util/json_tool.hpp"
 
 namespace wk {
@@ -88,6 +89,10 @@ std::optional<std::string> LanguageManager::GetWord(std::string_view category, s
 
 std::optional<std::string> LanguageManager::GetWord(const TextData& textData) {
     return GetWord(textData.category, textData.key, textData.listSt);
+}
+
+std::string TableName(std::string_view key) {
+    return LanguageManager::GetWord("names", key).value_or(std::string(key));
 }
 
 void LanguageManager::SetTipText(ChangeTextLanguageControl& control) {

@@ -22,10 +22,11 @@ public:
     static constexpr auto listLanguage = std::to_array<std::string_view>(
         {"English", "French", "German", "Russian", "Spanish", "Portuguese", "Italian", "Chinese", "Simplified Chinese",
          "Japanese", "Korean", "Turkish", "Vietnamese", "Thai", "Indonesian", "India"});
-    // In their own tongue wherever the font has the letters.
-    static constexpr auto listRealName = std::to_array<std::string_view>(
-        {"English", "Français", "Deutsch", "Русский", "Español", "Português", "Italiano", "Chinese (Trad.)",
-         "Chinese (Simp.)", "Japanese", "Korean", "Türkçe", "Tiếng Việt", "Thai", "Indonesia", "Hindi"});
+    // In their own tongue, and romanised where the font lacks the script.
+    static constexpr auto listRealName =
+        std::to_array<std::string_view>({"English", "Français", "Deutsch", "Русский", "Español", "Português",
+                                         "Italiano", "Zhōngwén (fántǐ)", "Zhōngwén (jiǎntǐ)", "Nihongo", "Hangugeo",
+                                         "Türkçe", "Tiếng Việt", "Phasa Thai", "Bahasa Indonesia", "Hindī"});
     static constexpr std::array listAvailableLanguage{0, 2, 3, 11, 12};
 
     static inline Event<> OnChangeLanguage;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "city/data/construction_type.hpp"
+#include "foundation/text/table_name.hpp"
 
 namespace wk {
 namespace {
@@ -41,10 +42,10 @@ MainMissionContent::Key MainMissionContent::Split(std::string_view key) {
 TextData MainMissionContent::Describe(std::string_view key, int target) {
     const auto [kind, number] = Split(key);
     const std::string shortTarget = Number(target).DisplayNumber();
-    if (kind == buildBuilding) return Word("build building", towerNames[number]);
-    if (kind == upgradeBuilding) return Word("upgrade constructions", towerNames[number], target);
-    if (kind == upgradeResHouse) return Word("upgrade constructions", resourceHouseNames[number], target);
-    if (kind == buyResource) return Word("buy resource in house", resourceHouseNames[number], shortTarget);
+    if (kind == buildBuilding) return Word("build building", TableName(towerNames[number]));
+    if (kind == upgradeBuilding) return Word("upgrade constructions", TableName(towerNames[number]), target);
+    if (kind == upgradeResHouse) return Word("upgrade constructions", TableName(resourceHouseNames[number]), target);
+    if (kind == buyResource) return Word("buy resource in house", TableName(resourceHouseNames[number]), shortTarget);
     if (kind == exploitDiamond) return Word("exploit diamond", shortTarget);
     if (kind == killZombie) return Word("win zombie level", number + 1);
     if (kind == upgradeFactoryIndex) {

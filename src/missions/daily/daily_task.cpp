@@ -6,6 +6,7 @@
 #include "city/mine/gold_mine_control.hpp"
 #include "city/mine/gold_mine_upgrade_display.hpp"
 #include "foundation/assets/load_source.hpp"
+#include "foundation/text/table_name.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 
 namespace wk::daily_task {
@@ -73,7 +74,7 @@ int GetMilestone(DailyMissionName mission, int level) {
 TextData Describe(DailyMissionName mission, int target, int zombieLevel) {
     TextData words{"mission", fmt::format("mission description {}", Index(IsPurchase(mission) ? buyFood : mission))};
     words.listSt.push_back(std::to_string(mission == killZombie ? zombieLevel + 1 : target));
-    if (IsPurchase(mission)) words.listSt.emplace_back(resourceHouseNames[Index(HouseOf(mission))]);
+    if (IsPurchase(mission)) words.listSt.push_back(TableName(resourceHouseNames[Index(HouseOf(mission))]));
     return words;
 }
 

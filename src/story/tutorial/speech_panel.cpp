@@ -8,6 +8,7 @@
 #include "engine/widgets/button.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/text/language_manager.hpp"
+#include "foundation/text/table_name.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "ui/widgets/gray_panel.hpp"
@@ -25,7 +26,7 @@ constexpr float kArrowBobSeconds = 0.4f;
 std::string NameOf(tut::NpcName name) {
     if (!name.isBeauty) return LanguageManager::GetWord("NPC names", npcNames.at(name.npcOrder)).value_or("");
     const BeautyStats* stats = BeautyCard::FindStats(name.npcOrder);
-    return stats ? stats->beautyName : "";
+    return stats ? TableName(stats->beautyName) : "";
 }
 
 }  // namespace

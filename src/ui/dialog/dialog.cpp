@@ -51,6 +51,17 @@ void Dialog::SetupOpenDialog() {
 
 void Dialog::SetDisplayDialog(const DialogData& dialogData) {
     DialogBase& dialog = *dialogData.dialog;
+    ShowCoveredParts();
+    // Those below the top keep their bodies, but a second ribbon and close button would read as a second dialog.
+    for (const DialogData& below : listDialogs) {
+        if (below.dialog.Get() == &dialog) continue;
+        for (Node* part : {below.dialog->titleDialog ? below.dialog->titleDialog->Parent() : nullptr,
+                           below.dialog->closeBtn ? &below.dialog->closeBtn->node() : nullptr}) {
+            if (!part || !part->IsActive()) continue;
+            part->SetActive(false);
+            coveredParts.emplace_back(*part);
+        }
+    }
     blurBg->node().SetAsLastSibling();
     dialog.panel->SetAsLastSibling();
     dialog.panel->SetActive(true);
@@ -101,7 +112,14 @@ void Dialog::CloseAllCurrentDialogs() {
     if (!isOpenDialog) OnAllDialogsClose();
 }
 
+void Dialog::ShowCoveredParts() {
+    for (const Ref<Node>& part : coveredParts)
+        if (part) part->SetActive(true);
+    coveredParts.clear();
+}
+
 void Dialog::DeactiveAllDialog() {
+    ShowCoveredParts();
     bgDialog->SetActive(false);
     for (Node* child : bgDialog->Children()) child->SetActive(child == &blurBg->node());
 }

@@ -120,9 +120,11 @@ private:
     void SetDisplayDialog(const DialogData& dialogData);
     Node& Shield(const Node& panel);
     void AfterScaleOff(Node& panel);
+    void ShowCoveredParts();
     void DeactiveAllDialog();
 
     std::vector<DialogData> listDialogs;  // bottom first
+    std::vector<Ref<Node>> coveredParts;  // the ribbons and close buttons hidden under the top dialog
     Ref<Node> bgDialog;
     Ref<EventTrigger> blurBg;
 };

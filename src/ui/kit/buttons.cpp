@@ -104,7 +104,7 @@ KitButton& kit::TileButton(Node& parent, std::string name, const Placement& plac
     const bool hasCaption = !caption.key.empty();
     button.icon = Picture(button.node(), "icon", hasCaption ? at::Fill(14, 8, 14, 28) : at::Fill(16, 12, 16, 20), icon);
     if (hasCaption)
-        button.label = Words(button.node(), "label", at::BottomBand(-16, 52, -22), Outlined(33), std::move(caption));
+        button.label = Words(button.node(), "label", at::BottomBand(-16, 52, 0), Outlined(33), std::move(caption));
     return button;
 }
 

@@ -22,8 +22,9 @@ void LanguageDialog::OnBuild() {
         button.SetTone(IsAvailable(order) ? ButtonTone::Blue : ButtonTone::Gray);
         const std::string flag = IsAvailable(order) ? "Flags/" + name : "Flags/later";
         button.icon = kit::Picture(button.node(), "flag", at::Left(72, 6, 92, 68), flag);
-        kit::Label(button.node(), "label", at::Fill(128, 6, 20, 18), kit::Outlined(46),
-                   LanguageManager::listRealName[order]);
+        // Each name is in its own language, whatever the player's.
+        kit::Label(button.node(), "label", at::Fill(128, 6, 20, 18), kit::Outlined(46))
+            .SetLiteral(LanguageManager::listRealName[order]);
         languageBtns.push_back(button);
     }
     contentLanguage.ResetAllItems();

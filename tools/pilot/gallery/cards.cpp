@@ -152,7 +152,7 @@ const GalleryPage page("cards", [](Node& root) {
     float y = -360;
     for (const auto& [name, action] : keys) {
         KitButton& key = kit::TextButton(canvas, name, at::Top(0, y, 600, 140), ButtonTone::Blue);
-        kit::Label(key.node(), "caption", at::Fill(0, 0, 0, 14), kit::Outlined(52), name);
+        kit::Label(key.node(), "caption", at::Fill(0, 0, 0, 14), kit::Outlined(52)).SetLiteral(name);
         key.onClick.AddUnowned(action);
         y -= 160;
     }

@@ -10,8 +10,9 @@ namespace wk::pilot {
 namespace {
 
 void Key(Node& parent, const std::string& name, float y, Action action) {
-    kit::TextButton(parent, name, at::Bottom(0, y, 500, 132), ButtonTone::Blue, {"general", "blank text", {name}})
-        .onClick.AddUnowned(std::move(action));
+    KitButton& key = kit::TextButton(parent, name, at::Bottom(0, y, 500, 132), ButtonTone::Blue);
+    key.label->text->SetLiteral(name);
+    key.onClick.AddUnowned(std::move(action));
 }
 
 void Advance(int order, int value) {

@@ -70,7 +70,9 @@ void ShowModesFrom(std::size_t index) {
 }
 
 KitButton& Key(Node& parent, std::string name, const Placement& placement, std::string caption) {
-    return kit::TextButton(parent, std::move(name), placement, ButtonTone::Blue, {"general", "blank text", {caption}});
+    KitButton& key = kit::TextButton(parent, std::move(name), placement, ButtonTone::Blue);
+    key.label->text->SetLiteral(caption);
+    return key;
 }
 
 class Store : public FullSizePanel {
@@ -110,7 +112,7 @@ class DialogsPage : public Component {
     }
 
     void OnUpdate() override {
-        drag->SetText(CameraController::mobileTouch->followFactor > 0 ? "drag free" : "drag locked");
+        drag->SetLiteral(CameraController::mobileTouch->followFactor > 0 ? "drag free" : "drag locked");
     }
 
     // Confirming opens a second dialog over the first.
@@ -119,7 +121,7 @@ class DialogsPage : public Component {
             41, WhileAlive(this, [this] {
                 Dialog::SelectQuantityDialogI->SetupBuyGift();
                 Dialog::SelectQuantityDialogI->confirmBtn->onClick.Set(this, [this] {
-                    status->SetText("chose " + Dialog::SelectQuantityDialogI->currentValue.DisplayNumber());
+                    status->SetLiteral("chose " + Dialog::SelectQuantityDialogI->currentValue.DisplayNumber());
                     OfferDiamonds();
                 });
             }));
@@ -130,7 +132,7 @@ class DialogsPage : public Component {
             SetupGetDiamondPackage(*Dialog::NormalSmallDialogI, 50);
             Dialog::NormalSmallDialogI->btn[Small::kMain]->onClick.Set(this, [this] {
                 Dialog::Instance->OnClickCloseDialog();
-                status->SetText("claims " + std::to_string(++claims));
+                status->SetLiteral("claims " + std::to_string(++claims));
             });
         }));
     }

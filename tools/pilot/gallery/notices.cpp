@@ -78,7 +78,7 @@ class NoticesPage : public Component {
     Node& Key(const char* name, const char* caption, int column, int row, Action onClick) {
         const Placement place = at::Bottom(-390 + 390 * ToFloat(column), 640 - 150 * ToFloat(row), 340, 124);
         KitButton& button = kit::TextButton(node(), name, place, ButtonTone::Blue);
-        kit::Label(button.node(), "caption", at::Fill(10, 4, 10, 18), kit::Outlined(46), caption);
+        kit::Label(button.node(), "caption", at::Fill(10, 4, 10, 18), kit::Outlined(46)).SetLiteral(caption);
         button.onClick.Add(this, std::move(onClick));
         return button.node();
     }
