@@ -64,6 +64,8 @@ TEST(TableSources, ASlipFailsTheBakeAndSaysWhere) {
     } kSlips[] = {
         {"armies.jsonc", R"("Recruit", )", "", "armies.jsonc: listSolidersStats/0: expected the 8 fields"},
         {"armies.jsonc", R"("armor")", R"("armour")", "WallStats has no field armour"},
+        // The game would bound it, and so play other tables than these.
+        {"armies.jsonc", R"("Recruit", 20)", R"("Recruit", -20)", "listSolidersStats/0/damage: outside what the game"},
         {"round.jsonc", R"("boss")", R"("huge")", "listRoundData/0/bossData/zombieSize"},
         {"construction.jsonc", R"("timeProcess": [)", R"("timeProcess": [1, )", "expected 2 entries"},
         {"id_admob.jsonc", R"("idBanner")", R"("timePerMess")", "timePerMess is given twice"},

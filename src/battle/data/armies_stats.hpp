@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/bound.hpp"
 #include "engine/serial/describe.hpp"
 
 namespace wk {
@@ -14,6 +15,15 @@ WK_ENUM(ArmiesType, solider, heavyTank)
 
 // For attack, defence and health.
 using StatWeights = std::array<float, 3>;
+
+// Far above any row, and far enough below the largest int that a level's or a buff's growth still saturates cleanly.
+inline constexpr int kMostArmyStat = 10'000'000;
+inline constexpr int kMostArmySpeed = 10'000;
+inline constexpr int kMostArmyLevel = 10'000;
+inline constexpr int kMostArmyPrice = 100'000'000;
+inline constexpr float kMostArmyFactor = 1000;
+inline constexpr int kWholePercentRate = 100;
+inline constexpr int kMostSeconds = 86'400;
 
 struct ArmiesBaseStats {
     static constexpr int kMaxAttackSpeed = 1000;
@@ -29,7 +39,12 @@ struct ArmiesBaseStats {
 
     WK_FIELDS(ArmiesBaseStats, id, nameArmy, damage, bulletSpeed, attackSpeed, critRate, critCoeff, attackRange)
     bool AfterRead() {
-        attackSpeed = std::min(attackSpeed, kMaxAttackSpeed);
+        Bound(damage, 0, kMostArmyStat);
+        Bound(bulletSpeed, 0, kMostArmySpeed);
+        Bound(attackSpeed, 0, kMaxAttackSpeed);
+        Bound(critRate, 0, kWholePercentRate);
+        Bound(critCoeff, 0, kMostArmyFactor);
+        Bound(attackRange, 0, kMostArmySpeed);
         return true;
     }
 };
@@ -76,6 +91,20 @@ struct HeavyTanksStats : ArmiesBaseStats {
 
     WK_DERIVED_FIELDS(HeavyTanksStats, ArmiesBaseStats, rareLevel, coeffEffect, typeEffect, hp, def, lifeSteal,
                       actionSpeed, dodgeRate, resistanceRate, armorBreakRate, armorBreakCoeff)
+    bool AfterRead() {
+        ArmiesBaseStats::AfterRead();
+        Bound(rareLevel, 0, kRarities - 1);
+        Bound(coeffEffect, 0, kMostArmyStat);
+        Bound(typeEffect, 0, kStatKinds - 1);
+        for (int* stat : {&hp, &def, &lifeSteal, &actionSpeed, &dodgeRate, &resistanceRate, &armorBreakRate})
+            Bound(*stat, 0, kMostArmyStat);
+        Bound(armorBreakCoeff, 0, kMostArmyFactor);
+        return true;
+    }
+
+private:
+    static constexpr int kRarities = 3;
+    static constexpr int kStatKinds = 3;
 };
 
 struct WallStats {
@@ -87,6 +116,10 @@ struct WallStats {
     int HealRecoveryAfterBuff() const;
 
     WK_FIELDS(WallStats, hp, armor, healRecovery)
+    bool AfterRead() {
+        for (int* stat : {&hp, &armor, &healRecovery}) Bound(*stat, 0, kMostArmyStat);
+        return true;
+    }
 };
 
 struct GunStats {
@@ -96,6 +129,16 @@ struct GunStats {
     int attackSpeed = 0;
 
     WK_FIELDS(GunStats, totalBullet, damage, bulletSpeed, attackSpeed)
+    bool AfterRead() {
+        Bound(totalBullet, 0, kMostBullets);
+        Bound(damage, 0, kMostArmyStat);
+        Bound(bulletSpeed, 0, kMostArmySpeed);
+        Bound(attackSpeed, 0, ArmiesBaseStats::kMaxAttackSpeed);
+        return true;
+    }
+
+private:
+    static constexpr int kMostBullets = 10'000;  // each is a node on the battlefield
 };
 
 // Times are in seconds.
@@ -108,6 +151,19 @@ struct BattleFieldStats {
 
     WK_FIELDS(BattleFieldStats, maxStackSolider, timeCooldownStackSolider, speedUpTime, autoPlayTime,
               speedUpSpawnAdsCoeff)
+    bool AfterRead() {
+        Bound(maxStackSolider, 0, kMostStacked);
+        Bound(timeCooldownStackSolider, kShortestCooldown, kMostSeconds);
+        Bound(speedUpTime, 0, kMostSeconds);
+        Bound(autoPlayTime, 0, kMostSeconds);
+        Bound(speedUpSpawnAdsCoeff, 1, kMostSpeedUp);
+        return true;
+    }
+
+private:
+    static constexpr int kMostStacked = 1000;
+    static constexpr float kShortestCooldown = 0.1f;  // it divides
+    static constexpr int kMostSpeedUp = 100;
 };
 
 struct UpgradeArmiesStats {
@@ -117,6 +173,12 @@ struct UpgradeArmiesStats {
         int maxLevel = 0;
 
         WK_FIELDS(UpgradeSoldierStat, atk, moneyUpgradeBase, maxLevel)
+        bool AfterRead() {
+            Bound(atk, 0, kMostArmyStat);
+            Bound(moneyUpgradeBase, 0, kMostArmyPrice);
+            Bound(maxLevel, 0, kMostArmyLevel);
+            return true;
+        }
     };
 
     struct UpgradeHeavyTankStat {
@@ -130,6 +192,11 @@ struct UpgradeArmiesStats {
             int evolveHp = 0;
 
             WK_FIELDS(IndexUpgrade, def, evolveDef, atk, evolveAtk, hp, evolveHp)
+            bool AfterRead() {
+                for (int* stat : {&def, &atk, &hp}) Bound(*stat, 0, kMostArmyStat);
+                for (int* levels : {&evolveDef, &evolveAtk, &evolveHp}) Bound(*levels, 0, kMostArmyLevel);
+                return true;
+            }
         };
 
         int resetTankDiamond = 0;
@@ -142,6 +209,15 @@ struct UpgradeArmiesStats {
 
         WK_FIELDS(UpgradeHeavyTankStat, resetTankDiamond, maxLevel, evolveLevel, rewardNewTankId, upgradeTierCoeff,
                   moneyUpgradeBase, indexUpgrades)
+        // Which packages there are is for the whole set of tables to say.
+        bool AfterRead() {
+            Bound(resetTankDiamond, 0, kMostArmyPrice);
+            Bound(maxLevel, 0, kMostArmyLevel);
+            Bound(evolveLevel, 0, kMostArmyLevel);
+            Bound(upgradeTierCoeff, 0.0f, kMostArmyFactor);
+            Bound(moneyUpgradeBase, 0, kMostArmyPrice);
+            return true;
+        }
     };
 
     UpgradeSoldierStat upgradeSoldierStats;

@@ -7,14 +7,25 @@
 
 namespace wk {
 
+// A round's times, and how many it may send, that a battle can play out.
+inline constexpr int kMostRoundSeconds = 86'400;
+inline constexpr int kMostZombiesInGroup = 1000;
+inline constexpr int kMostZombieLevel = 10'000;
+inline constexpr int kMostRoundPay = 1'000'000;
+inline constexpr int kMostRounds = 10'000;
+
 struct BasicDataZombie {
-    int id = 0;
+    int id = 0;  // which kinds there are is for the whole set of tables to say
     int level = 0;
     ZombieSize zombieSize = ZombieSize::normal;
 
     bool operator==(const BasicDataZombie&) const = default;
 
     WK_FIELDS(BasicDataZombie, id, level, zombieSize)
+    bool AfterRead() {
+        Bound(level, 0, kMostZombieLevel);
+        return true;
+    }
 };
 
 struct ZombieCount {
@@ -22,6 +33,10 @@ struct ZombieCount {
     BasicDataZombie zombieData;
 
     WK_FIELDS(ZombieCount, amount, zombieData)
+    bool AfterRead() {
+        Bound(amount, 0, kMostZombiesInGroup);
+        return true;
+    }
 };
 
 // One wave. Its zombies enter evenly spaced, in random order.
@@ -31,6 +46,11 @@ struct TurnData {
     std::vector<ZombieCount> listZombies;
 
     WK_FIELDS(TurnData, timeStartTurn, duringTime, listZombies)
+    bool AfterRead() {
+        Bound(timeStartTurn, 0, kMostRoundSeconds);
+        Bound(duringTime, 0, kMostRoundSeconds);
+        return true;
+    }
 };
 
 struct RoundData {
@@ -51,6 +71,13 @@ struct RoundData {
     }
 
     WK_FIELDS(RoundData, roundNumber, timeBoss, bossData, listTurnData, rewardRoundIds, potionPerZombie, energy)
+    bool AfterRead() {
+        Bound(roundNumber, 0, kMostRounds);
+        Bound(timeBoss, 0, kMostRoundSeconds);
+        Bound(potionPerZombie, 0, kMostRoundPay);
+        Bound(energy, 0, kMostRoundPay);
+        return true;
+    }
 };
 
 }  // namespace wk

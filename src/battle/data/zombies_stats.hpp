@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/math/bound.hpp"
+#include "engine/math/scalar.hpp"
 #include "engine/serial/describe.hpp"
 #include "foundation/number/number.hpp"
 
@@ -17,6 +19,9 @@ struct RangeZombiesStats;
 // Every stat stops growing at the largest int.
 struct BaseZombiesStats {
     static constexpr int kMaxMoveSpeed = 30;
+    static constexpr int kMostStat = 10'000'000;
+    static constexpr int kMostSpeed = 10'000;
+    static constexpr int kMostPercent = 10'000;
 
     int id = 0;  // melee and ranged kinds share one set of ids, so this is no position
     std::string nameZombie;
@@ -46,6 +51,14 @@ struct BaseZombiesStats {
     int CriticalDamage() const;
 
     WK_FIELDS(BaseZombiesStats, id, nameZombie, damage, hp, armor, moveSpeed, attackSpeed, critRate, critCoeff)
+    bool AfterRead() {
+        for (int* stat : {&damage, &hp, &armor}) Bound(*stat, 0, kMostStat);
+        Bound(moveSpeed, 0, kMaxMoveSpeed);
+        Bound(attackSpeed, 0, kMostSpeed);
+        Bound(critRate, 0, 100);
+        Bound(critCoeff, 0, ToFloat(kMostPercent));
+        return true;
+    }
 };
 
 struct MelleZombiesStats : BaseZombiesStats {
@@ -62,6 +75,12 @@ struct RangeZombiesStats : BaseZombiesStats {
     void UpToBossZombie();
 
     WK_DERIVED_FIELDS(RangeZombiesStats, BaseZombiesStats, bulletSpeed, attackRange)
+    bool AfterRead() {
+        BaseZombiesStats::AfterRead();
+        Bound(bulletSpeed, 0, kMostSpeed);
+        Bound(attackRange, 0, kMostSpeed);
+        return true;
+    }
 };
 
 struct UpgradeZombiesStats {
@@ -78,6 +97,16 @@ struct UpgradeZombiesStats {
 
     WK_FIELDS(UpgradeZombiesStats, damageCoeff, hpCoeff, armorCoeff, moveCoeff, attackSpeedCoeff, bigZombieCoeff,
               bossZombieCoeff)
+    bool AfterRead() {
+        for (int* percent : {&damageCoeff, &hpCoeff, &armorCoeff}) Bound(*percent, 0, BaseZombiesStats::kMostPercent);
+        Bound(moveCoeff, 0, BaseZombiesStats::kMaxMoveSpeed);
+        Bound(attackSpeedCoeff, 0, BaseZombiesStats::kMostSpeed);
+        for (int* factor : {&bigZombieCoeff, &bossZombieCoeff}) Bound(*factor, 1, kMostFactor);
+        return true;
+    }
+
+private:
+    static constexpr int kMostFactor = 1000;
 };
 
 }  // namespace wk

@@ -1,9 +1,15 @@
 // The game-table rows of the resource houses and the special buildings.
 #pragma once
 
+#include "engine/math/bound.hpp"
 #include "engine/serial/describe.hpp"
 
 namespace wk {
+
+// Prices and capacities stay where a float still counts them exactly.
+inline constexpr int kMostHouseAmount = (1 << 24) - 1;
+inline constexpr int kMostHousePercent = 10'000;
+inline constexpr float kMostHouseEffect = 10'000;
 
 struct ResourceStatsDefault {
     int defaultResCapacity = 0;
@@ -15,6 +21,15 @@ struct ResourceStatsDefault {
 
     WK_FIELDS(ResourceStatsDefault, defaultResCapacity, upgradedCapaPercentage, deltaResDecrease, resourcePriceCoeff,
               defaultUpgradedPrice, upgradedPricePercentage)
+    bool AfterRead() {
+        Bound(defaultResCapacity, 1, kMostHouseAmount);
+        Bound(upgradedCapaPercentage, 1, kMostHousePercent);
+        Bound(deltaResDecrease, 1, kMostHouseAmount);
+        Bound(resourcePriceCoeff, 0, kMostHouseAmount);
+        Bound(defaultUpgradedPrice, 0, kMostHouseAmount);
+        Bound(upgradedPricePercentage, 0, kMostHousePercent);
+        return true;
+    }
 };
 
 // A house that feeds a buff while it holds anything.
@@ -23,6 +38,12 @@ struct ResourceStats : ResourceStatsDefault {
     float deltaEffect = 0;
 
     WK_DERIVED_FIELDS(ResourceStats, ResourceStatsDefault, defaultEffect, deltaEffect)
+    bool AfterRead() {
+        ResourceStatsDefault::AfterRead();
+        Bound(defaultEffect, 0, kMostHouseEffect);
+        Bound(deltaEffect, 0, kMostHouseEffect);
+        return true;
+    }
 };
 
 struct BuildingStats {
@@ -32,6 +53,13 @@ struct BuildingStats {
     int upgradedPricePercentage = 0;
 
     WK_FIELDS(BuildingStats, defaultEffect, deltaEffect, defaultUpgradedPrice, upgradedPricePercentage)
+    bool AfterRead() {
+        Bound(defaultEffect, 0, kMostHouseEffect);
+        Bound(deltaEffect, 0, kMostHouseEffect);
+        Bound(defaultUpgradedPrice, 0, kMostHouseAmount);
+        Bound(upgradedPricePercentage, 0, kMostHousePercent);
+        return true;
+    }
 };
 
 }  // namespace wk

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/math/bound.hpp"
 #include "engine/math/scalar.hpp"
 #include "foundation/number/number.hpp"
 
@@ -10,12 +11,22 @@ namespace wk {
 
 // Every array of four below that is not by tier is by upgrade kind: speed, diamond chance, gold, capacity.
 struct FactoriesStats {
+    static constexpr int kMostLevel = 10'000;
+    static constexpr int kMostAmount = 1'000'000'000;
+    static constexpr int kWholePercent = 100;
+    static constexpr float kMostSeconds = 86'400;
+    static constexpr float kShortestCycle = 0.01f;
+
     struct FactoryStats {
         ShortCutNumber goldPrice;
         ShortCutNumber diamondPrice;  // the other way to pay
         int unlockLevel = 0;
 
         WK_FIELDS(FactoryStats, goldPrice, diamondPrice, unlockLevel)
+        bool AfterRead() {
+            Bound(unlockLevel, 0, kMostLevel);
+            return true;
+        }
     };
 
     struct FactoryTierStats {
@@ -31,6 +42,15 @@ struct FactoriesStats {
 
         WK_FIELDS(FactoryTierStats, exploitedGold, maxLevel, moneyUpgrade, xGoldValue, xGoldRate, xDiamondValue,
                   xDiamondRate, increaseDiamondValue, increaseDiamondRate)
+        bool AfterRead() {
+            Bound(exploitedGold, 0, kMostAmount);
+            Bound(maxLevel, 0, kMostLevel);
+            Bound(xGoldValue, 1, kMostAmount);
+            Bound(xDiamondValue, 1, kMostAmount);
+            Bound(increaseDiamondValue, 0, kMostAmount);
+            for (int* rate : {&xGoldRate, &xDiamondRate, &increaseDiamondRate}) Bound(*rate, 0, kWholePercent);
+            return true;
+        }
     };
 
     std::array<float, 2> timeProcess{};  // seconds a cycle at level 0, and seconds saved a level
@@ -48,6 +68,24 @@ struct FactoriesStats {
 
     WK_FIELDS(FactoriesStats, timeProcess, baseDiamond, diamondPercent, goldCapacity, typeUpgradeGoldCoeff,
               factoryStats, tierStats)
+    // A cycle takes time at every speed level that a tier allows.
+    bool AfterRead() {
+        Bound(timeProcess, 0.0f, kMostSeconds);
+        Bound(baseDiamond, 0, kMostAmount);
+        Bound(diamondPercent, 0.0f, ToFloat(kWholePercent));
+        Bound(goldCapacity, 0, kMostAmount);
+        Bound(typeUpgradeGoldCoeff, 0, kMostAmount);
+        timeProcess[0] = std::max(timeProcess[0], kShortestCycle);
+        for (FactoryTierStats& tier : tierStats) {
+            int& fastest = tier.maxLevel[0];
+            Bound(fastest, 0, kMostLevel);
+            if (timeProcess[1] > 0) {
+                fastest = std::min(fastest, std::max(ToInt((timeProcess[0] - kShortestCycle) / timeProcess[1]), 0));
+            }
+            while (fastest > 0 && TimeAt(fastest) < kShortestCycle) --fastest;  // for the rounding
+        }
+        return true;
+    }
 };
 
 }  // namespace wk

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/math/bound.hpp"
 #include "engine/serial/describe.hpp"
 #include "ui/data/item_card_base.hpp"
 
@@ -23,6 +24,15 @@ struct TechCardStats {
 
     WK_FIELDS(TechCardStats, coeffCommonValue, coeffRareValue, coeffVeryRareValue, timeCommonValue, timeRareValue,
               timeVeryRareValue)
+    bool AfterRead() {
+        for (auto* range : {&coeffCommonValue, &coeffRareValue, &coeffVeryRareValue}) BoundRange(*range, 0, kMostValue);
+        for (auto* range : {&timeCommonValue, &timeRareValue, &timeVeryRareValue}) BoundRange(*range, 0, kMostSeconds);
+        return true;
+    }
+
+private:
+    static constexpr int kMostValue = 1000;  // percent, mostly
+    static constexpr int kMostSeconds = 30 * 86'400;
 };
 
 }  // namespace wk

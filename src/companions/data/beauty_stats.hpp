@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/math/bound.hpp"
 #include "foundation/number/number.hpp"
 
 namespace wk {
@@ -16,6 +17,16 @@ struct BeautyStats {
     int unlockLevel = 0;
 
     WK_FIELDS(BeautyStats, id, beautyName, buffId, defaultCoeff, increaseValue, unlockLevel)
+    bool AfterRead() {
+        Bound(defaultCoeff, 0, kMostCoeff);
+        Bound(increaseValue, 0, kMostCoeff);
+        Bound(unlockLevel, 0, kMostLevel);
+        return true;
+    }
+
+private:
+    static constexpr float kMostCoeff = 10'000;
+    static constexpr int kMostLevel = 10'000;
 };
 
 struct BeautyGiftStats {
@@ -25,6 +36,13 @@ struct BeautyGiftStats {
     Number diamondPrice;
 
     WK_FIELDS(BeautyGiftStats, id, giftName, coeff, diamondPrice)
+    bool AfterRead() {
+        Bound(coeff, 0, kMostIntimacy);
+        return true;
+    }
+
+private:
+    static constexpr int kMostIntimacy = 1'000'000;
 };
 
 }  // namespace wk

@@ -6,17 +6,23 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/math/bound.hpp"
 #include "foundation/number/number.hpp"
 
 namespace wk {
 
-// Here and below, a reward is the position of a card package.
+// Here and below, a reward is the position of a card package, which the whole set of tables checks.
+inline constexpr int kMostMilestone = 1'000'000'000;
 struct MainMissionChapterStats {
     struct MainMissionElementStats {
         int mileStones = 0;  // the target
         std::vector<int> rewards;
 
         WK_FIELDS(MainMissionElementStats, mileStones, rewards)
+        bool AfterRead() {
+            Bound(mileStones, 1, kMostMilestone);
+            return true;
+        }
     };
 
     std::vector<MainMissionElementStats> elementStats;
@@ -30,6 +36,10 @@ struct WeeklyMissionStats {
     int rewardId = 0;
 
     WK_FIELDS(WeeklyMissionStats, milestones, rewardId)
+    bool AfterRead() {
+        Bound(milestones, 1, kMostMilestone);
+        return true;
+    }
 };
 
 // Both arrays go by rank.
@@ -51,6 +61,16 @@ struct GovernmentQuesStats {
     int characterId = 0;  // who asks
 
     WK_FIELDS(GovernmentQuesStats, answer1Point, answer2Point, characterId)
+    bool AfterRead() {
+        Bound(answer1Point, -kMostSeconds, kMostSeconds);
+        Bound(answer2Point, -kMostSeconds, kMostSeconds);
+        Bound(characterId, 0, kCouncil - 1);
+        return true;
+    }
+
+private:
+    static constexpr int kMostSeconds = 86'400;
+    static constexpr int kCouncil = 5;  // who has a picture and a name
 };
 
 }  // namespace wk

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -49,21 +51,15 @@ TaskOf<Result<>> DownloadAll(std::vector<Download> wanted) {
     co_return {};
 }
 
-// Modules name each other's rows, so they are tried together first. Failing that, each must fit on its own.
-FirebaseCommonData Merge(FirebaseCommonData tables, const std::map<TableModule, Snapshot>& nodes) {
-    if (nodes.empty()) return tables;
-    FirebaseCommonData trial = tables;
-    const auto pull = [&](const auto& entry) {
-        return static_cast<bool>(PullModule(entry.first, entry.second, trial));
-    };
-    if (std::ranges::all_of(nodes, pull) && FindTableFaults(trial).empty()) return trial;
-
+// Modules name each other's rows, so they are mended together, from the built-in tables.
+FirebaseCommonData Merge(const FirebaseCommonData& builtIn, const std::map<TableModule, Snapshot>& nodes) {
+    FirebaseCommonData tables = builtIn;
     for (const auto& [module, node] : nodes) {
-        trial = tables;
-        if (PullModule(module, node, trial) && FindTableFaults(trial).empty())
-            tables = trial;
-        else
-            DebugManager::LogError(kModuleFaults[Index(module)]);
+        if (!PullModule(module, node, tables)) DebugManager::LogError(kModuleFaults[Index(module)]);
+    }
+    const std::vector<std::string> faults = MendTables(tables, builtIn);
+    if (!faults.empty()) {
+        DebugManager::LogError(fmt::format("mended {} faults in the tables, the first: {}", faults.size(), faults[0]));
     }
     return tables;
 }
@@ -103,7 +99,7 @@ TaskOf<Result<>> PullSourceManager::PullCommonData() {
                          [](const Snapshot& node) { return GiftCodeManager::Instance->GetAllGiftCodeStats(node); }});
     if (const auto result = co_await DownloadAll(std::move(downloads)); !result) co_return result;
 
-    commonData = Merge(std::move(*builtIn), nodes);
+    commonData = Merge(*builtIn, nodes);
     AdManager::InitAds();
     AfterPullCommonDataDone();
     isPullCommonData = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/math/bound.hpp"
 #include "engine/math/scalar.hpp"
 
 namespace wk {
@@ -28,14 +29,23 @@ constexpr int kCompanions = 43;
 // A Number made from an int is exact only below this.
 constexpr int kExactInFloat = 1 << 24;
 
+constexpr int kMostDiamonds = 1'000'000;
+constexpr int kMostChatSeconds = 3600;
+constexpr float kWholePercent = 100;
+
 bool IsIndex(int index, std::ptrdiff_t size) { return index >= 0 && index < size; }
 
 class Checker {
 public:
-    explicit Checker(const Tables& tables) : tables(tables) {}
+    // Without `sound`, it only finds.
+    Checker(Tables& tables, const Tables* sound) : tables(tables), sound(sound) {}
 
     std::vector<std::string> Run() && {
+        if (sound) BoundModules();
         CheckRowCounts();
+        // Rows that fall back may name any of the sound set's packages.
+        if (sound) PadTo(tables.listPackageReward, sound->listPackageReward);
+        CheckZombies();
         CheckArmies();
         CheckRounds();
         CheckConstruction();
@@ -47,22 +57,75 @@ public:
     }
 
 private:
-    void ExpectRows(const auto& list, int count, std::string_view name) {
-        faults.Expect(std::ssize(list) == count, "{} needs {} rows", name, count);
+    // The sound set's counterpart of a member of these tables (of the set itself, not of one of its rows).
+    template <class T>
+    const T& Sound(const T& field) const {
+        const auto offset = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&tables);
+        return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(sound) + offset);
     }
 
-    void ExpectAtLeast(const auto& list, int count, std::string_view name) {
-        faults.Expect(std::ssize(list) >= count, "{} needs {} or more rows", name, count);
+    // Numbers outside the rows, which no row's hook sees.
+    void BoundModules() {
+        Bound(tables.noAdsDiamond, 0, kMostDiamonds);
+        Bound(tables.stickerPrice, 0, kMostDiamonds);
+        Bound(tables.timePerMess, 0, kMostChatSeconds);
+        for (auto* rates : {&tables.slotMachineRate, &tables.noFreeResearchTechRate, &tables.freeResearchTechRate}) {
+            Bound(*rates, 0.0f, kWholePercent);
+            if (std::ranges::none_of(*rates, [](float rate) { return rate > 0; })) rates->clear();  // filled up below
+        }
     }
 
-    void ExpectIdsInOrder(const auto& list, std::string_view name) {
-        for (int i = 0; i < std::ssize(list); ++i) faults.Expect(list[i].id == i, "{}: row {} needs id {}", name, i, i);
+    // A list of a fixed length is cut there; a short one is filled up from the sound set's.
+    template <class Row>
+    void ExpectRows(std::vector<Row>& list, int count, std::string_view name, bool isExact = true) {
+        const bool holds = isExact ? std::ssize(list) == count : std::ssize(list) >= count;
+        if (faults.Expect(holds, "{} needs {}{} rows", name, count, isExact ? "" : " or more") || !sound) return;
+        const std::vector<Row>& rows = Sound(list);
+        if (isExact) list.resize(std::min(list.size(), static_cast<std::size_t>(count)));
+        while (std::ssize(list) < std::max<std::ptrdiff_t>(count, isExact ? 0 : std::ssize(rows)))
+            list.push_back(rows[std::min(list.size(), rows.size() - 1)]);
     }
 
-    void ExpectPackages(std::span<const int> ids, std::string_view owner) {
-        faults.Expect(!ids.empty(), "{} has no reward", owner);
+    template <class Row>
+    static void PadTo(std::vector<Row>& list, const std::vector<Row>& rows) {
+        while (list.size() < rows.size()) list.push_back(rows[list.size()]);
+    }
+
+    template <class Row>
+    void ExpectAtLeast(std::vector<Row>& list, int count, std::string_view name) {
+        ExpectRows(list, count, name, false);
+    }
+
+    void ExpectIdsInOrder(auto& list, std::string_view name) {
+        for (int i = 0; i < std::ssize(list); ++i) {
+            if (!faults.Expect(list[i].id == i, "{}: row {} needs id {}", name, i, i) && sound) list[i].id = i;
+        }
+    }
+
+    bool ExpectPackages(std::span<const int> ids, std::string_view owner) {
+        bool holds = faults.Expect(!ids.empty(), "{} has no reward", owner);
         for (const int id : ids) {
-            faults.Expect(IsIndex(id, std::ssize(tables.listPackageReward)), "{} names no package: {}", owner, id);
+            holds &=
+                faults.Expect(IsIndex(id, std::ssize(tables.listPackageReward)), "{} names no package: {}", owner, id);
+        }
+        return holds;
+    }
+
+    // Replaces `field` with the sound set's when `holds` is false.
+    template <class T>
+    void OrSound(bool holds, T& field) {
+        if (!holds && sound) field = Sound(field);
+    }
+
+    // Replaces each row in which `check` finds a fault with the sound row in its place, or the last.
+    template <class Row, class Check>
+    void EachRow(std::vector<Row>& list, Check check) {
+        for (int i = 0; i < std::ssize(list); ++i) {
+            const std::size_t before = faults.lines.size();
+            check(i, std::as_const(list[i]));
+            if (faults.lines.size() == before || !sound) continue;
+            const std::vector<Row>& rows = Sound(list);
+            list[i] = rows[std::min(static_cast<std::size_t>(i), rows.size() - 1)];
         }
     }
 
@@ -88,24 +151,37 @@ private:
         ExpectRows(tables.listBeautyGiftsStats, kEnumCount<CardBeautyGiftType>, "listBeautyGiftsStats");
     }
 
+    // Rounds name zombie kinds, so every kind needs a row.
+    void CheckZombies() {
+        bool holds = true;
+        for (int id = 0; id < kZombieKinds; ++id) {
+            holds &= faults.Expect(FindZombieRow(tables, id) != nullptr, "zombie {} has no row", id);
+        }
+        OrSound(holds, static_cast<ZombiesModule&>(tables).listMelleZombiesStats);
+        OrSound(holds, static_cast<ZombiesModule&>(tables).listRangeZombiesStats);
+    }
+
     void CheckArmies() {
-        const auto& tanks = tables.listHeavyTanksStats;
+        auto& tanks = tables.listHeavyTanksStats;
         ExpectIdsInOrder(tables.listSolidersStats, "listSolidersStats");
         ExpectIdsInOrder(tanks, "listHeavyTanksStats");
+        bool holds = true;
         for (const HeavyTanksStats& tank : tanks) {
-            faults.Expect(IsIndex(tank.rareLevel, kEnumCount<LevelCard>), "tank {} has no such rarity", tank.id);
+            holds &=
+                faults.Expect(IsIndex(tank.rareLevel, kEnumCount<LevelCard>), "tank {} has no such rarity", tank.id);
         }
         for (int rarity = 0; rarity < kEnumCount<LevelCard>; ++rarity) {
-            faults.Expect(std::ranges::count(tanks, rarity, &HeavyTanksStats::rareLevel) > 0, "no tank is {}",
-                          ItemCardBase::rareLevelName[rarity]);
+            holds &= faults.Expect(std::ranges::count(tanks, rarity, &HeavyTanksStats::rareLevel) > 0, "no tank is {}",
+                                   ItemCardBase::rareLevelName[rarity]);
         }
+        OrSound(holds, tanks);
         faults.Expect(tables.battleFieldStats.timeCooldownStackSolider > 0, "timeCooldownStackSolider must be above 0");
-        ExpectPackages(tables.upgradeArmiesStats.upgradeHeavyTankStats.rewardNewTankId, "rewardNewTankId");
+        auto& newTank = tables.upgradeArmiesStats.upgradeHeavyTankStats.rewardNewTankId;
+        OrSound(ExpectPackages(newTank, "rewardNewTankId"), newTank);
     }
 
     void CheckRounds() {
-        for (int i = 0; i < std::ssize(tables.listRoundData); ++i) {
-            const RoundData& round = tables.listRoundData[i];
+        EachRow(tables.listRoundData, [&](int i, const RoundData& round) {
             const auto expectKind = [&](int id) {
                 faults.Expect(IsIndex(id, kZombieKinds) && FindZombieRow(tables, id), "round {} names no zombie: {}", i,
                               id);
@@ -118,7 +194,7 @@ private:
                 }
             }
             ExpectPackages(round.rewardRoundIds, fmt::format("round {}", i));
-        }
+        });
     }
 
     void CheckConstruction() {
@@ -138,8 +214,7 @@ private:
     }
 
     void CheckPackages() {
-        for (int i = 0; i < std::ssize(tables.listPackageReward); ++i) {
-            const CardPackage& package = tables.listPackageReward[i];
+        EachRow(tables.listPackageReward, [&](int i, const CardPackage& package) {
             faults.Expect(package.CardCount() > 0, "package {} is empty", i);
             for (const CardRow& card : package.listHeavyTankCard) {
                 faults.Expect(IsIndex(ToInt(card.coefficientValue), kTankKinds), "package {} names no tank", i);
@@ -147,55 +222,69 @@ private:
             for (const CardRow& card : package.listBeautyCard) {
                 faults.Expect(IsIndex(ToInt(card.coefficientValue), kCompanions), "package {} names no companion", i);
             }
-        }
+        });
     }
 
     void CheckRewards() {
-        ExpectPackages({{tables.dailyRewardId}}, "dailyRewardId");
-        ExpectPackages({{tables.weeklyRewardId}}, "weeklyRewardId");
-        ExpectPackages({{tables.notiRewardId}}, "notiRewardId");
-        ExpectPackages(tables.dailyMissionRewardStats.listNormalIds, "listNormalIds");
-        for (const auto& video : tables.listVideoRewardPgDatas) ExpectPackages({{video.cardPackageId}}, "a video");
-        for (const VIPReward& vip : tables.vipRewardStats) {
+        for (int* id : {&tables.dailyRewardId, &tables.weeklyRewardId, &tables.notiRewardId}) {
+            const std::string_view name = id == &tables.dailyRewardId    ? "dailyRewardId"
+                                          : id == &tables.weeklyRewardId ? "weeklyRewardId"
+                                                                         : "notiRewardId";
+            OrSound(ExpectPackages({{*id}}, name), *id);
+        }
+        auto& normalIds = tables.dailyMissionRewardStats.listNormalIds;
+        OrSound(ExpectPackages(normalIds, "listNormalIds"), normalIds);
+        EachRow(tables.listVideoRewardPgDatas,
+                [&](int, const VideoRewardCardPackage& video) { ExpectPackages({{video.cardPackageId}}, "a video"); });
+        EachRow(tables.vipRewardStats, [&](int, const VIPReward& vip) {
             const std::string name = fmt::format("VIP level {}", vip.vipOrder);
             ExpectPackages(vip.vipDailyReward, name);
             ExpectPackages(vip.vipReward, name);
             for (const BuffStats& buff : vip.buffsStats) {
                 faults.Expect(IsIndex(buff.id, kBuffKinds), "{} names no buff: {}", name, buff.id);
             }
-        }
+        });
     }
 
     void CheckMissions() {
-        for (int i = 0; i < std::ssize(tables.mainMissionChapterStats); ++i) {
-            const MainMissionChapterStats& chapter = tables.mainMissionChapterStats[i];
+        EachRow(tables.mainMissionChapterStats, [&](int i, const MainMissionChapterStats& chapter) {
             const std::string name = fmt::format("chapter {}", i);
-            ExpectRows(chapter.elementStats, kMissionsInChapter, name);
+            faults.Expect(std::ssize(chapter.elementStats) == kMissionsInChapter, "{} needs {} rows", name,
+                          kMissionsInChapter);
             ExpectPackages(chapter.completeMissionRewards, name);
             for (const auto& mission : chapter.elementStats) ExpectPackages(mission.rewards, "a mission of " + name);
-        }
-        for (const RecordsStats& record : tables.recordsStats) ExpectPackages(record.idReward, "a record");
-        for (const WeeklyMissionStats& mission : tables.weeklyMissionStats) {
+        });
+        EachRow(tables.recordsStats,
+                [&](int, const RecordsStats& record) { ExpectPackages(record.idReward, "a record"); });
+        EachRow(tables.weeklyMissionStats, [&](int, const WeeklyMissionStats& mission) {
             ExpectPackages({{mission.rewardId}}, "a weekly mission");
             faults.Expect(mission.milestones > 0, "a weekly mission's target must be above 0");
-        }
+        });
     }
 
     void CheckCompanions() {
         ExpectIdsInOrder(tables.listBeautiesStats, "listBeautiesStats");
         ExpectIdsInOrder(tables.listBeautyGiftsStats, "listBeautyGiftsStats");
-        for (const BeautyStats& beauty : tables.listBeautiesStats) {
+        EachRow(tables.listBeautiesStats, [&](int, const BeautyStats& beauty) {
             faults.Expect(IsIndex(beauty.buffId, kBuffKinds), "companion {} names no buff", beauty.id);
-        }
+        });
     }
 
-    const Tables& tables;
+    Tables& tables;
+    const Tables* sound;
     TableFaults faults;
 };
 
 }  // namespace
 
-std::vector<std::string> FindTableFaults(const FirebaseCommonData& tables) { return Checker(tables).Run(); }
+std::vector<std::string> FindTableFaults(const FirebaseCommonData& tables) {
+    FirebaseCommonData copy = tables;
+    return Checker(copy, nullptr).Run();
+}
+
+std::vector<std::string> MendTables(FirebaseCommonData& tables, const FirebaseCommonData& sound) {
+    return Checker(tables, &sound).Run();
+}
 
 const BaseZombiesStats* FindZombieRow(const ZombiesModule& tables, int id) {
     const auto melee = std::ranges::find(tables.listMelleZombiesStats, id, &BaseZombiesStats::id);

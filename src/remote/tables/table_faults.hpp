@@ -24,6 +24,11 @@ struct TableFaults {
 // Empty when the game can run on these tables. Modules name each other's rows, so check them all together.
 std::vector<std::string> FindTableFaults(const FirebaseCommonData& tables);
 
+// Mends what FindTableFaults would find, from `sound`, a set that it finds nothing in: a list too short is filled up
+// with its rows, and a row, or a field outside the rows, that names what is not there is replaced by its own. Also
+// bounds the modules' own numbers. Returns the faults that were mended.
+std::vector<std::string> MendTables(FirebaseCommonData& tables, const FirebaseCommonData& sound);
+
 // The row of a melee or ranged kind; null when there is none.
 const BaseZombiesStats* FindZombieRow(const ZombiesModule& tables, int id);
 

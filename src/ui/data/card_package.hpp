@@ -6,6 +6,7 @@
 
 #include "city/data/tech_card.hpp"
 #include "companions/data/beauty_gift_card.hpp"
+#include "engine/math/bound.hpp"
 #include "ui/data/currency_card.hpp"
 #include "ui/data/normal_card.hpp"
 
@@ -18,6 +19,14 @@ struct CardRow {
     float coefficientValue = 0;
 
     WK_FIELDS(CardRow, level, coefficientValue)
+    // Which tank or companion it names is for the whole set of tables to say.
+    bool AfterRead() {
+        Bound(coefficientValue, 0, kMostValue);
+        return true;
+    }
+
+private:
+    static constexpr float kMostValue = 1e9f;
 };
 
 struct TechCardRow : CardRow {
@@ -25,6 +34,14 @@ struct TechCardRow : CardRow {
     CardTechType techType = CardTechType::multipleGold;
 
     WK_DERIVED_FIELDS(TechCardRow, CardRow, time, techType)
+    bool AfterRead() {
+        CardRow::AfterRead();
+        Bound(time, 0, kMostSeconds);
+        return true;
+    }
+
+private:
+    static constexpr int kMostSeconds = 30 * 86'400;
 };
 
 struct CurrencyCardRow : CardRow {

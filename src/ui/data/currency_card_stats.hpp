@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engine/math/bound.hpp"
+
 #include "ui/data/item_card_base.hpp"
 
 namespace wk {
@@ -16,6 +18,13 @@ struct CurrencyCardStats {
     int GetRandomStats(LevelCard level) const;
 
     WK_FIELDS(CurrencyCardStats, coeffCommonValue, coeffRareValue, coeffVeryRareValue)
+    bool AfterRead() {
+        for (auto* range : {&coeffCommonValue, &coeffRareValue, &coeffVeryRareValue}) BoundRange(*range, 0, kMostValue);
+        return true;
+    }
+
+private:
+    static constexpr int kMostValue = 1'000'000;
 };
 
 }  // namespace wk

@@ -15,6 +15,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using enum TableModule;
 
 Snapshot Node(std::string_view json) { return Snapshot::Parse(json).value(); }
@@ -116,8 +118,63 @@ TEST(TableFaults, FindsWellFormedTablesThatTheGameCannotRunOn) {
     };
     EXPECT_THAT(faults(Reward, "/weeklyRewardId", "500"), ElementsAre("weeklyRewardId names no package: 500"));
     EXPECT_THAT(faults(Zombies, "/List range zombie", "null"), Contains(HasSubstr("names no zombie")));
-    EXPECT_THAT(faults(Construction, "/Resource house/Blood/deltaResDecrease", "0"), ElementsAre(HasSubstr("drain")));
+    EXPECT_THAT(faults(Beauty, "/List beauties/3/buffId", "99"), ElementsAre("companion 3 names no buff"));
     EXPECT_THAT(FindTableFaults(FirebaseCommonData()), Contains("listRoundData needs 60 or more rows"));
+}
+
+TEST(TableFaults, MendsFromTheBuiltInTablesWhatTheGameCannotRunOn) {
+    const FirebaseCommonData& builtIn = BuiltInTables();
+    FirebaseCommonData unchanged = builtIn;
+    EXPECT_THAT(MendTables(unchanged, builtIn), ElementsAre());
+    EXPECT_TRUE(ToJson(unchanged) == ToJson(builtIn));
+
+    const auto mended = [&](TableModule module, const char* pointer, const char* value) {
+        FirebaseCommonData tables = Pulled(module, Changed(module, pointer, value));
+        EXPECT_THAT(MendTables(tables, builtIn), Not(IsEmpty())) << pointer;
+        EXPECT_THAT(FindTableFaults(tables), ElementsAre()) << pointer;
+        return tables;
+    };
+    // A short list is filled up with the built-in rows; the rows that there are stay.
+    const auto few =
+        mended(Reward, "/List package reward",
+               R"([{"id": 7, "listNormalCards": [{"level": 1, "coefficientValue": 5, "normalType": 0}]}])");
+    EXPECT_EQ(few.listPackageReward[0].id, 7);
+    EXPECT_EQ(few.listPackageReward.size(), builtIn.listPackageReward.size());
+    // A row, or a field outside the rows, that names what is not there is the built-in one.
+    EXPECT_TRUE(ToJson(mended(Round, "/List round/4/listTurnData/0/listZombies/0/zombieData/id", "77").listRoundData) ==
+                ToJson(builtIn.listRoundData));
+    EXPECT_EQ(mended(Reward, "/weeklyRewardId", "500").weeklyRewardId, builtIn.weeklyRewardId);
+    EXPECT_EQ(mended(Beauty, "/List beauties/3/id", "9").listBeautiesStats[3].id, 3);
+    // Without a kind for every id that a round may name, the zombies are the built-in ones.
+    EXPECT_EQ(mended(Zombies, "/List range zombie", "null").listRangeZombiesStats.size(),
+              builtIn.listRangeZombiesStats.size());
+    // Chances that cannot be drawn from.
+    EXPECT_EQ(mended(SpinRate, "/Slot machine rate", "[0, 0, 0, 0, 0, 0, 0]").slotMachineRate, builtIn.slotMachineRate);
+}
+
+TEST(TableRows, BoundWhatTheyRead) {
+    const auto pulled = [](TableModule module, const char* pointer, const char* value) {
+        return Pulled(module, Changed(module, pointer, value));
+    };
+    EXPECT_EQ(pulled(Armies, "/List soliders/0/damage", "-5").listSolidersStats[0].damage, 0);
+    EXPECT_EQ(pulled(Armies, "/List heavy tanks/2/rareLevel", "7").listHeavyTanksStats[2].rareLevel, 2);
+    EXPECT_GT(pulled(Armies, "/Battle stats/timeCooldownStackSolider", "0").battleFieldStats.timeCooldownStackSolider,
+              0);
+    EXPECT_EQ(pulled(Round, "/List round/0/listTurnData/0/listZombies/0/amount", "2147483647")
+                  .listRoundData[0]
+                  .listTurnData[0]
+                  .listZombies[0]
+                  .amount,
+              kMostZombiesInGroup);
+    EXPECT_EQ(
+        pulled(Construction, "/Resource house/Blood/upgradedCapaPercentage", "0").bloodResStats.upgradedCapaPercentage,
+        1);
+    const auto card = pulled(CardStats, "/Currency card stats/gold/coeffRareValue", "[9, 3]").currencyCardStats[0];
+    EXPECT_THAT(card.coeffRareValue, ElementsAre(9, 10));
+    // However fast a tier's highest speed level, a cycle still takes time.
+    const auto fast = pulled(Construction, "/Factories stats/timeProcess", "[8, 5]").factoriesStats;
+    for (const auto& tier : fast.tierStats) EXPECT_GT(fast.TimeAt(tier.maxLevel[0]), 0);
+    EXPECT_EQ(pulled(Mission, "/List government ques/0/characterId", "-3").governmentQuesStats[0].characterId, 0);
 }
 
 TEST(RemoteValues, ReadsNumbersAndDates) {

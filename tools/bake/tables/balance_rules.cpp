@@ -276,8 +276,6 @@ private:
     }
 
     void CheckRounds() {
-        constexpr int kZombieKinds = 20;
-        for (int id = 0; id < kZombieKinds; ++id) Expect(FindZombieRow(tables, id), "zombie {} has no row", id);
         for (int i = 0; i < std::ssize(tables.listRoundData); ++i) {
             const RoundData& round = tables.listRoundData[i];
             Expect(StartsWith(Package(round.rewardRoundIds[0]), CurrencyType::gold), "round {} must pay gold first", i);

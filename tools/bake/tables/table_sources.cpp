@@ -101,6 +101,31 @@ private:
     const fs::path& file_;
 };
 
+// Where the game, which bounds what it reads, would hold another value than the source gives; empty when nowhere.
+// An enumeration's name stands for its value, and only named values are read at all.
+std::string Differs(const Json& source, const TypeInfo& type, const Json& read, const std::string& place) {
+    using enum TypeInfo::Kind;
+    switch (type.kind) {
+        case Enum: return "";
+        case Record:
+            for (const TypeInfo::Field& field : type.fields) {
+                const std::string at =
+                    Differs(source[field.name], *field.type, read[field.name], fmt::format("{}/{}", place, field.name));
+                if (!at.empty()) return at;
+            }
+            return "";
+        case Array:
+        case List:
+            for (std::size_t i = 0; i < std::max(source.Size(), read.Size()); ++i) {
+                const std::string at = Differs(source[i], *type.element, read[i], fmt::format("{}/{}", place, i));
+                if (!at.empty()) return at;
+            }
+            return "";
+        case Shared: return Differs(source, *type.element, read, place);
+        default: return source == read ? "" : place;
+    }
+}
+
 void ReadFields(const fs::path& file, const Source& source, FirebaseCommonData& tables, std::set<void*>& filled) {
     const Expander expander(file);
     for (const auto& [name, value] : source.items()) {
@@ -109,6 +134,8 @@ void ReadFields(const fs::path& file, const Source& source, FirebaseCommonData& 
         const Json json = expander.Expand(value, *field.type, name);
         const ReadResult result = FromJson(json, *field.type, field.of(&tables), IfMissing::Fail);
         if (!result) throw Error(file, name + result.error);
+        const std::string place = Differs(json, *field.type, ToJson(*field.type, field.of(&tables)), name);
+        if (!place.empty()) throw Error(file, place + ": outside what the game reads");
     }
 }
 
