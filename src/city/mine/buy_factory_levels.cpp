@@ -39,16 +39,18 @@ FactoryLevelsBought Execute(const BuyFactoryLevels& action) {
     const FactoryLevelsOffer offer = Offer(action);
     UserAssetManager::Instance->SubtractCurrenciesUser({CurrencyType::gold, offer.price}, false, false);
 
+    UserAssetManager::Instance->AddExp(PullSourceManager::commonData.actionExp.Multiply(ToFloat(offer.levels)));
+
     const int levelsBefore = Mine::LevelsOf(*engine.factoryData);
     Mine::Instance->UpgradeFactoryIndex(engine, action.row, offer.levels);
+    PlayerActions::Tell({PlayerActionKind::upgradeFactoryLevels, action.row, offer.levels});
+    // The milestones follow the levels, and are counted after them.
     const int diamonds =
         Mine::MilestonesAt(levelsBefore + offer.levels).diamonds - Mine::MilestonesAt(levelsBefore).diamonds;
     if (diamonds > 0) {
         UserAssetManager::Instance->AddCurrenciesUser({CurrencyType::diamond, diamonds});
         PlayerActions::Tell({PlayerActionKind::mineDiamonds, 0, diamonds});
     }
-    UserAssetManager::Instance->AddExp(PullSourceManager::commonData.actionExp.Multiply(ToFloat(offer.levels)));
-    PlayerActions::Tell({PlayerActionKind::upgradeFactoryLevels, action.row, offer.levels});
     return {offer.levels, diamonds};
 }
 

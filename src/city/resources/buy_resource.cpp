@@ -24,7 +24,8 @@ void Execute(const BuyResource& action) {
     UserAssetManager::Instance->SubtractCurrenciesUser(Offer(action), false, false);
     ResourceHouseManagerBase& house = *action.house;
     house.BuyResource(action.amount);
-    PlayerActions::Tell({PlayerActionKind::buyResource, Index(house.houseType), action.amount.IntValue()});
+    PlayerActions::Tell(
+        {PlayerActionKind::buyResource, Index(house.houseType), action.amount.IntValue(), action.amount});
 }
 
 }  // namespace wk

@@ -18,7 +18,7 @@ enum class PlayerActionKind {
     buildBuilding,    // detail: the BuildingType
     upgradeBuilding,  // detail: the BuildingType
     upgradeResHouse,  // detail: the ResourceHouseType
-    buyResource,      // detail: the ResourceHouseType; amount: units
+    buyResource,      // detail: the ResourceHouseType; amount: units, and all of them in units
     useTechCard,      // detail: the card's type
     stopTechCard,     // detail: the card's type
     sellTechCard,     // detail: the card's type
@@ -34,12 +34,15 @@ enum class PlayerActionKind {
     claimVipReward,      // detail: the VIP level
     answerGovernmentQuiz,
     claimVipDailyReward,  // detail: the VIP level
+    buyQuizTasks,
+    buyQuizSuggestions,
 };
 
 struct PlayerAction {
     PlayerActionKind kind;
     int detail = 0;
     int amount = 1;
+    Number units{};  // with buyResource: the units themselves, which the records add up past what an int holds
 };
 
 // Why an action will not run. The screen shows it; nothing has changed.

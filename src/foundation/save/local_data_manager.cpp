@@ -15,7 +15,8 @@ namespace {
 
 using SaveFile = BinaryDataManager<LocalData>;
 
-constexpr std::string_view kFileStem = "kwv.pqj";
+constexpr std::string_view kFilePath = "/kwv.pqj";  // in the data folder, followed by the version
+constexpr std::string_view kFileStem = kFilePath.substr(1);
 
 // "1.10.2" as {1, 10, 2}. Nothing for a name that is no version, such as that of a copy set aside.
 std::optional<std::vector<unsigned>> VersionNumbers(std::string_view text) {
@@ -56,7 +57,7 @@ std::vector<std::filesystem::path> EarlierSaveFiles() {
 // Each version has a file of its own, so it never writes another version's layout. Until it has one, it begins from
 // the newest earlier version's, which holds whatever was played since the last push.
 void LocalDataManager::OnCreate() {
-    SaveFile::dataPath = fmt::format("/{}{}", kFileStem, Device::AppVersion());
+    SaveFile::dataPath = fmt::format("{}{}", kFilePath, Device::AppVersion());
     SaveFile::earlierFiles = EarlierSaveFiles;
 }
 

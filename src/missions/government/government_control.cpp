@@ -10,6 +10,7 @@
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "missions/government/answer_government_quiz.hpp"
+#include "missions/government/buy_quiz_help.hpp"
 #include "missions/government/government_data_manager.hpp"
 #include "missions/government/government_messages.hpp"
 #include "missions/progress/mission_data_manager.hpp"
@@ -19,6 +20,7 @@
 #include "ui/dialog/common_messages.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/kit/kit.hpp"
+#include "ui/notice/refusal_notice.hpp"
 #include "ui/top_bar/information_control.hpp"
 
 namespace wk {
@@ -180,30 +182,30 @@ void GovernmentControl::Answer(bool isAnswer1) {
     GuideToDoneMission();
 }
 
+// A refusal leaves the offer open.
+template <class Purchase>
+void GovernmentControl::BindPurchase(Purchase action, Action onPaid) {
+    Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(this, [action, onPaid] {
+        if (const Refusal refusal = Check(action)) return ShowRefusal(refusal);
+        Execute(action);
+        MusicGlobal::Instance->PlayBuySound();
+        Dialog::Instance->OnClickCloseDialog();
+        Call(onPaid);
+    });
+}
+
 void GovernmentControl::OfferTasks() {
     Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this] {
-        SetBuyMoreTurn(*Dialog::NormalSmallDialogI, Quiz::maxTask, Quiz::buyTaskDiamond);
-        BindPurchase([] { Quiz::Instance->turnDataControl.BuyFull(); });
+        SetBuyMoreTurn(*Dialog::NormalSmallDialogI, Quiz::maxTask, Offer(BuyQuizTasks{}).amount);
+        BindPurchase(BuyQuizTasks{}, {});  // the tasks coming back set the question up
     }));
 }
 
 void GovernmentControl::OnClickBuySuggestBtn() {
     Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this] {
-        SetBuyGovernmentSuggest(*Dialog::NormalSmallDialogI, Quiz::suggestionsBuy, Quiz::buyTaskDiamond);
-        BindPurchase([this] {
-            Data().currentSuggestions = Quiz::suggestionsBuy;
-            ShowChoice();
-        });
+        SetBuyGovernmentSuggest(*Dialog::NormalSmallDialogI, Quiz::suggestionsBuy, Offer(BuyQuizSuggestions{}).amount);
+        BindPurchase(BuyQuizSuggestions{}, [this] { ShowChoice(); });
     }));
-}
-
-void GovernmentControl::BindPurchase(Action onPaid) {
-    Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(this, [onPaid] {
-        const Currency price{CurrencyType::diamond, Quiz::buyTaskDiamond};
-        if (!UserAssetManager::Instance->SubtractCurrenciesUser(price, true, true)) return;
-        Dialog::Instance->OnClickCloseDialog();
-        onPaid();
-    });
 }
 
 }  // namespace wk

@@ -56,7 +56,8 @@ private:
     void Answer(bool isAnswer1);
     void OfferTasks();
     void OnClickBuySuggestBtn();
-    void BindPurchase(Action onPaid);
+    template <class Purchase>
+    void BindPurchase(Purchase action, Action onPaid);
 
     Ref<Node> page;
     std::array<Gauge, GovernmentData::kElementCount> gauges;

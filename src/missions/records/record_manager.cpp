@@ -84,7 +84,7 @@ void RecordManager::CountAction(const PlayerAction& action) {
             if (action.detail != Index(BuildingType::MainBuilding)) return;
             return UpdateCommandRecord(BuildingDataManager::Instance->data.UpgradeNumber(BuildingType::MainBuilding));
         case buyResource:
-            totals.boughtResource.AddNumberSelf(Number(action.amount));
+            totals.boughtResource.AddNumberSelf(action.units);
             return UpdateResourceRecord(totals.boughtResource);
         default: return;
     }

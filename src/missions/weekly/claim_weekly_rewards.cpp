@@ -17,13 +17,11 @@ int CurrentCoffer() { return (WorldClockManager::totalWeek - 1) % DailyRewardDat
 
 }  // namespace
 
-CardList WeeklyMissionReward(int order) {
+CardList GetMissionReward(int order) {
     return CardPackage::GetTotalCardsInPackage(PullSourceManager::commonData.weeklyMissionStats[order].rewardId);
 }
 
-CardList WeeklyCofferReward() {
-    return CardPackage::GetTotalCardsInPackage(PullSourceManager::commonData.weeklyRewardId);
-}
+CardList GetWeeklyReward() { return CardPackage::GetTotalCardsInPackage(PullSourceManager::commonData.weeklyRewardId); }
 
 Refusal Check(const ClaimWeeklyMission& action) {
     if (action.order < 0 || action.order >= WeeklyMissionData::kMissionCount) return Refusal::locked;
@@ -34,7 +32,7 @@ Refusal Check(const ClaimWeeklyMission& action) {
 void Execute(const ClaimWeeklyMission& action) {
     if (Check(action)) return;
     Record().isGetReward[action.order] = true;
-    GetCardPanel::Instance->ShowCard(WeeklyMissionReward(action.order));
+    GetCardPanel::Instance->ShowCard(GetMissionReward(action.order));
     PlayerActions::Tell({PlayerActionKind::claimWeeklyMission, action.order});
 }
 
@@ -46,7 +44,7 @@ Refusal Check(const ClaimWeeklyCoffer& action) {
 void Execute(const ClaimWeeklyCoffer& action) {
     if (Check(action)) return;
     CofferStatus(action.order) = DailyRewardData::kTaken;
-    GetCardPanel::Instance->ShowCard(WeeklyCofferReward());
+    GetCardPanel::Instance->ShowCard(GetWeeklyReward());
     PlayerActions::Tell({PlayerActionKind::claimWeeklyCoffer, action.order});
 }
 

@@ -14,8 +14,8 @@ struct ClaimWeeklyCoffer {
     int order = 0;  // a missed one is paid for with a video before it is claimed
 };
 
-CardList WeeklyMissionReward(int order);
-CardList WeeklyCofferReward();
+CardList GetMissionReward(int order);
+CardList GetWeeklyReward();
 
 // Locked before the target is reached, maxed once claimed.
 Refusal Check(const ClaimWeeklyMission& action);

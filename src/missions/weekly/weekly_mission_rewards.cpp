@@ -48,7 +48,7 @@ void WeeklyMissionControl::InitRewards() {
         MissionRow& row = *View().weeklyMissionElement[order];
         Notes().AddNote(RowNote(order), {tabNote});
         Notes().Watch(RowNote(order), &row, [&row](int value) { row.SetHighlight(value > 0); });
-        row.rewardBtn->onClick.Add(this, [order] { ShowPackage(WeeklyMissionReward(order)); });
+        row.rewardBtn->onClick.Add(this, [order] { ShowPackage(GetMissionReward(order)); });
     }
     OnWeeklyMissionChangeValue.Add(this, UpdateProcess);
     OnWeeklyMissionDone.Add(this, [this](int order) { UpdateActiveBtn(order); });
@@ -77,7 +77,7 @@ void WeeklyMissionControl::UpdateActiveBtn(int order) {
     } else if (isWaiting) {
         row.SetHasRewardBtn();
         row.activeBtn->onClick.Add(this, [this, order] {
-            ShowPackage(WeeklyMissionReward(order), this, [this, order] { ClaimMission(order); });
+            ShowPackage(GetMissionReward(order), this, [this, order] { ClaimMission(order); });
         });
     } else {
         row.SetNormalBtn();
@@ -106,8 +106,8 @@ void WeeklyMissionControl::UpdateCoffers() {
 }
 
 void WeeklyMissionControl::OnClickCoffer(int order) {
-    if (!IsCofferWaiting(order)) return ShowPackage(WeeklyCofferReward());
-    ShowPackage(WeeklyCofferReward(), this, [this, order] {
+    if (!IsCofferWaiting(order)) return ShowPackage(GetWeeklyReward());
+    ShowPackage(GetWeeklyReward(), this, [this, order] {
         if (order == CurrentRewardOrder())
             OnClickGetReward(order);
         else

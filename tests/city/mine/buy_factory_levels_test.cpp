@@ -59,11 +59,11 @@ TEST_F(BuyFactoryLevelsTest, SellsWhatIsLeftAtItsPriceAndPaysTheMilestoneAndTheE
     EXPECT_EQ(UserAssetManager::Instance->data.currentExp.IntValue(), 21);
     EXPECT_EQ(MissionDataManager::Instance->recordData.upgradeFactoryTimes, 7);
     ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[0].kind, PlayerActionKind::mineDiamonds);
-    EXPECT_EQ(told[0].amount, 2);
-    EXPECT_EQ(told[1].kind, PlayerActionKind::upgradeFactoryLevels);
-    EXPECT_EQ(told[1].detail, kSpeedUpgrade);
-    EXPECT_EQ(told[1].amount, 7);
+    EXPECT_EQ(told[0].kind, PlayerActionKind::upgradeFactoryLevels);
+    EXPECT_EQ(told[0].detail, kSpeedUpgrade);
+    EXPECT_EQ(told[0].amount, 7);
+    EXPECT_EQ(told[1].kind, PlayerActionKind::mineDiamonds);
+    EXPECT_EQ(told[1].amount, 2);
 }
 
 TEST_F(BuyFactoryLevelsTest, OnePurchasePaysEveryMilestoneItPassesAtTheDiscountedPrice) {

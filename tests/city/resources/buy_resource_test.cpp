@@ -64,6 +64,17 @@ TEST_F(BuyResourceTest, PaysFillsTheHouseRestartsItsCountdownAndCountsEvenNothin
     }
 }
 
+// The counters take whole units as an int, but the record of bought resources adds up every unit.
+TEST_F(BuyResourceTest, TheRecordKeepsEveryUnitOfAPurchaseBeyondAFloat) {
+    UserAssetManager::Instance->AddCurrenciesUser({CurrencyType::gold, 40000000});
+    const std::array groups{217, 777, 16};
+    const Number units(groups);
+    Execute(BuyResource{&House(), units});
+    EXPECT_EQ(MissionDataManager::Instance->recordData.boughtResource, units);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].units, units);
+}
+
 TEST_F(BuyResourceTest, RefusesAndChangesNothing) {
     EXPECT_EQ(Check(BuyResource{nullptr, 10}).kind, Refusal::locked);
     const BuyResource action{&House(), 20001};
