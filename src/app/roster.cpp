@@ -73,6 +73,7 @@
 #include "ui/settings/setting_dialog.hpp"
 #include "ui/widgets/block_canvas.hpp"
 #include "ui/widgets/gray_panel.hpp"
+#include "worldmap/map/world_map_scene.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
 
 namespace wk {
@@ -90,6 +91,7 @@ std::vector<SceneDefinition> AllScenes() {
     scenes.push_back(Scene(SceneName::LoadScene, {AddTitleBackdrop}));
     scenes.push_back(Scene(SceneName::LoginScene, {[](Node& root) { root.Add<LoginDisplayManager>(); }}));
     scenes.push_back(CityScene());
+    scenes.push_back(WorldMapScene());
     return scenes;
 }
 

@@ -1,0 +1,12 @@
+#include "ui/kit/kit.hpp"
+#include "worldmap/map/ui_canvas_world_map.hpp"
+
+namespace wk {
+
+void UICanvas1WorldMap::OnBuild() {
+    Node& canvas = kit::ScreenCanvas(node(), "UICanvas1WorldMap", Layer::SceneInterface);
+    homeBtn =
+        kit::TileButton(canvas, "homeBtn", at::BottomLeft(110, 130, 200, 200), "WorldMap/home", {"world map", "city"});
+}
+
+}  // namespace wk
