@@ -75,6 +75,7 @@
 #include "ui/widgets/gray_panel.hpp"
 #include "worldmap/map/world_map_scene.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
+#include "worldmap/profile/player_profile_dialog.hpp"
 
 namespace wk {
 namespace {
@@ -156,6 +157,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::RewardViewDialogI);
     dialogs.AddKind(Dialog::RedeemGiftCodeDialogI);
     dialogs.AddKind(Dialog::SelectQuantityDialogI);
+    dialogs.AddKind(Dialog::PlayerProfileDialogI);
     dialogs.AddKind(Dialog::SettingDialogI);
     dialogs.AddKind(Dialog::UpdateNewsDialogI);
     dialogs.AddKind(Dialog::SignInDialogI);

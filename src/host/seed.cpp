@@ -67,7 +67,7 @@ Json NeighbourRecord(int order, const char* name) {
     Json ranks = Json::array();
     for (int record = 0; record < 7; ++record) ranks.push_back((order + record) % 3 == 0 ? -1 : (order + record) % 8);
     return {{"userName", name},
-            {"userAssetData", {{"level", 2 + order * 3}, {"avaId", order % 6}, {"vip", order % 12}}},
+            {"userAssetData", {{"level", 2 + order * 3}, {"avaId", order % 4}, {"vip", order % 12}}},
             {"recordsData", {{"recordRanks", std::move(ranks)}}},
             {"goldMineData", {{"listGoldFactory", std::move(factories)}}},
             {"buildingData", {{"upgradeNumber", std::move(buildings)}}},

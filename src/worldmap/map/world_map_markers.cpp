@@ -11,6 +11,7 @@
 #include "foundation/text/language_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "remote/tables/pull_source_manager.hpp"
+#include "ui/dialog/dialog.hpp"
 #include "ui/kit/kit.hpp"
 #include "worldmap/map/world_map_control.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
@@ -117,6 +118,9 @@ Task OtherBuildingWorldMapManager::SetupIE() {
     ShowProtect(*protectAnim, WorldMapControl::Instance->protect1, *this);
     SetName(profile.playerName);
     levelText->SetLiteral(std::to_string(profile.levelPlayer + 1));
+    body->OnClick.Set(this, [id, name = profile.playerName, avaId = profile.avaId] {
+        Dialog::Instance->OpenPlayerProfileDialog(id, name, avaId);
+    });
     body->interactable = true;
 }
 
