@@ -1,4 +1,4 @@
-// The world map's interface: the way back to the city.
+// The world map's interface: back to the city, and back to the player's own city on the map.
 #pragma once
 
 #include "engine/widgets/button.hpp"
@@ -7,7 +7,8 @@ namespace wk {
 
 class UICanvas1WorldMap : public Singleton<UICanvas1WorldMap> {
 public:
-    Ref<Button> homeBtn;
+    Ref<Button> homeBtn;  // centres the player's own city
+    Ref<Button> backBtn;  // leaves for the city
 
 private:
     void OnBuild() override;

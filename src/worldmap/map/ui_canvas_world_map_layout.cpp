@@ -5,8 +5,10 @@ namespace wk {
 
 void UICanvas1WorldMap::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "UICanvas1WorldMap", Layer::SceneInterface);
-    homeBtn =
-        kit::TileButton(canvas, "homeBtn", at::BottomLeft(110, 130, 200, 200), "WorldMap/home", {"world map", "city"});
+    backBtn =
+        kit::TileButton(canvas, "backBtn", at::BottomLeft(110, 130, 200, 200), "Icon/back", {"world map", "city"});
+    homeBtn = kit::TileButton(canvas, "homeBtn", at::BottomRight(-110, 130, 200, 200), "WorldMap/home",
+                              {"world map", "home"});
 }
 
 }  // namespace wk

@@ -12,6 +12,7 @@
 #include "foundation/assets/scene_asset_bundle_loader.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "ui/kit/kit.hpp"
+#include "worldmap/map/search_world_map_panel.hpp"
 #include "worldmap/map/world_map_markers.hpp"
 
 namespace wk {
@@ -128,8 +129,19 @@ HuntZombieWorldMapManager* WorldMapControl::GetHuntZombieBuildingTrans(int order
 }
 
 Task WorldMapControl::StartIE() {
+    FocusAsked();
     co_await Until([] { return LoadAssetBundleSource::CheckReady(SceneName::WorldMap); });
     LoadZombieSource();
+}
+
+// What the caller asked to see, before anything else moves the camera.
+void WorldMapControl::FocusAsked() {
+    const std::string_view reason = LoadSceneManager::ReasonLoadScene;
+    SearchWorldMapPanel& search = *SearchWorldMapPanel::Instance;
+    if (reason == FocusZombieRS) search.SearchZombie(orderObjRS);
+    if (reason == FocusRescueRS) search.SearchRescueBuilding(orderObjRS);
+    if (reason == FocusPvPRS) search.SearchHuntZombieBuilding(orderObjRS);
+    if (reason == FocusPlayerBuildingRS) search.SearchPlayerBuilding(orderObjRS);
 }
 
 void WorldMapControl::LoadZombieSource() {

@@ -73,6 +73,7 @@ private:
     void SpawnRescueBuilding(const ObjectInMap& object);
     void SpawnHuntZombieBuilding(const ObjectInMap& object);
     Task StartIE();
+    void FocusAsked();
     void LoadZombieSource();
 
     Vec2 lastCameraPosition;

@@ -11,6 +11,7 @@
 #include "foundation/scenes/scene_name.hpp"
 #include "ui/kit/layers.hpp"
 #include "worldmap/map/camera_world_map.hpp"
+#include "worldmap/map/search_world_map_panel.hpp"
 #include "worldmap/map/ui_canvas_world_map.hpp"
 #include "worldmap/map/world_map_control.hpp"
 
@@ -94,6 +95,7 @@ SceneDefinition WorldMapScene() {
     scene.steps.push_back(AddCamera);
     scene.steps.push_back(AddGround);
     scene.steps.push_back(Step<WorldMapControl>("WorldMapControl"));
+    scene.steps.push_back(Step<SearchWorldMapPanel>("SearchWorldMapPanel"));
     scene.steps.push_back(Step<UICanvas1WorldMap>("UICanvas1WorldMap"));
     return scene;
 }
