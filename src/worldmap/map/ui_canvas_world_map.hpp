@@ -7,6 +7,7 @@ namespace wk {
 
 class UICanvas1WorldMap : public Singleton<UICanvas1WorldMap> {
 public:
+    Ref<Button> openSearchPanelBtn;
     Ref<Button> homeBtn;  // centres the player's own city
     Ref<Button> backBtn;  // leaves for the city
 

@@ -7,6 +7,8 @@ void UICanvas1WorldMap::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "UICanvas1WorldMap", Layer::SceneInterface);
     backBtn =
         kit::TileButton(canvas, "backBtn", at::BottomLeft(110, 130, 200, 200), "Icon/back", {"world map", "city"});
+    openSearchPanelBtn = kit::TileButton(canvas, "openSearchPanelBtn", at::BottomRight(-110, 350, 200, 200),
+                                         "WorldMap/search", {"world map", "find"});
     homeBtn = kit::TileButton(canvas, "homeBtn", at::BottomRight(-110, 130, 200, 200), "WorldMap/home",
                               {"world map", "home"});
 }
