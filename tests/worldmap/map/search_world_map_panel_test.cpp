@@ -1,8 +1,11 @@
 #include "worldmap/map/search_world_map_panel.hpp"
 
 #include "battle/army/battle_data_manager.hpp"
+#include "city/overlay/bot_main_menu_control.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "missions/chapters/main_mission_content.hpp"
 #include "support/game_test.hpp"
+#include "worldmap/map/world_map_control.hpp"
 #include "worldmap/map/world_map_markers.hpp"
 
 namespace wk {
@@ -53,6 +56,22 @@ TEST_F(SearchWorldMapPanelTest, AFrontierPastTheLastRoundSearchesTheLastRound) {
     Search().levelSelectionSlider->SetValue(ToFloat(lastRound));
     Search().OnClickSearchBtn();
     EXPECT_EQ(FoundRound(), lastRound);
+}
+
+TEST_F(SearchWorldMapPanelTest, AStealingMissionOpensTheMapOnOneOfTheFirstCities) {
+    Boot();
+    MainMissionContent::StealSourceGuide();
+    RunSeconds(1);
+    EXPECT_EQ(LoadSceneManager::CurrentScene(), SceneName::MainMenu);  // the map is not open to this player yet
+
+    BotMainMenuControl::Instance->ActiveWorldMap(true);
+    MainMissionContent::StealSourceGuide();
+    ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::WorldMap; }));
+    RunSeconds(1);
+    const auto* city = dynamic_cast<OtherBuildingWorldMapManager*>(Search().currentSelectedObj.Get());
+    ASSERT_NE(city, nullptr);
+    EXPECT_LT(city->idOrder, 10);
+    EXPECT_EQ(WorldMapControl::orderObjRS, city->idOrder);
 }
 
 }  // namespace

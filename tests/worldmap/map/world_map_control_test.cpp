@@ -1,5 +1,6 @@
 #include "worldmap/map/world_map_control.hpp"
 
+#include "battle/army/battle_data_manager.hpp"
 #include "city/camera/camera_controller.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "support/game_test.hpp"
@@ -61,6 +62,19 @@ TEST_F(WorldMapControlTest, ARivalsCityTakesATapOnlyOnceItsProfileHasAnswered) {
     // The host's first neighbour, with a city of its own.
     EXPECT_TRUE(Sees("\"Ostra\""));
     EXPECT_TRUE(PlayerProfileManager::Instance->Viewed(PlayerProfileManager::Instance->listRecentId[0])->isRealId);
+}
+
+TEST_F(WorldMapControlTest, ASpotIsGreenUpToTheFrontierAndRedBeyondIt) {
+    Boot();
+    BattleDataManager::Instance->data.attackableZombie = 1;
+    Open();
+    for (const int order : {3, 6})
+        Map().CheckAndLoadSquare(WorldMapControl::ToWorld(Map().mapInfor.GetPosZombie(order)));
+    RunFrames(2);
+    EXPECT_EQ(Map().GetZombieTrans(3)->levelText->color, Map().colorZombieText[1]);
+    EXPECT_EQ(Map().GetZombieTrans(6)->levelText->color, Map().colorZombieText[2]);
+    EXPECT_EQ(Map().GetZombieTrans(7)->levelRound, 2);
+    EXPECT_NE(Map().colorZombieText[1], Map().colorZombieText[2]);
 }
 
 }  // namespace
