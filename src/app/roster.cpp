@@ -73,7 +73,9 @@
 #include "ui/settings/setting_dialog.hpp"
 #include "ui/widgets/block_canvas.hpp"
 #include "ui/widgets/gray_panel.hpp"
+#include "worldmap/map/world_map_scene.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
+#include "worldmap/profile/player_profile_dialog.hpp"
 
 namespace wk {
 namespace {
@@ -90,6 +92,7 @@ std::vector<SceneDefinition> AllScenes() {
     scenes.push_back(Scene(SceneName::LoadScene, {AddTitleBackdrop}));
     scenes.push_back(Scene(SceneName::LoginScene, {[](Node& root) { root.Add<LoginDisplayManager>(); }}));
     scenes.push_back(CityScene());
+    scenes.push_back(WorldMapScene());
     return scenes;
 }
 
@@ -154,6 +157,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::RewardViewDialogI);
     dialogs.AddKind(Dialog::RedeemGiftCodeDialogI);
     dialogs.AddKind(Dialog::SelectQuantityDialogI);
+    dialogs.AddKind(Dialog::PlayerProfileDialogI);
     dialogs.AddKind(Dialog::SettingDialogI);
     dialogs.AddKind(Dialog::UpdateNewsDialogI);
     dialogs.AddKind(Dialog::SignInDialogI);

@@ -1,6 +1,7 @@
 #include "host/seed.hpp"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -49,6 +50,36 @@ std::string MadeUpId(const RandomSource& random) {
     return id;
 }
 
+// The first cities of the world map, so that a new host has somebody worth visiting. Each grows a little further
+// than the one before it.
+constexpr std::array kNeighbours{"Ostra",  "Bramwell", "Kestrel", "Dunmore", "Varga",
+                                 "Selwyn", "Tamsin",   "Orrick",  "Pelham",  "Ysolde"};
+constexpr int kFactoryPlaces = 58;
+constexpr int kFactoryTiers = 4;
+
+Json NeighbourRecord(int order, const char* name) {
+    Json factories = Json::array();
+    for (int slot = 0; slot < std::min(kFactoryPlaces, 4 + order * 5); ++slot)
+        factories.push_back({{"id", slot}, {"tier", std::min(kFactoryTiers - 1, (order + 3 - slot % 4) / 3)}});
+    Json buildings = Json::array();
+    for (int building = 0; building < 6; ++building) buildings.push_back(std::max(0, order * 2 - building));
+    const auto house = [&](int start) { return Json{{"upgradeNumber", std::max(0, order * 3 - start)}}; };
+    Json ranks = Json::array();
+    for (int record = 0; record < 7; ++record) ranks.push_back((order + record) % 3 == 0 ? -1 : (order + record) % 8);
+    return {{"userName", name},
+            {"userAssetData", {{"level", 2 + order * 3}, {"avaId", order % 4}, {"vip", order % 12}}},
+            {"recordsData", {{"recordRanks", std::move(ranks)}}},
+            {"goldMineData", {{"listGoldFactory", std::move(factories)}}},
+            {"buildingData", {{"upgradeNumber", std::move(buildings)}}},
+            {"resourcesData",
+             {{"normalHouse", house(0)},
+              {"turbine", house(1)},
+              {"garage", house(2)},
+              {"hospital", house(3)},
+              {"securities", Json::array({house(4)})},
+              {"barriers", Json::array({house(5)})}}}};
+}
+
 void AnnounceVersions(Tree& tree, const Versions& versions) {
     tree.Put({"Version", "ver android"}, versions.app);
     for (const auto& [module, version] : versions.modules) tree.Put({"Version", module}, version);
@@ -66,6 +97,11 @@ void FillNewStore(Tree& tree, const Options& options) {
 
     Json recent;
     for (int i = 0; i < kRecentUsers; ++i) recent.push_back({{"id", MadeUpId(options.random)}});
+    for (int order = 0; order < std::ssize(kNeighbours); ++order) {
+        const std::string id = recent[order]["id"];
+        tree.Put({"Users", id}, NeighbourRecord(order, kNeighbours[order]));
+        tree.Put({"User names", kNeighbours[order]}, id);
+    }
     tree.Put({"Recent users"}, std::move(recent));
 }
 

@@ -1,5 +1,7 @@
 #include "host/host.hpp"
 
+#include <fmt/format.h>
+
 #include <thread>
 
 #include "engine/platform/files.hpp"
@@ -27,6 +29,15 @@ TEST(HostTest, ANewStoreIsPlayable) {
     EXPECT_EQ(Read(host, "Version/ver android").Text(), BuiltInVersions().app);
     EXPECT_EQ(Read(host, "Version").ChildrenCount(), 3 + 11);
     EXPECT_EQ(Read(host, "Recent users").ChildrenCount(), 300);
+    // The first ten of them have cities to visit, each further along than the one before.
+    const auto neighbour = [&](int order) {
+        return Read(host, "Users/" + Read(host, fmt::format("Recent users/{}/id", order)).Text().value());
+    };
+    EXPECT_EQ(neighbour(0).Child("userName").Text(), "Ostra");
+    EXPECT_EQ(neighbour(0).Child("goldMineData/listGoldFactory").ChildrenCount(), 4);
+    EXPECT_EQ(neighbour(9).Child("goldMineData/listGoldFactory").ChildrenCount(), 49);
+    EXPECT_GT(neighbour(9).Child("userAssetData/level").Int(), neighbour(1).Child("userAssetData/level").Int());
+    EXPECT_FALSE(neighbour(10).Exists());
     for (const char* event : {"Diamond events/Multiple all packs", "Potion events/Noel events",
                               "Potion events/Sale events", "Game events/XmasWheel"})
         EXPECT_EQ(Read(host, "Events").Child(event).Child("endTime/year").Int(), 2027) << event;

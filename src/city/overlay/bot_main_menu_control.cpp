@@ -9,6 +9,7 @@
 #include "engine/widgets/button.hpp"
 #include "foundation/app/internet_checker.hpp"
 #include "foundation/save/local_data_manager.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
@@ -57,8 +58,8 @@ void BotMainMenuControl::OnStart() {
 }
 
 void BotMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {worldMapBtn, quickChatTextBg, giftChatBtn})
-        button->onClick.Add(this, ShowComingSoon);
+    for (const Ref<Button>& button : {quickChatTextBg, giftChatBtn}) button->onClick.Add(this, ShowComingSoon);
+    worldMapBtn->onClick.Add(this, [] { LoadSceneManager::LoadScene(SceneName::WorldMap, true); });
     missionBtn->onClick.Add(this, MissionDialog::OpenOnMainTab);
 }
 

@@ -9,9 +9,11 @@
 #include "city/overlay/tech_board.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
@@ -23,9 +25,17 @@
 #include "story/tutorial/tutorial_manager.hpp"
 #include "ui/kit/buttons.hpp"
 #include "ui/notice/coming_soon.hpp"
+#include "worldmap/map/world_map_control.hpp"
 
 namespace wk {
 namespace {
+
+// A rescue or hunt camp of the world map, any of the ten.
+void OpenWorldMapOn(std::string_view reason) {
+    constexpr int kCamps = 10;
+    WorldMapControl::orderObjRS = Random::Range(0, kCamps);
+    LoadSceneManager::LoadScene(SceneName::WorldMap, true, {}, reason);
+}
 
 constexpr char kBeautyNote[] = "beautyNote";
 constexpr NoticeSpot kTopRight{{}, {1, 1}};
@@ -105,9 +115,11 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn, tankBtn, heroRescueBtn,
-                                      huntZombieBtn, beautyBtn, radarBtn})
+    for (const Ref<Button>& button :
+         {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn, tankBtn, beautyBtn, radarBtn})
         button->onClick.Add(this, ShowComingSoon);
+    heroRescueBtn->onClick.Add(this, [] { OpenWorldMapOn(WorldMapControl::FocusRescueRS); });
+    huntZombieBtn->onClick.Add(this, [] { OpenWorldMapOn(WorldMapControl::FocusPvPRS); });
     constructionsBtn->onClick.Add(this, [] { UpgradedConstructionManager::Instance->OpenPanel(true); });
     openMissionBtn->onClick.Add(this, MissionDialog::OpenOnMainTab);
     benefitsBtn->onClick.Add(this, [] { BenefitRewardControl::Instance->OpenPanel(true); });

@@ -19,7 +19,7 @@ LoadAssetBundleSource::LoadAssetBundleSource()
     : assetPaths{
           {SceneName::MainMenu, {packs::kZombieMap, packs::kTankPosters, packs::kBeautyModels, packs::kZombieModels}},
           {SceneName::BattleField, {packs::kArmyAnim, packs::kZombieNormal, packs::kTankPosters}},
-          {SceneName::WorldMap, {packs::kZombieNormal, packs::kZombieModels, packs::kTankPosters}},
+          {SceneName::WorldMap, {packs::kZombieMap, packs::kZombieNormal, packs::kZombieModels, packs::kTankPosters}},
           {SceneName::OtherUserMap, {packs::kZombieMap}},
           {SceneName::ZombieHunt, {packs::kZombieMap}},
           {SceneName::BeautyScene, {packs::kBeautyModels}},

@@ -8,11 +8,15 @@
 #include "city/overlay/bot_main_menu_control.hpp"
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "city/resources/resource_house_manager_base.hpp"
+#include "engine/core/random.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "story/guide/guide_manager.hpp"
+#include "ui/dialog/dialog.hpp"
 #include "ui/notice/coming_soon.hpp"
 #include "ui/notice/notice_text.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
+#include "worldmap/map/world_map_control.hpp"
 
 namespace wk {
 namespace {
@@ -67,13 +71,18 @@ void UpgradeConstructionGuide(ConstructionType construction) {
     Guide(Tower(BuildingType::MainBuilding), list.listUpgradeLvTw[row]->twBtn);
 }
 
-// A finger on a locked button would lead nowhere, and say nothing.
-void WorldMapGuide() {
-    const Ref<Button>& worldMapBtn = BotMainMenuControl::Instance->worldMapBtn;
-    if (worldMapBtn->IsInteractable())
-        Guide(worldMapBtn);
-    else
-        ShowComingSoon();
+// The world map opens on the marker of the mission; while its button is locked, it would lead nowhere.
+void WorldMapGuide(std::string_view reason, int order) {
+    if (!BotMainMenuControl::Instance->worldMapBtn->IsInteractable()) return ShowComingSoon();
+    WorldMapControl::orderObjRS = order;
+    Dialog::Instance->CloseAllCurrentDialogs();
+    LoadSceneManager::LoadScene(SceneName::WorldMap, true, {}, reason);
+}
+
+// Any of the ten camps, or the first ten cities.
+int AnyOfTen() {
+    constexpr int kTen = 10;
+    return Random::Range(0, kTen);
 }
 
 void CompanionsGuide() { Guide(UIMainMenuControl::Instance->beautyBtn); }
@@ -125,10 +134,12 @@ void MainMissionContent::SpinTechGuide() { Guide(Tower(BuildingType::TechCenter)
 
 void MainMissionContent::EarnFreeTurnGuide() { Guide(Tower(BuildingType::Gift)); }
 void MainMissionContent::GovQuestionGuide() { Guide(UIMainMenuControl::Instance->govQuesBtn); }
-void MainMissionContent::KillZombiesGuide(int /*level*/) { WorldMapGuide(); }
-void MainMissionContent::ZombieHuntGuide() { WorldMapGuide(); }
-void MainMissionContent::RescueGuide() { WorldMapGuide(); }
-void MainMissionContent::StealSourceGuide() { WorldMapGuide(); }
+void MainMissionContent::KillZombiesGuide(int level) {
+    WorldMapGuide(WorldMapControl::FocusZombieRS, level * ObjectOnMapInfor::kSpotsPerRound);
+}
+void MainMissionContent::ZombieHuntGuide() { WorldMapGuide(WorldMapControl::FocusPvPRS, AnyOfTen()); }
+void MainMissionContent::RescueGuide() { WorldMapGuide(WorldMapControl::FocusRescueRS, AnyOfTen()); }
+void MainMissionContent::StealSourceGuide() { WorldMapGuide(WorldMapControl::FocusPlayerBuildingRS, AnyOfTen()); }
 void MainMissionContent::DateBeautyGuide() { CompanionsGuide(); }
 void MainMissionContent::GiftBeautyGuide1() { CompanionsGuide(); }
 

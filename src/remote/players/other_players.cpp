@@ -50,8 +50,7 @@ void KeepInBounds(PlayerProfileData& profile) {
     if (profile.avaId < 0 || profile.avaId >= LoadSource::AvaCount) profile.avaId = 0;
     profile.levelPlayer = SoundLevel(profile.levelPlayer);
     profile.vip = std::clamp(profile.vip, 0, UserAssetManager::vipMax);
-    if (std::ssize(profile.recordRanks) > RecordsData::kRecordCount)
-        profile.recordRanks.resize(RecordsData::kRecordCount);
+    profile.recordRanks.resize(RecordsData::kRecordCount, RecordsData::kNoRank);
     for (int& rank : profile.recordRanks) rank = std::clamp(rank, RecordsData::kNoRank, RecordManager::kTopRank);
 }
 
@@ -106,6 +105,8 @@ TaskOf<std::pair<bool, PlayerProfileData>> PullSourceManager::PullPlayerProfileD
     const auto vip = ReadPart(id, "userAssetData/vip");
     profile.avaId = IntOf(co_await avaId);
     profile.levelPlayer = IntOf(co_await level);
+    // Ranks not stored are ranks not earned.
+    profile.recordRanks.clear();
     if (const auto read = co_await ranks) profile.recordRanks = IntsOf(*read);
     profile.vip = IntOf(co_await vip);
     KeepInBounds(profile);

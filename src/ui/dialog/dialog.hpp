@@ -23,6 +23,7 @@ class LanguageDialog;
 class InforFactoryDialog;
 class MissionDialog;
 class NormalSmallDialog;
+class PlayerProfileDialog;
 class RedeemGiftCodeDialog;
 class OfflineDialog;
 class RewardViewDialog;
@@ -53,6 +54,7 @@ public:
     static inline Ref<InforFactoryDialog> InforFactoryDialogI;
     static inline Ref<MissionDialog> MissionDialogI;
     static inline Ref<NormalSmallDialog> NormalSmallDialogI;
+    static inline Ref<PlayerProfileDialog> PlayerProfileDialogI;
     static inline Ref<RedeemGiftCodeDialog> RedeemGiftCodeDialogI;
     static inline Ref<OfflineDialog> OfflineDialogI;
     static inline Ref<RewardViewDialog> RewardViewDialogI;
@@ -76,6 +78,8 @@ public:
     void OpenInforFactoryDialog(int type, int factoryNumber);
     void OpenMissionDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenPlayerProfileDialog(std::string playerId, std::string playerName, int avaId, Action onSetupDialog = {},
+                                 Action onCloseDialog = {});
     void OpenRedeemGiftCodeDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenOffRewardDialog(Action onSetupDialog, Action onCloseDialog);
     void OpenRewardViewDialog(CardList listCardBase, std::array<TextData, 2> textDatas, Action onSetupDialog = {},

@@ -7,6 +7,9 @@
 
 namespace wk {
 
+// How many other players the world map has room for.
+inline constexpr int kRecentUserCount = 300;
+
 struct PlayerProfileData {
     std::string playerName;
     int avaId = 0;
@@ -21,6 +24,14 @@ struct PlayerMapData {
     std::vector<int> factoryTiers = {0};
     std::array<int, 6> buildingUpgradeNumber = {};
     std::array<int, 6> resourceHouseUpgradeNumber = {};  // by ResourceHouseType
+};
+
+// A player looked at during this run. Never refreshed: the first answer stands until the game quits.
+struct ViewedPlayerData {
+    std::string id;
+    bool isRealId = false;  // a stored record answered for it
+    PlayerProfileData profileData;
+    PlayerMapData mapData;
 };
 
 }  // namespace wk

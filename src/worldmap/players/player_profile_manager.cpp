@@ -1,5 +1,7 @@
 #include "worldmap/players/player_profile_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/random.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -18,15 +20,89 @@ std::string MadeUpId() {
 
 }  // namespace
 
+void PlayerProfileManager::InitListRecentUsers() {
+    isListReady = false;
+    Restart(reading, InitListRecentUsersIE());
+}
+
+// However the read went, the world map gets its full list: its cities stand at fixed indices.
 Task PlayerProfileManager::InitListRecentUsersIE() {
     const auto shared = co_await PullSourceManager::PullListRecentUser();
-    listRecentId = shared ? *shared : std::vector<std::string>();
-    const bool isListed = std::erase(listRecentId, FirebaseManager::auth->UserId()) > 0;
+    std::vector<std::string> ids = shared ? *shared : std::vector<std::string>();
+    const bool isListed = std::erase(ids, FirebaseManager::auth->UserId()) > 0;
     if (shared && !isListed && !PullSourceManager::isDev) {
-        const int count = static_cast<int>(listRecentId.size());
+        const int count = static_cast<int>(ids.size());
         PullSourceManager::PushIdUserToRecentList(count > 0 ? Random::Range(0, count) : 0);
     }
-    while (std::ssize(listRecentId) < kRecentCount) listRecentId.push_back(MadeUpId());
+    while (std::ssize(ids) < kRecentCount) ids.push_back(MadeUpId());
+    listRecentId = std::move(ids);
+    isListReady = true;
+}
+
+std::string PlayerProfileManager::GetRandomNameId() const {
+    if (listRecentId.empty()) return FirebaseManager::ShortId(MadeUpId());
+    return FirebaseManager::ShortId(listRecentId[Random::Range(0, static_cast<int>(listRecentId.size()))]);
+}
+
+ViewedPlayerData* PlayerProfileManager::Viewed(std::string_view id) {
+    const auto entry = std::ranges::find(listViewedPlayerData, id, &ViewedPlayerData::id);
+    return entry == listViewedPlayerData.end() ? nullptr : &*entry;
+}
+
+PlayerProfileManager::Reads& PlayerProfileManager::ReadsOf(std::string_view id) {
+    const auto entry = std::ranges::find(listViewedPlayerData, id, &ViewedPlayerData::id);
+    return reads[static_cast<std::size_t>(entry - listViewedPlayerData.begin())];
+}
+
+ViewedPlayerData& PlayerProfileManager::Add(std::string id) {
+    reads.emplace_back();
+    return listViewedPlayerData.emplace_back(ViewedPlayerData{.id = std::move(id)});
+}
+
+TaskOf<std::pair<bool, PlayerProfileData>> PlayerProfileManager::GetPlayerProfile(std::string id) {
+    if (!Viewed(id)) {
+        Add(id);
+        Start(ReadProfileIE(id));
+    }
+    co_await Until([this, &id] { return ReadsOf(id).isProfileDone; });
+    const ViewedPlayerData& entry = *Viewed(id);
+    co_return std::pair{entry.isRealId, entry.profileData};
+}
+
+Task PlayerProfileManager::ReadProfileIE(std::string id) {
+    auto [isReal, profile] = co_await PullSourceManager::PullPlayerProfileData(id);
+    ViewedPlayerData& entry = *Viewed(id);
+    entry.isRealId = isReal;
+    entry.profileData = std::move(profile);
+    ReadsOf(id).isProfileDone = true;
+}
+
+TaskOf<PlayerMapData> PlayerProfileManager::GetPlayerMap(std::string id) {
+    if (!Viewed(id)) {
+        ViewedPlayerData& entry = Add(id);
+        entry.profileData.playerName = FirebaseManager::ShortId(id);
+        entry.mapData.isLoadMapData = true;
+        ReadsOf(id).isProfileDone = true;
+        co_return entry.mapData;
+    }
+    // Whether the player is real is known only once the profile has answered.
+    co_await Until([this, &id] { return ReadsOf(id).isProfileDone; });
+    ViewedPlayerData& entry = *Viewed(id);
+    if (!entry.mapData.isLoadMapData && !entry.isRealId) entry.mapData.isLoadMapData = true;
+    if (!entry.mapData.isLoadMapData) {
+        if (Reads& read = ReadsOf(id); !read.isMapRunning) {
+            read.isMapRunning = true;
+            Start(ReadMapIE(id));
+        }
+        co_await Until([this, &id] { return Viewed(id)->mapData.isLoadMapData; });
+    }
+    co_return Viewed(id)->mapData;
+}
+
+Task PlayerProfileManager::ReadMapIE(std::string id) {
+    PlayerMapData map = co_await PullSourceManager::PullPlayerMapData(id);
+    map.isLoadMapData = true;
+    Viewed(id)->mapData = std::move(map);
 }
 
 }  // namespace wk

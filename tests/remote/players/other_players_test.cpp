@@ -25,7 +25,7 @@ TEST_F(OtherPlayersTest, MissingAndBadKeysKeepTheirDefaults) {
     EXPECT_EQ(profile.playerName, "Mara");
     EXPECT_EQ(profile.levelPlayer, 12);
     EXPECT_EQ(profile.avaId, 0);
-    EXPECT_TRUE(profile.recordRanks.empty());
+    EXPECT_THAT(profile.recordRanks, ElementsAre(-1, -1, -1, -1, -1, -1, -1));
 
     const PlayerMapData map = Await(PullSourceManager::PullPlayerMapData("Rival"));
     EXPECT_THAT(map.factoryTiers, ElementsAre(2, 0));
@@ -42,7 +42,7 @@ TEST_F(OtherPlayersTest, ValuesOutOfRangeAreBroughtWithin) {
     EXPECT_EQ(profile.levelPlayer, 9999);
     EXPECT_EQ(profile.avaId, 0);
     EXPECT_EQ(profile.vip, 0);
-    EXPECT_THAT(profile.recordRanks, ElementsAre(7, -1, 2));
+    EXPECT_THAT(profile.recordRanks, ElementsAre(7, -1, 2, -1, -1, -1, -1));
     EXPECT_THAT(Await(PullSourceManager::PullPlayerMapData("Rival")).factoryTiers, ElementsAre(3));
 }
 

@@ -1,0 +1,123 @@
+#include "worldmap/map/search_world_map_panel.hpp"
+
+#include <algorithm>
+
+#include "battle/army/battle_data_manager.hpp"
+#include "city/camera/camera_controller.hpp"
+#include "engine/core/random.hpp"
+#include "foundation/audio/music_global.hpp"
+#include "remote/tables/pull_source_manager.hpp"
+#include "ui/panel/back_key.hpp"
+#include "worldmap/map/world_map_control.hpp"
+#include "worldmap/map/world_map_markers.hpp"
+
+#include <fmt/format.h>
+
+namespace wk {
+namespace {
+
+// The cell is made first, so that the marker can be found.
+Vec2 Loaded(MapCoord coord) {
+    const Vec2 position = WorldMapControl::ToWorld(coord);
+    WorldMapControl::Instance->CheckAndLoadSquare(position);
+    return position;
+}
+
+}  // namespace
+
+void SearchWorldMapPanel::SearchZombie(int order) {
+    const Vec2 at = Loaded(WorldMapControl::Instance->mapInfor.GetPosZombie(order));
+    MoveTo(at, WorldMapControl::Instance->GetZombieTrans(order));
+}
+
+void SearchWorldMapPanel::SearchPlayerBuilding(int idOrder) {
+    const Vec2 at = Loaded(WorldMapControl::Instance->mapInfor.GetPosOfPlayerBuilding(idOrder));
+    MoveTo(at, WorldMapControl::Instance->GetPlayerBuildingTrans(idOrder));
+}
+
+void SearchWorldMapPanel::SearchRescueBuilding(int order) {
+    const Vec2 at = Loaded(WorldMapControl::Instance->mapInfor.GetPosOfRescueBuilding(order));
+    MoveTo(at, WorldMapControl::Instance->GetRescueBuildingTrans(order));
+}
+
+void SearchWorldMapPanel::SearchHuntZombieBuilding(int order) {
+    const Vec2 at = Loaded(WorldMapControl::Instance->mapInfor.GetPosOfPvPBuilding(order));
+    MoveTo(at, WorldMapControl::Instance->GetHuntZombieBuildingTrans(order));
+}
+
+void SearchWorldMapPanel::SearchSignal(int order, SignalType type) {
+    switch (type) {
+        case SignalType::Battle: return SearchZombie(order);
+        case SignalType::Pvp: return SearchHuntZombieBuilding(order);
+        case SignalType::Rescue: return SearchRescueBuilding(order);
+    }
+}
+
+void SearchWorldMapPanel::OnCreate() {
+    searchPanel->SetActive(false);
+    exitBtn->onClick.Add(this, [this] { searchPanel->SetActive(false); });
+    BackKey::Add(
+        this, BackKey::Rank::BottomSheet, [this] { return searchPanel->IsActive(); },
+        [this] { searchPanel->SetActive(false); });
+    searchBtn->onClick.Add(this, [this] { OnClickSearchBtn(); });
+    levelSelectionSlider->onValueChanged.Add(this, [this](float) { UpdateLevelText(); });
+    levelSelectionBtn[0]->onClick.Add(this,
+                                      [this] { levelSelectionSlider->SetValue(levelSelectionSlider->Value() - 1); });
+    levelSelectionBtn[1]->onClick.Add(this,
+                                      [this] { levelSelectionSlider->SetValue(levelSelectionSlider->Value() + 1); });
+    for (int kind = 0; kind < kKinds; ++kind)
+        typeSelectionBtn[static_cast<std::size_t>(kind)]->onClick.Add(this,
+                                                                      [this, kind] { OnClickTypeSelectionBtn(kind); });
+}
+
+// No further than the last round, whatever the frontier says.
+void SearchWorldMapPanel::OnStart() {
+    currentTypeSelection = 0;
+    const int lastRound = std::max(static_cast<int>(PullSourceManager::commonData.listRoundData.size()) - 1, 0);
+    levelSelectionSlider->SetRange(
+        0, ToFloat(std::clamp(BattleDataManager::Instance->data.attackableZombie, 0, lastRound)));
+    levelSelectionSlider->SetValue(0);
+    UpdateLevelText();
+}
+
+void SearchWorldMapPanel::UpdateLevelText() {
+    levelText->SetInserts(
+        {fmt::format("({}/{})", ToInt(levelSelectionSlider->Value()) + 1, ToInt(levelSelectionSlider->Max()) + 1)});
+}
+
+void SearchWorldMapPanel::OpenSearchPanel() {
+    searchPanel->SetActive(true);
+    for (int kind = 0; kind < kKinds; ++kind) Highlight(kind, kind == currentTypeSelection);
+}
+
+void SearchWorldMapPanel::OnClickTypeSelectionBtn(int kind) {
+    if (kind == currentTypeSelection) return;
+    Highlight(currentTypeSelection, false);
+    currentTypeSelection = kind;
+    Highlight(kind, true);
+}
+
+void SearchWorldMapPanel::Highlight(int kind, bool isOn) {
+    typeSelectionBtn[static_cast<std::size_t>(kind)]->SetTone(isOn ? ButtonTone::Gold : ButtonTone::Blue);
+}
+
+void SearchWorldMapPanel::OnClickSearchBtn() {
+    PlaySound("01_ClickNext");
+    searchPanel->SetActive(false);
+    if (currentTypeSelection == 0) SearchZombie();
+}
+
+void SearchWorldMapPanel::SearchZombie() {
+    const int order = ToInt(levelSelectionSlider->Value()) * ObjectOnMapInfor::kSpotsPerRound +
+                      Random::Range(0, ObjectOnMapInfor::kSpotsPerRound);
+    const Vec2 at = Loaded(WorldMapControl::Instance->mapInfor.GetPosZombie(order));
+    currentSelectedObj = WorldMapControl::Instance->GetZombieTrans(order);
+    CameraController::SetCamPosition(at, false);
+}
+
+void SearchWorldMapPanel::MoveTo(Vec2 position, ObjectOnWorldMap* found) {
+    currentSelectedObj = found;
+    CameraController::MoveCam(position, kMoveSpeed, false);
+}
+
+}  // namespace wk

@@ -1,0 +1,27 @@
+#include "worldmap/map/ui_canvas_world_map.hpp"
+
+#include "city/camera/camera_controller.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "ui/panel/back_key.hpp"
+#include "worldmap/map/search_world_map_panel.hpp"
+#include "worldmap/map/world_map_control.hpp"
+#include "worldmap/map/world_map_markers.hpp"
+
+namespace wk {
+namespace {
+
+void LeaveForTheCity() { LoadSceneManager::LoadScene(SceneName::MainMenu, true); }
+
+}  // namespace
+
+void UICanvas1WorldMap::OnCreate() {
+    backBtn->onClick.Add(this, LeaveForTheCity);
+    // Below every dialog and panel, which take the key first.
+    BackKey::Add(this, BackKey::Rank::Panel, [] { return true; }, LeaveForTheCity);
+    openSearchPanelBtn->onClick.Add(this, [] { SearchWorldMapPanel::Instance->OpenSearchPanel(); });
+    homeBtn->onClick.Add(this, [] {
+        CameraController::SetCamPosition(WorldMapControl::Instance->userBuilding->node().WorldPosition(), false);
+    });
+}
+
+}  // namespace wk

@@ -1,0 +1,111 @@
+#include "worldmap/profile/player_profile_dialog.hpp"
+
+#include <algorithm>
+
+#include "foundation/assets/load_source.hpp"
+#include "missions/data/records_data.hpp"
+#include "missions/records/record_manager.hpp"
+#include "remote/account/firebase_manager.hpp"
+#include "ui/dialog/dialog.hpp"
+#include "ui/notice/coming_soon.hpp"
+#include "worldmap/players/player_profile_manager.hpp"
+
+namespace wk {
+namespace {
+
+constexpr int kGoldMedalFrom = 7;  // VIP levels counted from 0
+constexpr float kNoRankAlpha = 0.5f;
+
+int RankAt(const std::vector<int>& ranks, int row) {
+    return row < std::ssize(ranks) ? ranks[static_cast<std::size_t>(row)] : RecordsData::kNoRank;
+}
+
+}  // namespace
+
+void Dialog::OpenPlayerProfileDialog(std::string playerId, std::string playerName, int avaId, Action onSetupDialog,
+                                     Action onCloseDialog) {
+    PlayClick();
+    const auto setup = [playerId, playerName, avaId] {
+        PlayerProfileDialogI->ShowPlayerProfile(playerId, playerName, avaId);
+    };
+    OpenDialog({PlayerProfileDialogI, Both(setup, onSetupDialog), onCloseDialog});
+}
+
+void PlayerProfileDialog::OnCreate() {
+    // The visit comes with the other player's city.
+    visitBtn->onClick.Set(this, ShowComingSoon);
+}
+
+void PlayerProfileDialog::ShowPlayerProfile(std::string id, std::string playerName, int avaId) {
+    if (id == PlayerProfileManager::currentPlayerId) return;
+    PlayerProfileManager::currentPlayerId = id;
+    SetupDefaultDialog();
+    Start(ShowIE(std::move(id), std::move(playerName), avaId));
+}
+
+// An answer for somebody no longer shown is dropped.
+Task PlayerProfileDialog::ShowIE(std::string id, std::string playerName, int avaId) {
+    auto [isReal, profile] = co_await PlayerProfileManager::Instance->GetPlayerProfile(id);
+    if (id != PlayerProfileManager::currentPlayerId) co_return;
+    if (!isReal) {
+        if (ViewedPlayerData* viewed = PlayerProfileManager::Instance->Viewed(id)) {
+            viewed->profileData.playerName = playerName;
+            viewed->profileData.avaId = avaId;
+            viewed->profileData.guideName.clear();
+            profile = viewed->profileData;
+        }
+    }
+    SetProfilePanel(profile, id);
+}
+
+void PlayerProfileDialog::SetupDefaultDialog() {
+    playerAvaImage->SetActive(false);
+    playerNameText->SetLiteral("");
+    playerLevelText->SetInserts({""});
+    playerGuildText->SetInserts({""});
+    idText->SetLiteral("ID: ");
+    visitBtn->SetActive(false);
+    UpdateVip(0);
+    for (const Ref<Node>& row : recordObjs) row->SetActive(false);
+}
+
+void PlayerProfileDialog::SetProfilePanel(const PlayerProfileData& data, std::string_view id) {
+    playerAvaImage->sprite = LoadSource::ListAva(std::clamp(data.avaId, 0, LoadSource::AvaCount - 1));
+    playerAvaImage->SetActive(true);
+    playerNameText->SetLiteral(data.playerName);
+    playerGuildText->SetInserts({data.guideName});
+    idText->SetLiteral("ID: " + FirebaseManager::ShortId(id));
+    visitBtn->SetActive(true);
+    playerLevelText->SetInserts({std::to_string(data.levelPlayer + 1)});
+    UpdateVip(data.vip);
+    SetRecord(data.recordRanks);
+}
+
+void PlayerProfileDialog::UpdateVip(int vip) {
+    vipBtn->icon->sprite = LoadSource::VipMedal(vip >= kGoldMedalFrom ? 1 : 0);
+    vipNumberImage->sprite = LoadSource::VipNumber(std::max(vip, 0));
+}
+
+void PlayerProfileDialog::SetRecord(const std::vector<int>& rank) {
+    for (int row = 0; row < kRecordRows; ++row) {
+        const int value = RankAt(rank, row);
+        Image& icon = *rankIcons[static_cast<std::size_t>(row)];
+        icon.color.a = value < 0 ? kNoRankAlpha : 1;
+        icon.sprite = LoadSource::RecordRankImage(std::max(value, 0));
+        recordObjs[static_cast<std::size_t>(row)]->SetActive(true);
+    }
+    SortRecordObjs(rank);
+}
+
+// The best records come first.
+void PlayerProfileDialog::SortRecordObjs(const std::vector<int>& rank) {
+    std::vector<std::array<int, 2>> pairs;
+    for (int row = 0; row < kRecordRows; ++row) pairs.push_back({row, RankAt(rank, row)});
+    // Equal ranks keep their order, so that the card looks the same each time.
+    std::ranges::sort(
+        pairs, [](const auto& x, const auto& y) { return SortRank()(x, y) || (!SortRank()(y, x) && x[0] < y[0]); });
+    for (int place = 0; place < kRecordRows; ++place)
+        recordObjs[static_cast<std::size_t>(pairs[static_cast<std::size_t>(place)][0])]->SetSiblingIndex(place);
+}
+
+}  // namespace wk
