@@ -40,6 +40,13 @@ void Attempt::Hash() {
     hash = made.data();
 }
 
+Accounts::Accounts(Store& store, const Options& options) : store_(store), options_(options) {
+    if (!store_.IsShared()) return;
+    triesByPeer_.Share(store_, "sign-in tries");
+    guestsByMinute_.Share(store_, "guests this minute");
+    guestsByDay_.Share(store_, "guests today");
+}
+
 Caller Accounts::Authenticate(const std::string& token) const {
     if (token.empty()) return {};
     std::string session = TokenHash(token);
@@ -67,21 +74,23 @@ std::string Accounts::RandomText(std::size_t length) const {
 // Ids and tokens are drawn until new, because a seeded source repeats itself on a store it has met before.
 std::string Accounts::CreateAccount() {
     for (;;)
-        if (auto id = store_.Value("INSERT OR IGNORE INTO accounts VALUES(?) RETURNING id", {RandomText(kIdLength)}))
+        if (auto id = store_.Value("INSERT INTO accounts VALUES(?) ON CONFLICT DO NOTHING RETURNING id",
+                                   {RandomText(kIdLength)}))
             return *id;
 }
 
 std::string Accounts::OpenSession(const std::string& account, const std::string& provider) {
     for (;;) {
         const std::string token = RandomText(kTokenLength);
-        if (store_.Value("INSERT OR IGNORE INTO sessions VALUES(?, ?) RETURNING 1", {TokenHash(token), account}))
+        if (store_.Value("INSERT INTO sessions VALUES(?, ?) ON CONFLICT DO NOTHING RETURNING 1",
+                         {TokenHash(token), account}))
             return Json{{"id", account}, {"token", token}, {"provider", provider}}.dump();
     }
 }
 
 void Accounts::AddIdentity(const Attempt& attempt, const std::string& account) {
     if (!attempt.passed) throw std::runtime_error("no memory to hash a passphrase");
-    if (!store_.Value("INSERT OR IGNORE INTO identities VALUES(?, ?, ?, ?) RETURNING 1",
+    if (!store_.Value("INSERT INTO identities VALUES(?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1",
                       {attempt.provider, attempt.name, attempt.hash, account}))
         throw Refusal{Status::Conflict, "identity taken, or account already linked"};
 }
@@ -110,7 +119,7 @@ std::string Accounts::FinishSignIn(const Attempt& attempt) {
         if (isNew) AddIdentity(attempt, account);
         session = OpenSession(account, attempt.provider);
     });
-    failures_.erase(FailuresKey(attempt));
+    ForgetFailures(attempt);
     return session;
 }
 
@@ -134,8 +143,7 @@ Attempt Accounts::BeginAttempt(const Json& body, const std::string& peer) {
                     .cheap = options_.cheapHashing};
     if (attempt.passphrase.size() < kMinPassphraseBytes) throw Refusal{Status::BadRequest, "passphrase too short"};
     const auto now = options_.clock();
-    if (const auto failed = failures_.find(FailuresKey(attempt));
-        failed != failures_.end() && now < failed->second.waitUntil)
+    if (const auto until = WaitUntil(attempt); until && now < *until)
         throw Refusal{Status::TooManyRequests, "too many failed attempts; wait"};
     if (triesByPeer_.Count(peer, now) >= options_.limits.signInTriesPerMinute)
         throw Refusal{Status::TooManyRequests, "too many attempts"};
@@ -150,15 +158,46 @@ Attempt Accounts::BeginAttempt(const Json& body, const std::string& peer) {
     return attempt;
 }
 
+std::optional<std::chrono::sys_seconds> Accounts::WaitUntil(const Attempt& attempt) {
+    if (store_.IsShared()) {
+        const auto until = store_.Value("SELECT wait_until FROM failures WHERE key = ?", {FailuresKey(attempt)});
+        return until ? std::optional(std::chrono::sys_seconds(std::chrono::seconds(std::stoll(*until)))) : std::nullopt;
+    }
+    const auto failed = failures_.find(FailuresKey(attempt));
+    return failed == failures_.end() ? std::nullopt : std::optional(failed->second.waitUntil);
+}
+
+void Accounts::ForgetFailures(const Attempt& attempt) {
+    if (store_.IsShared())
+        store_.Run("DELETE FROM failures WHERE key = ?", {FailuresKey(attempt)});
+    else
+        failures_.erase(FailuresKey(attempt));
+}
+
 void Accounts::CountFailure(const Attempt& attempt) {
     const Limits& limits = options_.limits;
-    Failures& failures = failures_[FailuresKey(attempt)];
-    const std::size_t beyond = ++failures.count - std::min(failures.count, limits.failuresBeforeDelay);
-    constexpr std::size_t kLongestDoubling = 20;
-    const std::size_t seconds =
-        beyond == 0 ? 0
-                    : std::min(std::size_t{1} << std::min(beyond - 1, kLongestDoubling), limits.longestDelaySeconds);
-    failures.waitUntil = options_.clock() + std::chrono::seconds(seconds);
+    const auto waitAfter = [&](std::size_t count) {
+        const std::size_t beyond = count - std::min(count, limits.failuresBeforeDelay);
+        constexpr std::size_t kLongestDoubling = 20;
+        const std::size_t seconds = beyond == 0 ? 0
+                                                : std::min(std::size_t{1} << std::min(beyond - 1, kLongestDoubling),
+                                                           limits.longestDelaySeconds);
+        return options_.clock() + std::chrono::seconds(seconds);
+    };
+    const std::string key = FailuresKey(attempt);
+    if (!store_.IsShared()) {
+        Failures& failures = failures_[key];
+        failures.waitUntil = waitAfter(++failures.count);
+        return;
+    }
+    store_.Transact([&] {
+        const std::size_t count =
+            std::stoul(store_.Value("SELECT count FROM failures WHERE key = ?", {key}).value_or("0")) + 1;
+        store_.Run(
+            "INSERT INTO failures VALUES(?, ?, ?) ON CONFLICT(key) DO UPDATE SET count = excluded.count, "
+            "wait_until = excluded.wait_until",
+            {key, std::to_string(count), std::to_string(waitAfter(count).time_since_epoch().count())});
+    });
 }
 
 // A pair's failures are forgotten once the longest wait has passed twice over after its last one.
@@ -166,6 +205,11 @@ void Accounts::Prune() {
     const auto now = options_.clock();
     const auto memory = 2 * std::chrono::seconds(options_.limits.longestDelaySeconds);
     std::erase_if(failures_, [&](const auto& entry) { return entry.second.waitUntil + memory < now; });
+    if (store_.IsShared() && now >= lastPruned_ + memory) {
+        lastPruned_ = now;
+        store_.Run("DELETE FROM failures WHERE wait_until < ?",
+                   {std::to_string((now - memory).time_since_epoch().count())});
+    }
     triesByPeer_.Prune(now);
     guestsByMinute_.Prune(now);
     guestsByDay_.Prune(now);

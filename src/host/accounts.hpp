@@ -28,7 +28,7 @@ struct Attempt {
 
 class Accounts {
 public:
-    Accounts(Store& store, const Options& options) : store_(store), options_(options) {}
+    Accounts(Store& store, const Options& options);
 
     // Nobody for an empty token; refuses one that is not known.
     Caller Authenticate(const std::string& token) const;
@@ -51,6 +51,9 @@ private:
     void AddIdentity(const Attempt& attempt, const std::string& account);
     // Each failure past the first few doubles the wait before the next try.
     void CountFailure(const Attempt& attempt);
+    // When that peer may try that identity again.
+    std::optional<std::chrono::sys_seconds> WaitUntil(const Attempt& attempt);
+    void ForgetFailures(const Attempt& attempt);
 
     struct Failures {
         std::size_t count = 0;
@@ -62,7 +65,8 @@ private:
     RecentTimes triesByPeer_{std::chrono::minutes(1)};
     RecentTimes guestsByMinute_{std::chrono::minutes(1)};
     RecentTimes guestsByDay_{std::chrono::days(1)};
-    std::map<std::string, Failures> failures_;  // by identity and peer
+    std::map<std::string, Failures> failures_;  // by identity and peer, unless the store is shared
+    std::chrono::sys_seconds lastPruned_{};
 };
 
 }  // namespace wk::host

@@ -93,21 +93,40 @@ void ChatRooms::Unsubscribe(const Caller& caller, const Json& body) {
     connection.Send(EventText("unsubscribed", Json{{"rooms", rooms}}.dump()));
 }
 
-void ChatRooms::Publish(const Caller& caller, const Json& body) {
+void ChatRooms::Publish(const Caller& caller, const Json& body, const std::function<void(Json)>& announce) {
     const Connection& from = Find(caller, body);
     const std::string room = TextMember(body, "room", kMaxNameBytes);
     const Json message = {{"sender", from.sender}, {"text", TextMember(body, "text", kMaxMessageBytes)}};
+    const std::string region = from.region;
     store_.Transact([&] {
-        Make(caller, from.region, {room});
-        store_.Run("INSERT INTO messages(room, json) VALUES(?, ?)", {from.StoredName(room), message.dump()});
+        Make(caller, region, {room});
+        const std::string id = store_
+                                   .Value("INSERT INTO messages(room, json) VALUES(?, ?) RETURNING id",
+                                          {region + '/' + room, message.dump()})
+                                   .value();
         store_.Run(
             "DELETE FROM messages WHERE room = ?1 AND id <= "
             "(SELECT id FROM messages WHERE room = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
-            {from.StoredName(room), std::to_string(kHistoryLength)});
+            {region + '/' + room, std::to_string(kHistoryLength)});
+        Json news = {{"region", region}, {"room", room}, {"message", message}};
+        // Beyond what a notification may carry, the others read it back.
+        if (news.dump().size() > kMaxNewsBytes) news = {{"region", region}, {"room", room}, {"id", id}};
+        announce(std::move(news));
     });
-    const std::string event = MessagesEvent(room, Json::array({message}));
+}
+
+void ChatRooms::Deliver(const Json& news) {
+    const std::string& region = news.at("region").get_ref<const std::string&>();
+    const std::string& room = news.at("room").get_ref<const std::string&>();
+    Json message = news.value("message", Json());
+    if (message.is_null()) {
+        const auto stored = store_.Value("SELECT json FROM messages WHERE id = ?", {news.at("id").get<std::string>()});
+        if (!stored) return;
+        message = Json::parse(*stored);
+    }
+    const std::string event = MessagesEvent(room, Json::array({std::move(message)}));
     for (const auto& [id, to] : connections_)
-        if (to.region == from.region && to.rooms.contains(room)) to.Send(event);
+        if (to.region == region && to.rooms.contains(room)) to.Send(event);
 }
 
 void ChatRooms::Make(const Caller& caller, const std::string& region, const std::vector<std::string>& rooms) {

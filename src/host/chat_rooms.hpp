@@ -14,14 +14,18 @@ namespace wk::host {
 
 class ChatRooms {
 public:
-    ChatRooms(Store& store, const Tree& tree, const Options& options) : store_(store), tree_(tree), options_(options) {}
+    ChatRooms(Store& store, const Tree& tree, const Options& options) : store_(store), tree_(tree), options_(options) {
+        if (store_.IsShared()) roomsMade_.Share(store_, "rooms");
+    }
 
     // The sender is the caller's id, a dash, and its name or nothing.
     void Connect(const Caller& caller, std::string sender, std::string region, const std::shared_ptr<Stream>& stream);
     // Each body names one of the caller's connections, whose stream carries the outcome.
     void Subscribe(const Caller& caller, const Json& body);
     void Unsubscribe(const Caller& caller, const Json& body);
-    void Publish(const Caller& caller, const Json& body);
+    // Announces the message inside the transaction that keeps it; `Deliver` then hands it to the room's members.
+    void Publish(const Caller& caller, const Json& body, const std::function<void(Json)>& announce);
+    void Deliver(const Json& news);
 
     void CloseSession(const std::string& session);
     void DropClosed();

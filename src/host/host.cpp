@@ -26,6 +26,9 @@ auto Guarded(Handler handler) -> decltype(handler()) {
         return handler();
     } catch (const Refusal& refusal) {
         return Refused(refusal);
+    } catch (const Unavailable& error) {
+        fmt::print(stderr, "host: {}\n", error.what());
+        return Refused({Status::Unavailable, "the store is out of reach; try again"});
     } catch (const std::exception& error) {
         fmt::print(stderr, "host: {}\n", error.what());
         return Refused({Status::InternalError, "the host failed"});
@@ -54,14 +57,57 @@ Response TimePage(std::chrono::sys_seconds now) {
 
 Host::Host(Options options, Offload offload)
     : options_(std::move(options)), offload_(std::move(offload)),
-      store_(options_.dataFolder, options_.replacesDamagedStore) {
+      store_(OpenStore(options_.dataFolder, options_.storeUrl, options_.replacesDamagedStore)) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium did not start");
     if (!offload_) offload_ = [](auto slow, auto then) { slow(), then(); };
-    Seed(store_, tree_, options_);
+    Seed(*store_, tree_, options_);
 }
 
 void Host::Handle(const Request& request, const Reply& reply) {
-    if (auto response = Guarded([&] { return Route(request, reply); })) reply(std::move(*response));
+    auto response = Guarded([&] { return Route(request, reply); });
+    // News is announced last in its transaction, so a failure means that it was rolled back.
+    if (response && response->status != Status::Ok) unsettled_.clear();
+    Settle();
+    if (response) reply(std::move(*response));
+}
+
+void Host::Announce(Json news) {
+    if (store_->IsShared())
+        store_->Announce(news.dump());
+    else
+        unsettled_.push_back(news.dump());
+}
+
+void Host::Settle() {
+    if (!store_->IsShared()) {
+        for (const std::string& news : std::exchange(unsettled_, {})) Act(Json::parse(news));
+        return;
+    }
+    Guarded([this] {
+        for (const std::string& news : store_->Hear(true)) Act(news.empty() ? Json() : Json::parse(news));
+        return Done();
+    });
+}
+
+void Host::Hear() {
+    if (store_->IsShared())
+        Guarded([this] {
+            for (const std::string& news : store_->Hear(false)) Act(news.empty() ? Json() : Json::parse(news));
+            return Done();
+        });
+}
+
+// Null is news that may have been missed: every watch reads its value again.
+void Host::Act(const Json& news) {
+    if (news.is_null()) return watches_.RefreshAll();
+    if (const auto written = news.find("written"); written != news.end())
+        watches_.Notify(written->get<Path>());
+    else if (const auto chat = news.find("chat"); chat != news.end())
+        chat_.Deliver(*chat);
+    else if (const auto session = news.find("signedOut"); session != news.end()) {
+        watches_.CloseSession(session->get<std::string>());
+        chat_.CloseSession(session->get<std::string>());
+    }
 }
 
 std::optional<Response> Host::Route(const Request& request, const Reply& reply) {
@@ -113,12 +159,13 @@ Response Host::HandleDatabase(const Request& request, const Path& path) {
     if (!deleting) RequireMethod(request, "PUT");
     const Caller caller = RequireCaller(request);
     Json value = deleting ? Json() : ParseJson(request.body, kMaxDepth - path.size());
-    store_.Transact([&] {
+    store_->Transact([&] {
         RequireRight(MayWrite(tree_, caller.account, path, value), caller);
-        if (IsName(path) && !value.is_null()) RequireClaimable(store_, options_.limits, caller.account, path[1]);
-        tree_.Put(path, std::move(value), kMaxBodyBytes);
+        if (IsName(path) && !value.is_null()) RequireClaimable(*store_, options_.limits, caller.account, path[1]);
+        // A shared store may run this again after a conflict with another host.
+        tree_.Put(path, store_->IsShared() ? Json(value) : std::move(value), kMaxBodyBytes);
+        AnnounceWrite(path);
     });
-    watches_.Notify(path);
     return Done();
 }
 
@@ -136,9 +183,10 @@ std::optional<Response> Host::HandleAuth(const Request& request, std::string_vie
         return std::nullopt;
     }
     if (page != "/auth/sign-out") throw Refusal{Status::NotFound, "no such page"};
-    accounts_.SignOut(caller);
-    watches_.CloseSession(caller.session);
-    chat_.CloseSession(caller.session);
+    store_->Transact([&] {
+        accounts_.SignOut(caller);
+        Announce({{"signedOut", caller.session}});
+    });
     return Done();
 }
 
@@ -169,7 +217,7 @@ Response Host::HandleChat(const Request& request, std::string_view page, std::st
     else if (page == "/chat/unsubscribe")
         chat_.Unsubscribe(caller, ParseJson(request.body));
     else if (page == "/chat/publish")
-        chat_.Publish(caller, ParseJson(request.body));
+        chat_.Publish(caller, ParseJson(request.body), [this](Json news) { Announce({{"chat", std::move(news)}}); });
     else
         throw Refusal{Status::NotFound, "no such page"};
     return Done();
@@ -180,13 +228,22 @@ void Host::Tick() {
     chat_.DropClosed();
     streams_.Prune();
     accounts_.Prune();
+    // A shared store tells of them as of any other write.
+    if (store_->IsShared()) return;
     Guarded([this] {
-        for (const auto& row : store_.Run("SELECT id, path FROM operator_writes ORDER BY id")) {
+        for (const auto& row : store_->Run("SELECT id, path FROM operator_writes ORDER BY id")) {
             watches_.Notify(ParsePath(row[1]));
-            store_.Run("DELETE FROM operator_writes WHERE id = ?", {row[0]});
+            store_->Run("DELETE FROM operator_writes WHERE id = ?", {row[0]});
         }
         return Done();
     });
+}
+
+// A path too long for a notification is told as the part of it that fits, which reaches its watches too.
+void Host::AnnounceWrite(Path path) {
+    while (path.size() > 1 && Json(path).dump().size() > kMaxNewsBytes) path.pop_back();
+    if (Json(path).dump().size() <= kMaxNewsBytes) return Announce({{"written", std::move(path)}});
+    Announce({{"written", Path()}});
 }
 
 Response Host::OperatorGet(std::string_view path) {
@@ -196,12 +253,14 @@ Response Host::OperatorGet(std::string_view path) {
 Response Host::OperatorPut(std::string_view path, std::string_view json) {
     return Guarded([&] {
         const Path keys = ParsePath(path);
-        store_.Transact([&] {
-            tree_.Put(keys, ParseJson(json, kMaxDepth - keys.size()));
+        const Json value = ParseJson(json, kMaxDepth - keys.size());
+        store_->Transact([&] {
+            tree_.Put(keys, value);
             // Left for a host in another process to find.
-            store_.Run("INSERT INTO operator_writes(path) VALUES(?)", {path});
+            if (!store_->IsShared()) store_->Run("INSERT INTO operator_writes(path) VALUES(?)", {path});
+            AnnounceWrite(keys);
         });
-        watches_.Notify(keys);
+        Settle();
         return Done();
     });
 }

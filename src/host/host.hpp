@@ -23,6 +23,9 @@ public:
     void Handle(const Request& request, const Reply& reply);
     // Call it a few times a second: hands operators' writes to the watches and forgets closed streams.
     void Tick();
+    // On a shared store, call it often: hands what other hosts did to this one's watches and chat.
+    void Hear();
+    bool IsShared() const { return store_->IsShared(); }
 
     // The operator's access, also from a process beside a running host. Paths are plain, as in "Version/ver android".
     Response OperatorGet(std::string_view path);
@@ -39,13 +42,21 @@ private:
     // Whose share a stream counts against: its session, or the address of someone not signed in.
     std::string StreamOwner(const Request& request) const;
 
+    // Inside the transaction of a write: news of it for every host, this one included.
+    void Announce(Json news);
+    void AnnounceWrite(Path path);
+    // After it: this host acts on the news, its own and what came before it.
+    void Settle();
+    void Act(const Json& news);
+
     Options options_;
     Offload offload_;
-    Store store_;
-    Tree tree_{store_};
-    Accounts accounts_{store_, options_};
+    std::unique_ptr<Store> store_;
+    Tree tree_{*store_};
+    Accounts accounts_{*store_, options_};
     Watches watches_{tree_};
-    ChatRooms chat_{store_, tree_, options_};
+    ChatRooms chat_{*store_, tree_, options_};
+    std::vector<std::string> unsettled_;  // news, on a store of its own
     StreamCounts streams_{options_.limits.streamsPerSession, options_.limits.streams};
     int attemptsUnderWay_ = 0;
 };

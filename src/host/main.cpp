@@ -15,14 +15,17 @@ using namespace wk::host;
 
 constexpr int kUsageError = 2;
 constexpr std::string_view kUsage =
-    R"(usage: wallkeep-host --data DIR --port N [--bind ADDRESS] [--trust-proxy ADDRESS]... [--limit NAME=N]...
-       wallkeep-host get PATH --data DIR
-       wallkeep-host put PATH [JSON] --data DIR    without JSON it is read from the input; null deletes
+    R"(usage: wallkeep-host (--data DIR | --store URL) --port N [--bind ADDRESS] [--trust-proxy ADDRESS]...
+                     [--limit NAME=N]...
+       wallkeep-host get PATH (--data DIR | --store URL)
+       wallkeep-host put PATH [JSON] (--data DIR | --store URL)    without JSON it is read from the input; null deletes
+The store's URL, such as postgresql://host/wallkeep, may also be given as WALLKEEP_STORE, out of sight of ps.
 )";
 
 struct Arguments {
     std::vector<std::string> words;
     std::string data;
+    std::string store;
     std::optional<std::uint16_t> port;
     std::string bind = ServerOptions().address;
     std::vector<std::string> trustedProxies;
@@ -50,6 +53,8 @@ std::optional<Arguments> ParseArguments(std::span<char*> given) {
             return std::nullopt;
         else if (word == "--data")
             arguments.data = given[i];
+        else if (word == "--store")
+            arguments.store = given[i];
         else if (word == "--port")
             arguments.port = ParsePort(given[i]);
         else if (word == "--bind")
@@ -59,7 +64,9 @@ std::optional<Arguments> ParseArguments(std::span<char*> given) {
         else if (word != "--limit" || !SetLimit(arguments.limits, given[i]))
             return std::nullopt;
     }
-    return arguments.data.empty() ? std::nullopt : std::optional(arguments);
+    if (const char* store = std::getenv("WALLKEEP_STORE"); store && arguments.store.empty()) arguments.store = store;
+    // One store or the other.
+    return arguments.data.empty() == arguments.store.empty() ? std::nullopt : std::optional(arguments);
 }
 
 int Usage() {
@@ -86,7 +93,7 @@ int Serve(const Arguments& arguments) {
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     const auto server =
-        Server::Start({.dataFolder = arguments.data, .limits = arguments.limits},
+        Server::Start({.dataFolder = arguments.data, .storeUrl = arguments.store, .limits = arguments.limits},
                       {.address = arguments.bind, .port = *arguments.port, .trustedProxies = arguments.trustedProxies});
     if (!server) return EXIT_FAILURE;
     std::cout << "listening on " << server->Url() << std::endl;
@@ -101,7 +108,7 @@ int Operate(const Arguments& arguments) {
     const bool isPut = words[0] == "put" && (words.size() == 2 || words.size() == 3);
     if (!isGet && !isPut) return Usage();
 
-    Host host({.dataFolder = arguments.data});
+    Host host({.dataFolder = arguments.data, .storeUrl = arguments.store});
     const auto json = [&] {
         return words.size() == 3 ? words[2] : std::string(std::istreambuf_iterator(std::cin), {});
     };

@@ -23,6 +23,7 @@ enum class Status {
     TooManyRequests = 429,
     HeadersTooLarge = 431,
     InternalError = 500,
+    Unavailable = 503,
 };
 
 // The client's end of a watch or a chat connection. The host holds it weakly: dropping it ends the subscription.

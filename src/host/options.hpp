@@ -47,6 +47,8 @@ struct Limits {
 
 struct Options {
     std::filesystem::path dataFolder;  // empty keeps the store in memory
+    // A "postgresql://" connection string, in place of the data folder; it may hold a password, so it is never shown.
+    std::string storeUrl;
     Versions versions = BuiltInVersions();
     // For the host inside the game: announce `versions` at every start, not only in a new store.
     bool keepVersionsInStep = false;

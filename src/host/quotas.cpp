@@ -4,7 +4,30 @@
 
 namespace wk::host {
 
+namespace {
+
+std::string Seconds(std::chrono::sys_seconds time) { return std::to_string(time.time_since_epoch().count()); }
+
+}  // namespace
+
+void RecentTimes::Share(Store& store, std::string kind) {
+    shared_ = &store;
+    kind_ = std::move(kind);
+}
+
+void RecentTimes::Add(const std::string& key, std::chrono::sys_seconds now) {
+    if (shared_)
+        shared_->Run("INSERT INTO recent VALUES(?, ?, ?)", {kind_, key, Seconds(now)});
+    else
+        times_[key].push_back(now);
+}
+
 std::size_t RecentTimes::Count(const std::string& key, std::chrono::sys_seconds now) {
+    if (shared_)
+        return std::stoul(shared_
+                              ->Value("SELECT COUNT(*) FROM recent WHERE kind = ? AND key = ? AND at > ?",
+                                      {kind_, key, Seconds(now - window_)})
+                              .value_or("0"));
     const auto found = times_.find(key);
     if (found == times_.end()) return 0;
     std::erase_if(found->second, [&](auto time) { return time <= now - window_; });
@@ -12,6 +35,13 @@ std::size_t RecentTimes::Count(const std::string& key, std::chrono::sys_seconds 
 }
 
 void RecentTimes::Prune(std::chrono::sys_seconds now) {
+    if (shared_) {
+        // Seldom, since the count looks only within the window anyway.
+        if (now < lastPruned_ + window_) return;
+        lastPruned_ = now;
+        shared_->Run("DELETE FROM recent WHERE kind = ? AND at <= ?", {kind_, Seconds(now - window_)});
+        return;
+    }
     std::erase_if(times_,
                   [&](const auto& entry) { return entry.second.empty() || entry.second.back() <= now - window_; });
 }

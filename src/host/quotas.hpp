@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/message.hpp"
+#include "host/store.hpp"
 
 namespace wk::host {
 
@@ -17,13 +18,19 @@ class RecentTimes {
 public:
     explicit RecentTimes(std::chrono::seconds window) : window_(window) {}
 
+    // Counts in a store that other hosts share, as `kind`, so that a limit holds across them.
+    void Share(Store& store, std::string kind);
+
     std::size_t Count(const std::string& key, std::chrono::sys_seconds now);
-    void Add(const std::string& key, std::chrono::sys_seconds now) { times_[key].push_back(now); }
+    void Add(const std::string& key, std::chrono::sys_seconds now);
     // Forgets whoever has done nothing within the window.
     void Prune(std::chrono::sys_seconds now);
 
 private:
     std::chrono::seconds window_;
+    Store* shared_ = nullptr;
+    std::string kind_;
+    std::chrono::sys_seconds lastPruned_{};
     std::map<std::string, std::deque<std::chrono::sys_seconds>> times_;
 };
 

@@ -109,13 +109,13 @@ void FillNewStore(Tree& tree, const Options& options) {
 
 void Seed(Store& store, Tree& tree, const Options& options) {
     store.Transact([&] {
-        const int version = std::stoi(store.Value("PRAGMA user_version").value_or("0"));
+        const int version = store.SeedVersion();
         const bool isNew = version == 0;
         if (isNew) FillNewStore(tree, options);
         if (version < kNamedStore) {
             IndexStoredNames(store);
-            store.Run("INSERT OR IGNORE INTO rooms SELECT DISTINCT room, '' FROM messages");
-            store.Run(fmt::format("PRAGMA user_version = {}", kNamedStore));
+            store.Run("INSERT INTO rooms SELECT DISTINCT room, '' FROM messages WHERE true ON CONFLICT DO NOTHING");
+            store.SetSeedVersion(kNamedStore);
         }
         if (isNew || options.keepVersionsInStep) AnnounceVersions(tree, options.versions);
     });

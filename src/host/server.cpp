@@ -20,6 +20,8 @@ using asio::ip::tcp;
 using Error = beast::error_code;
 
 constexpr std::chrono::milliseconds kTickInterval{100};
+// How often a host on a shared store looks for what the other hosts did: well within a tenth of a second.
+constexpr std::chrono::milliseconds kHearInterval{10};
 constexpr std::chrono::seconds kKeepAliveInterval{15};
 constexpr std::uint32_t kMaxHeaderBytes = 16 << 10;
 constexpr std::size_t kMaxHeaderFields = 64;
@@ -269,6 +271,7 @@ public:
           host_(std::move(hostOptions), std::bind_front(&BeastServer::Offload, this)),
           setup_{host_, budget_, options.patience, Addresses(options.trustedProxies)} {
         Tick();
+        if (host_.IsShared()) Hear();
         thread_ = std::jthread([this] { context_.run(); });
     }
 
@@ -308,12 +311,19 @@ private:
         ticker_.async_wait([this](Error) { Tick(); });
     }
 
+    void Hear() {
+        host_.Hear();
+        listener_.expires_after(kHearInterval);
+        listener_.async_wait([this](Error) { Hear(); });
+    }
+
     Limits limits_;
     StreamBudget budget_{limits_};
     asio::io_context context_{1};
     tcp::acceptor acceptor_;
     tcp::endpoint endpoint_;
     asio::steady_timer ticker_{context_};
+    asio::steady_timer listener_{context_};
     bool isAccepting_ = false;
     Host host_;
     Setup setup_;

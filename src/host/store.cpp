@@ -68,11 +68,11 @@ std::filesystem::path CreateOwnerOnlyFile(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void Store::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
-void Store::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqliteStore::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+void SqliteStore::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 // Done in a request's commit, a checkpoint's writes and syncs would hold up every other request behind it.
-class Store::Checkpointer {
+class SqliteStore::Checkpointer {
 public:
     explicit Checkpointer(const std::filesystem::path& file) {
         sqlite3* opened = nullptr;
@@ -112,7 +112,7 @@ private:
     std::jthread thread_;
 };
 
-Store::Store(const std::filesystem::path& folder, bool replacesDamage) {
+SqliteStore::SqliteStore(const std::filesystem::path& folder, bool replacesDamage) {
     if (folder.empty()) {
         if (const int result = Open(":memory:", false); result != SQLITE_OK) Fail();
         return;
@@ -140,7 +140,7 @@ Store::Store(const std::filesystem::path& folder, bool replacesDamage) {
 }
 
 // Damage in a page that nothing reads at the start would otherwise show only in the middle of play.
-int Store::Open(const std::filesystem::path& file, bool checksPages) {
+int SqliteStore::Open(const std::filesystem::path& file, bool checksPages) {
     sqlite3* opened = nullptr;
     int result = sqlite3_open(file.c_str(), &opened);
     database_.reset(opened);
@@ -159,11 +159,11 @@ int Store::Open(const std::filesystem::path& file, bool checksPages) {
     return result == SQLITE_OK && !isWhole ? SQLITE_CORRUPT : result;
 }
 
-Store::~Store() = default;
+SqliteStore::~SqliteStore() = default;
 
-void Store::Fail() const { throw std::runtime_error(fmt::format("store: {}", sqlite3_errmsg(database_.get()))); }
+void SqliteStore::Fail() const { throw std::runtime_error(fmt::format("store: {}", sqlite3_errmsg(database_.get()))); }
 
-sqlite3_stmt* Store::Prepared(std::string_view sql) {
+sqlite3_stmt* SqliteStore::Prepared(std::string_view sql) {
     if (const auto found = statements_.find(sql); found != statements_.end()) return found->second.get();
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(database_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
@@ -172,7 +172,7 @@ sqlite3_stmt* Store::Prepared(std::string_view sql) {
     return statement;
 }
 
-std::vector<Store::Row> Store::Run(std::string_view sql, Arguments arguments) {
+std::vector<Store::Row> SqliteStore::Run(std::string_view sql, Arguments arguments) {
     sqlite3_stmt* statement = Prepared(sql);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetAtExit(statement, sqlite3_reset);
     int index = 0;
@@ -199,7 +199,10 @@ std::optional<std::string> Store::Value(std::string_view sql, Arguments argument
     return std::move(rows[0][0]);
 }
 
-void Store::Transact(const std::function<void()>& body) {
+int SqliteStore::SeedVersion() { return std::stoi(Value("PRAGMA user_version").value_or("0")); }
+void SqliteStore::SetSeedVersion(int version) { Run(fmt::format("PRAGMA user_version = {}", version)); }
+
+void SqliteStore::Transact(const std::function<void()>& body) {
     Run("BEGIN IMMEDIATE");
     try {
         body();

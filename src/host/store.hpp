@@ -1,5 +1,6 @@
-// The host's one SQLite file. A statement or transaction that has returned is on the disk; a failure throws.
-// The log is copied back into the file on a thread of its own, so that no request waits for that.
+// The host's store: one SQLite file by default, or one PostgreSQL database that many hosts share. A statement or
+// transaction that has returned is committed; a failure throws, and a store that cannot be reached throws
+// `Unavailable`.
 #pragma once
 
 #include <filesystem>
@@ -17,21 +18,53 @@ struct sqlite3_stmt;
 
 namespace wk::host {
 
+// The store is out of reach for now: the request may be tried again later.
+struct Unavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What one piece of news may hold, well within what PostgreSQL's notifications carry.
+inline constexpr std::size_t kMaxNewsBytes = 7000;
+
 class Store {
 public:
     using Row = std::vector<std::string>;
     using Arguments = std::initializer_list<std::string_view>;
 
-    // Makes the folder and the tables when they are missing. An empty folder keeps everything in memory.
-    // With `replacesDamage`, a damaged file is set aside as "host.sqlite.bad" and a new one begun.
-    explicit Store(const std::filesystem::path& folder, bool replacesDamage = false);
-    ~Store();
+    virtual ~Store() = default;
 
-    std::vector<Row> Run(std::string_view sql, Arguments arguments = {});
+    // Parameters are `?`, or `?N` for the Nth.
+    virtual std::vector<Row> Run(std::string_view sql, Arguments arguments = {}) = 0;
     // The first column of the first row.
     std::optional<std::string> Value(std::string_view sql, Arguments arguments = {});
-    // All of `body` or none of it, with other processes' writes kept out meanwhile.
-    void Transact(const std::function<void()>& body);
+    // All of `body` or none of it, as if no other host or process wrote meanwhile. It may run more than once.
+    virtual void Transact(const std::function<void()>& body) = 0;
+
+    // How far the seed has brought the store's contents; 0 for a new store.
+    virtual int SeedVersion() = 0;
+    virtual void SetSeedVersion(int version) = 0;
+
+    // A store that other hosts share passes news between them: what one announces inside a transaction, every host
+    // hears once it has committed, in the order of the commits.
+    virtual bool IsShared() const { return false; }
+    virtual void Announce(std::string_view /*news*/) {}
+    // What was announced since the last call. With `untilOwn`, it first waits for this host's own committed news.
+    // An empty piece of news means that some may have been lost, as when the connection was cut.
+    virtual std::vector<std::string> Hear(bool /*untilOwn*/) { return {}; }
+};
+
+// Makes the folder and the tables when they are missing. An empty folder keeps everything in memory.
+// With `replacesDamage`, a damaged file is set aside as "host.sqlite.bad" and a new one begun.
+// The log is copied back into the file on a thread of its own, so that no request waits for that.
+class SqliteStore final : public Store {
+public:
+    explicit SqliteStore(const std::filesystem::path& folder, bool replacesDamage = false);
+    ~SqliteStore() override;
+
+    std::vector<Row> Run(std::string_view sql, Arguments arguments = {}) override;
+    void Transact(const std::function<void()>& body) override;
+    int SeedVersion() override;
+    void SetSeedVersion(int version) override;
 
 private:
     struct Closer {
@@ -49,5 +82,9 @@ private:
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
     std::unique_ptr<Checkpointer> checkpointer_;  // last, so that it has stopped before the file closes
 };
+
+// PostgreSQL when `url` is set, and otherwise SQLite in `folder`.
+std::unique_ptr<Store> OpenStore(const std::filesystem::path& folder, const std::string& url,
+                                 bool replacesDamage = false);
 
 }  // namespace wk::host

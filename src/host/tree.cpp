@@ -122,7 +122,7 @@ void Tree::Put(const Path& path, Json value, std::size_t maxDocumentBytes) {
     }
     std::string text = document.dump();
     if (text.size() > maxDocumentBytes) throw Refusal{Status::TooLarge, "the record would be too large"};
-    store_.Run("INSERT INTO documents VALUES(?1, ?2, ?3) ON CONFLICT DO UPDATE SET json = ?3",
+    store_.Run("INSERT INTO documents VALUES(?, ?, ?) ON CONFLICT(root, key) DO UPDATE SET json = excluded.json",
                {path[0], DocumentKey(path), text});
     lastDocument_ = std::make_shared<const Json>(std::move(document));
     lastText_ = std::move(text);

@@ -41,6 +41,10 @@ void Watches::Notify(const Path& written) {
     }
 }
 
+void Watches::RefreshAll() {
+    for (auto& [path, watched] : watched_) Refresh(path, watched);
+}
+
 void Watches::CloseSession(const std::string& session) {
     for (auto& [path, watched] : watched_) {
         for (Watcher& watcher : watched.watchers) {

@@ -16,6 +16,8 @@ public:
     void Add(const Path& path, const Caller& caller, const std::shared_ptr<Stream>& stream);
     // Reaches the watches on `written`, above it and below it.
     void Notify(const Path& written);
+    // Sends each watch its value again where it may have changed unseen.
+    void RefreshAll();
     void CloseSession(const std::string& session);
     void DropClosed();
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/platform/files.hpp"
+#include "host_probe/test_store.hpp"
 #include "services/database/snapshot.hpp"
 
 namespace wk::host {
@@ -87,7 +88,14 @@ TEST(HostTest, OnlyTheEmbeddedHostSetsADamagedStoreAsideAndBeginsAnew) {
     EXPECT_EQ(ReadFile(data.Path() / "host.sqlite.bad.1"), first);
 }
 
-TEST(HostTest, WritesReshapeTheTree) {
+class TreeTest : public testing::TestWithParam<StoreKind> {};
+
+INSTANTIATE_TEST_SUITE_P(Stores, TreeTest, testing::Values(StoreKind::sqlite, StoreKind::postgresql),
+                         [](const auto& kind) { return KindName(kind.param); });
+
+TEST_P(TreeTest, WritesReshapeTheTree) {
+    const TestStore store(GetParam());
+    if (const auto missing = store.Missing()) GTEST_SKIP() << *missing;
     const std::array<const char*, 3> steps[] = {
         {"T/list", "[1,2]", R"({"list":[1,2]})"},
         {"T/list/2", "3", R"({"list":[1,2,3]})"},
@@ -99,7 +107,7 @@ TEST(HostTest, WritesReshapeTheTree) {
         {"T/list/x/y", "6", R"({"list":{"x":{"y":6}}})"},
         {"T/list/x/y", "null", "null"},
     };
-    Host host({});
+    Host host(store.With({}));
     for (const auto& [path, json, after] : steps) {
         EXPECT_EQ(host.OperatorPut(path, json).status, Status::Ok);
         EXPECT_EQ(host.OperatorGet("T").body, after) << path << " = " << json;

@@ -9,6 +9,7 @@
 #include "host/store.hpp"
 #include "host_probe/host_process.hpp"
 #include "host_probe/raw_client.hpp"
+#include "host_probe/test_store.hpp"
 
 namespace wk {
 namespace {
@@ -19,15 +20,17 @@ struct Session {
     std::string id, token;
 };
 
-class HostileTest : public testing::Test {
+class HostileTest : public testing::TestWithParam<StoreKind> {
 protected:
+    void SetUp() override {
+        if (const auto missing = store.Missing()) GTEST_SKIP() << *missing;
+    }
     void Start(host::Limits limits = {}, std::vector<std::string> trustedProxies = {}) {
         server.reset();
         server = host::Server::Start(
-            {.dataFolder = data.Path(),
-             .clock = [this] { return std::chrono::sys_seconds(std::chrono::seconds(seconds.load())); },
-             .cheapHashing = true,
-             .limits = limits},
+            store.With({.clock = [this] { return std::chrono::sys_seconds(std::chrono::seconds(seconds.load())); },
+                        .cheapHashing = true,
+                        .limits = limits}),
             {.trustedProxies = std::move(trustedProxies)});
         ASSERT_TRUE(server);
         port = server->Port();
@@ -61,14 +64,17 @@ protected:
         EXPECT_EQ(Send("GET", "/db/Maintain/isActive.json").body, "false");
     }
 
-    TemporaryFolder data;
+    TestStore store{GetParam()};
     std::atomic<std::int64_t> seconds = std::chrono::sys_days(std::chrono::year(2026) / 3 / 4).time_since_epoch() / 1s;
     std::unique_ptr<host::Server> server;
     std::uint16_t port = 0;
     Session keeper;
 };
 
-TEST_F(HostileTest, MalformedRequestsAreAnsweredBeforeTheHostHangsUp) {
+INSTANTIATE_TEST_SUITE_P(Stores, HostileTest, testing::Values(StoreKind::sqlite, StoreKind::postgresql),
+                         [](const auto& kind) { return KindName(kind.param); });
+
+TEST_P(HostileTest, MalformedRequestsAreAnsweredBeforeTheHostHangsUp) {
     Start();
     Keep(Guest());
     std::string manyHeaders;
@@ -99,7 +105,7 @@ TEST_F(HostileTest, MalformedRequestsAreAnsweredBeforeTheHostHangsUp) {
     ExpectIntact();
 }
 
-TEST_F(HostileTest, ANumberIsStoredOnlyIfItReadsBackAsWritten) {
+TEST_P(HostileTest, ANumberIsStoredOnlyIfItReadsBackAsWritten) {
     Start();
     Keep(Guest());
     const std::string at = "Users/" + keeper.id + "/n";
@@ -123,7 +129,7 @@ TEST_F(HostileTest, ANumberIsStoredOnlyIfItReadsBackAsWritten) {
     ExpectIntact();
 }
 
-TEST_F(HostileTest, StreamsAreCountedBySessionAndInAll) {
+TEST_P(HostileTest, StreamsAreCountedBySessionAndInAll) {
     Start({.streamsPerSession = 3, .streams = 5});
     Keep(Guest());
     const Session other = Guest();
@@ -144,7 +150,7 @@ TEST_F(HostileTest, StreamsAreCountedBySessionAndInAll) {
     ExpectIntact();
 }
 
-TEST_F(HostileTest, ASilentWatcherIsClosedOnceItsSessionOrTheHostHoldsTooMuch) {
+TEST_P(HostileTest, ASilentWatcherIsClosedOnceItsSessionOrTheHostHoldsTooMuch) {
     const host::Limits budgets[] = {
         {.bufferedBytesPerStream = 64 << 20, .bufferedBytesPerSession = 2 << 20},
         {.bufferedBytesPerStream = 64 << 20, .bufferedBytes = 2 << 20},
@@ -166,7 +172,7 @@ TEST_F(HostileTest, ASilentWatcherIsClosedOnceItsSessionOrTheHostHoldsTooMuch) {
     }
 }
 
-TEST_F(HostileTest, AWatchWhoseFirstEventIsOverTheBudgetIsRefused) {
+TEST_P(HostileTest, AWatchWhoseFirstEventIsOverTheBudgetIsRefused) {
     Start({.bufferedBytesPerSession = 1000});
     Keep(Guest());
     ASSERT_EQ(Db("PUT", "Users/" + keeper.id + "/userName", keeper, '"' + std::string(2000, 'x') + '"').status, 200);
@@ -176,7 +182,7 @@ TEST_F(HostileTest, AWatchWhoseFirstEventIsOverTheBudgetIsRefused) {
     ExpectIntact();
 }
 
-TEST_F(HostileTest, GuestsAreLimitedByAddressAndOnlyATrustedProxyNamesOne) {
+TEST_P(HostileTest, GuestsAreLimitedByAddressAndOnlyATrustedProxyNamesOne) {
     Start({.guestsPerMinute = 3, .guestsPerDay = 5});
     for (int i = 0; i < 3; ++i) Guest("192.0.2.1");
     // Not from a trusted proxy, so each of these is loopback's.
@@ -196,7 +202,7 @@ TEST_F(HostileTest, GuestsAreLimitedByAddressAndOnlyATrustedProxyNamesOne) {
     ExpectIntact();
 }
 
-TEST_F(HostileTest, WrongPassphrasesDelayOnlyThatAddressAtThatIdentity) {
+TEST_P(HostileTest, WrongPassphrasesDelayOnlyThatAddressAtThatIdentity) {
     Start({.failuresBeforeDelay = 3, .longestDelaySeconds = 10}, {"127.0.0.1"});
     Keep(Guest());
     const auto signIn = [&](const char* passphrase, const char* address) {
@@ -227,7 +233,7 @@ TEST_F(HostileTest, WrongPassphrasesDelayOnlyThatAddressAtThatIdentity) {
     ExpectIntact();
 }
 
-TEST_F(HostileTest, NamesThatLookAlikeAreOneName) {
+TEST_P(HostileTest, NamesThatLookAlikeAreOneName) {
     Start();
     Keep(Guest());
     const Session alice = keeper;
@@ -252,10 +258,10 @@ TEST_F(HostileTest, NamesThatLookAlikeAreOneName) {
     // A store from before the keys has them made when it opens; names that already look alike stay with their holders.
     server.reset();
     {
-        host::Store store(data.Path());
-        store.Run("DELETE FROM names");
-        store.Run(R"(INSERT INTO documents VALUES('User names', 'ALICE', '"old"'))");
-        store.Run("PRAGMA user_version = 1");
+        const auto old = host::OpenStore(store.Folder(), store.Url());
+        old->Run("DELETE FROM names");
+        old->Run(R"(INSERT INTO documents VALUES('User names', 'ALICE', '"old"'))");
+        old->SetSeedVersion(1);
     }
     Start();
     EXPECT_EQ(claim(mallory, "Alice"), 409);
@@ -264,7 +270,7 @@ TEST_F(HostileTest, NamesThatLookAlikeAreOneName) {
     ExpectIntact();
 }
 
-TEST_F(HostileTest, ChatSendersGoByTheirOwnName) {
+TEST_P(HostileTest, ChatSendersGoByTheirOwnName) {
     Start();
     Keep(Guest());
     const auto connect = [&](const std::string& name) {
@@ -277,13 +283,15 @@ TEST_F(HostileTest, ChatSendersGoByTheirOwnName) {
     EXPECT_EQ(connect("ann"), 403);
     ASSERT_EQ(Db("PUT", "User%20names/Annie", keeper, '"' + keeper.id + '"').status, 200);
     EXPECT_EQ(connect("Annie"), 200);
-    ASSERT_TRUE(RunHostCommand({"put", "Developers/" + keeper.id, "true", "--data", data.Path()}));
+    std::vector<std::string> put = {"put", "Developers/" + keeper.id, "true"};
+    for (const std::string& argument : store.Arguments()) put.push_back(argument);
+    ASSERT_TRUE(RunHostCommand(put));
     EXPECT_EQ(connect("Mallory"), 200);  // a developer, looking at Mallory's record
     Db("DELETE", "Users/" + keeper.id + "/userName", keeper);
     ExpectIntact();
 }
 
-TEST_F(HostileTest, OneRecentUserSlotForEachAccount) {
+TEST_P(HostileTest, OneRecentUserSlotForEachAccount) {
     Start();
     Keep(Guest());
     const Session other = Guest();
@@ -298,7 +306,7 @@ TEST_F(HostileTest, OneRecentUserSlotForEachAccount) {
     ExpectIntact();
 }
 
-TEST_F(HostileTest, RoomsAreMadeAtARateAndUpToATotal) {
+TEST_P(HostileTest, RoomsAreMadeAtARateAndUpToATotal) {
     Start({.roomsPerMinute = 3, .roomsPerAccount = 5});
     Keep(Guest());
     RawClient chat(port);

@@ -4,8 +4,10 @@
 #include <thread>
 
 #include "host/message.hpp"
+#include "host/store.hpp"
 #include "host_probe/host_process.hpp"
 #include "host_probe/raw_client.hpp"
+#include "host_probe/test_store.hpp"
 
 namespace wk {
 namespace {
@@ -22,27 +24,42 @@ struct Account {
     std::string id, token;
 };
 
-class ServerTest : public testing::Test {
+class ServerTest : public testing::TestWithParam<StoreKind> {
 protected:
+    void SetUp() override {
+        if (const auto missing = store.Missing()) GTEST_SKIP() << *missing;
+        server = host::Server::Start(store.With({.cheapHashing = true}));
+        ASSERT_TRUE(server);
+        port = server->Port();
+        owner.emplace(port);
+        other.emplace(port);
+        record = "Users/" + owner->id;
+    }
+
     RawAnswer Ask(std::string_view method, const std::string& path, std::string_view token,
                   std::string_view body = {}) {
         return RawClient(port).Ask(method, "/db/" + path + ".json", token, body);
     }
-    void OperatorPut(const std::string& path, const std::string& json) {
-        ASSERT_TRUE(RunHostCommand({"put", path, json, "--data", data.Path()}));
+    std::optional<std::string> Operate(std::vector<std::string> words) {
+        for (const std::string& argument : store.Arguments()) words.push_back(argument);
+        return RunHostCommand(std::move(words));
     }
+    void OperatorPut(const std::string& path, const std::string& json) { ASSERT_TRUE(Operate({"put", path, json})); }
 
-    TemporaryFolder data;
-    std::unique_ptr<host::Server> server = host::Server::Start({.dataFolder = data.Path(), .cheapHashing = true});
-    std::uint16_t port = server->Port();
-    Account owner{port}, other{port};
-    std::string record = "Users/" + owner.id;
+    TestStore store{GetParam()};
+    std::unique_ptr<host::Server> server;
+    std::uint16_t port = 0;
+    std::optional<Account> owner, other;
+    std::string record;
 };
 
-TEST_F(ServerTest, WhoMayDoWhat) {
+INSTANTIATE_TEST_SUITE_P(Stores, ServerTest, testing::Values(StoreKind::sqlite, StoreKind::postgresql),
+                         [](const auto& kind) { return KindName(kind.param); });
+
+TEST_P(ServerTest, WhoMayDoWhat) {
     const Account developer(port);
     OperatorPut("Developers/" + developer.id, "true");
-    const std::string ownerId = '"' + owner.id + '"';
+    const std::string ownerId = '"' + owner->id + '"';
 
     struct Right {
         std::string method, path, body;
@@ -63,17 +80,17 @@ TEST_F(ServerTest, WhoMayDoWhat) {
         {"DELETE", "Recent%20users/299/id", "", ""},
         {"PUT", "User%20names/Ann", ownerId, "owner"},
         {"PUT", "User%20names/Ann", ownerId, "owner"},
-        {"PUT", "User%20names/Ann", '"' + other.id + '"', ""},
+        {"PUT", "User%20names/Ann", '"' + other->id + '"', ""},
         {"PUT", "User%20names/Ann/x", ownerId, ""},
         {"DELETE", "User%20names/Ann", "", "owner"},
-        {"PUT", "User%20names/Ann", '"' + other.id + '"', "player"},
-        {"PUT", "Developers/" + owner.id, "true", ""},
+        {"PUT", "User%20names/Ann", '"' + other->id + '"', "player"},
+        {"PUT", "Developers/" + owner->id, "true", ""},
     };
     for (const char* path : {"", "Users", "Dev%20users", "User%20names", "Developers", "Other"})
         rights.push_back({"GET", path, "", ""});
     for (const char* path : {"Maintain/isActive", "Version", "Module", "Events", "GiftCodes", "Users", "User%20names"})
         rights.insert(rights.end(), {{"PUT", path, "true", ""}, {"DELETE", path, "", ""}});
-    for (const std::string& at : {record, "Dev%20users/" + owner.id}) {
+    for (const std::string& at : {record, "Dev%20users/" + owner->id}) {
         rights.push_back({"PUT", at, R"({"userName":"Ann"})", "owner"});
         for (const char* part : {"/userName", "/userAssetData/avaId", "/userAssetData/level", "/userAssetData/vip",
                                  "/recordsData/recordRanks", "/goldMineData/listGoldFactory/0/tier",
@@ -85,7 +102,7 @@ TEST_F(ServerTest, WhoMayDoWhat) {
     }
 
     const std::pair<std::string, std::string> callers[] = {
-        {"nobody", ""}, {"player", other.token}, {"developer", developer.token}, {"owner", owner.token}};
+        {"nobody", ""}, {"player", other->token}, {"developer", developer.token}, {"owner", owner->token}};
     for (const Right& right : rights) {
         for (const auto& [who, token] : callers) {
             SCOPED_TRACE(who + " " + right.method + " " + right.path);
@@ -97,38 +114,38 @@ TEST_F(ServerTest, WhoMayDoWhat) {
     }
 }
 
-TEST_F(ServerTest, OnlyTheDeviceThatHoldsTheAccountReplacesItsRecord) {
-    EXPECT_EQ(Ask("PUT", record, owner.token, R"({"lastDeviceID":"A","gold":1})").status, 200);
-    EXPECT_EQ(Ask("PUT", record, owner.token, R"({"lastDeviceID":"B","gold":2})").status, 403);
-    EXPECT_EQ(Ask("PUT", record, owner.token, R"({"gold":3})").status, 403);
-    EXPECT_EQ(Ask("PUT", record + "/lastDeviceID", owner.token, R"("B")").status, 200);
-    EXPECT_EQ(Ask("PUT", record, owner.token, R"({"lastDeviceID":"A","gold":4})").status, 403);
-    EXPECT_EQ(Ask("GET", record, owner.token).body, R"({"gold":1,"lastDeviceID":"B"})");
+TEST_P(ServerTest, OnlyTheDeviceThatHoldsTheAccountReplacesItsRecord) {
+    EXPECT_EQ(Ask("PUT", record, owner->token, R"({"lastDeviceID":"A","gold":1})").status, 200);
+    EXPECT_EQ(Ask("PUT", record, owner->token, R"({"lastDeviceID":"B","gold":2})").status, 403);
+    EXPECT_EQ(Ask("PUT", record, owner->token, R"({"gold":3})").status, 403);
+    EXPECT_EQ(Ask("PUT", record + "/lastDeviceID", owner->token, R"("B")").status, 200);
+    EXPECT_EQ(Ask("PUT", record, owner->token, R"({"lastDeviceID":"A","gold":4})").status, 403);
+    EXPECT_EQ(Ask("GET", record, owner->token).body, R"({"gold":1,"lastDeviceID":"B"})");
 }
 
-TEST_F(ServerTest, BadInputIsRefusedAndNothingIsStored) {
+TEST_P(ServerTest, BadInputIsRefusedAndNothingIsStored) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::string badBodies[] = {"", "{", R"({"a":1}x)", "\"\xff\"", "1e999", std::string("1\0x", 3), deep};
     for (const std::string& body : badBodies)
-        EXPECT_EQ(Ask("PUT", record, owner.token, body).status, 400) << body.substr(0, 10);
+        EXPECT_EQ(Ask("PUT", record, owner->token, body).status, 400) << body.substr(0, 10);
     for (const std::string tail : {"/../x", "/%2E%2E/x", "//x", "/", "/a%2Fb", "/%", "/%0g", "/%00", "/%FF"})
-        EXPECT_EQ(Ask("PUT", record + tail, owner.token, "1").status, 400) << tail;
-    EXPECT_EQ(Ask("PUT", record, owner.token, '"' + std::string(host::kMaxBodyBytes, 'x') + '"').status, 413);
-    EXPECT_EQ(Ask("PUT", record, owner.token + "x", "1").status, 401);
-    EXPECT_EQ(Ask("PATCH", record, owner.token, "1").status, 405);
+        EXPECT_EQ(Ask("PUT", record + tail, owner->token, "1").status, 400) << tail;
+    EXPECT_EQ(Ask("PUT", record, owner->token, '"' + std::string(host::kMaxBodyBytes, 'x') + '"').status, 413);
+    EXPECT_EQ(Ask("PUT", record, owner->token + "x", "1").status, 401);
+    EXPECT_EQ(Ask("PATCH", record, owner->token, "1").status, 405);
     RawClient babbler(port);
     babbler.Send("\x16\x03\x01 not HTTP\r\n\r\n");
     EXPECT_TRUE(babbler.IsClosedByHost());
 
-    EXPECT_EQ(Ask("GET", record, owner.token).body, "null");
+    EXPECT_EQ(Ask("GET", record, owner->token).body, "null");
 
     // Nor can a record be grown past the limit piece by piece.
     const std::string half = '"' + std::string(host::kMaxBodyBytes / 2, 'x') + '"';
-    EXPECT_EQ(Ask("PUT", record + "/a", owner.token, half).status, 200);
-    EXPECT_EQ(Ask("PUT", record + "/b", owner.token, half).status, 413);
+    EXPECT_EQ(Ask("PUT", record + "/a", owner->token, half).status, 200);
+    EXPECT_EQ(Ask("PUT", record + "/b", owner->token, half).status, 413);
 }
 
-TEST_F(ServerTest, AClientThatStallsIsDroppedAndHoldsNobodyUp) {
+TEST_P(ServerTest, AClientThatStallsIsDroppedAndHoldsNobodyUp) {
     const auto impatient = host::Server::Start({}, {.patience = 1s});
     RawClient writer(impatient->Port());
     writer.Send("POST /auth/guest HTTP/1.1\r\nContent-Length: 10\r\n\r\n{");
@@ -136,57 +153,71 @@ TEST_F(ServerTest, AClientThatStallsIsDroppedAndHoldsNobodyUp) {
     EXPECT_TRUE(writer.IsClosedByHost());
 
     RawClient reader(port);
-    ASSERT_EQ(reader.OpenStream("/db/" + record + ".json", owner.token), 200);
+    ASSERT_EQ(reader.OpenStream("/db/" + record + ".json", owner->token), 200);
     for (char c = 'a'; c <= 'z'; ++c)
-        ASSERT_EQ(Ask("PUT", record, owner.token, '"' + std::string(900'000, c) + '"').status, 200);
+        ASSERT_EQ(Ask("PUT", record, owner->token, '"' + std::string(900'000, c) + '"').status, 200);
     EXPECT_TRUE(reader.IsClosedByHost());
 }
 
-TEST_F(ServerTest, TheOperatorsCommandReachesRunningWatches) {
+TEST_P(ServerTest, TheOperatorsCommandReachesRunningWatches) {
     RawClient watch(port);
     ASSERT_EQ(watch.OpenStream("/db/Maintain/isActive.json"), 200);
     EXPECT_EQ(watch.NextEvent().Member("data"), "False");
     OperatorPut("Maintain", R"({"isActive":true})");
     EXPECT_EQ(watch.NextEvent().Member("data"), "True");
-    EXPECT_EQ(RunHostCommand({"get", "Maintain", "--data", data.Path()}), R"({"isActive":true})");
-    EXPECT_FALSE(RunHostCommand({"put", "Maintain", "{", "--data", data.Path()}));
+    EXPECT_EQ(Operate({"get", "Maintain"}), R"({"isActive":true})");
+    EXPECT_FALSE(Operate({"put", "Maintain", "{"}));
 }
 
-TEST_F(ServerTest, AChatConnectionServesOnlyItsOwnSession) {
-    ASSERT_EQ(Ask("PUT", record + "/userName", owner.token, R"("Ann")").status, 200);
-    EXPECT_EQ(RawClient(port).OpenStream("/chat/connect?sender=" + owner.id + "-Ann", other.token), 403);
-    EXPECT_EQ(RawClient(port).OpenStream("/chat/connect?sender=" + other.id + "x-Ann", other.token), 403);
+TEST_P(ServerTest, AChatConnectionServesOnlyItsOwnSession) {
+    ASSERT_EQ(Ask("PUT", record + "/userName", owner->token, R"("Ann")").status, 200);
+    EXPECT_EQ(RawClient(port).OpenStream("/chat/connect?sender=" + owner->id + "-Ann", other->token), 403);
+    EXPECT_EQ(RawClient(port).OpenStream("/chat/connect?sender=" + other->id + "x-Ann", other->token), 403);
     RawClient chat(port);
-    ASSERT_EQ(chat.OpenStream("/chat/connect?sender=" + owner.id + "-Ann", owner.token), 200);
+    ASSERT_EQ(chat.OpenStream("/chat/connect?sender=" + owner->id + "-Ann", owner->token), 200);
     const std::string connection = chat.NextEvent().Member("connection");
-    const auto publish = [&](const Account& account, const std::string& text) {
+    const auto publish = [&](const std::optional<Account>& account, const std::string& text) {
         const std::string body = fmt::format(R"({{"connection":{},"room":"R","text":"{}"}})", connection, text);
-        return RawClient(port).Ask("POST", "/chat/publish", account.token, body).status;
+        return RawClient(port).Ask("POST", "/chat/publish", account->token, body).status;
     };
     EXPECT_EQ(publish(other, "forged"), 403);
     EXPECT_EQ(publish(owner, std::string(3000, 'x')), 413);
     EXPECT_EQ(publish(owner, "hello"), 200);
 
-    EXPECT_EQ(RawClient(port).Ask("POST", "/auth/sign-out", owner.token).status, 200);
+    EXPECT_EQ(RawClient(port).Ask("POST", "/auth/sign-out", owner->token).status, 200);
     EXPECT_TRUE(chat.IsClosedByHost());
     EXPECT_EQ(publish(owner, "hello"), 401);
 }
 
-TEST_F(ServerTest, TheStoreHoldsNoSecretInTheClear) {
+TEST_P(ServerTest, TheStoreHoldsNoSecretInTheClear) {
     const char* identity = R"({"provider":"p","name":"ann","passphrase":"open sesame"})";
-    ASSERT_EQ(RawClient(port).Ask("POST", "/auth/link", owner.token, identity).status, 200);
+    ASSERT_EQ(RawClient(port).Ask("POST", "/auth/link", owner->token, identity).status, 200);
     server.reset();
-    EXPECT_THAT(
-        ReadFile(data.Path() / "host.sqlite").value(),
-        testing::AllOf(testing::HasSubstr(owner.id), testing::HasSubstr("$argon2"),
-                       testing::Not(testing::HasSubstr(owner.token)), testing::Not(testing::HasSubstr("sesame"))));
+    std::string stored;
+    if (store.Kind() == StoreKind::sqlite) {
+        stored = ReadFile(store.Folder() / "host.sqlite").value();
+    } else {
+        const auto database = host::OpenStore({}, store.Url());
+        for (const char* table : {"accounts", "sessions", "identities", "documents"})
+            for (const auto& row : database->Run(fmt::format("SELECT * FROM {}", table)))
+                for (const std::string& cell : row) stored += cell + ' ';
+    }
+    EXPECT_THAT(stored, testing::AllOf(testing::HasSubstr(owner->id), testing::HasSubstr("$argon2"),
+                                       testing::Not(testing::HasSubstr(owner->token)),
+                                       testing::Not(testing::HasSubstr("sesame"))));
 }
 
-TEST(HostProcessTest, LosesNoAcknowledgedWriteWhenKilled) {
+class HostProcessTest : public testing::TestWithParam<StoreKind> {};
+
+INSTANTIATE_TEST_SUITE_P(Stores, HostProcessTest, testing::Values(StoreKind::sqlite, StoreKind::postgresql),
+                         [](const auto& kind) { return KindName(kind.param); });
+
+TEST_P(HostProcessTest, LosesNoAcknowledgedWriteWhenKilled) {
     constexpr int kKills = 20;
     constexpr int kWriters = 3;
-    const TemporaryFolder data;
-    std::optional<HostProcess> host(data.Path());
+    const TestStore store(GetParam());
+    if (const auto missing = store.Missing()) GTEST_SKIP() << *missing;
+    std::optional<HostProcess> host(store.Arguments());
     const Account account(host->Port());
     const auto slot = [&](int writer) { return fmt::format("/db/Users/{}/w{}.json", account.id, writer); };
     std::array<std::atomic<int>, kWriters> acknowledged{};
@@ -205,7 +236,7 @@ TEST(HostProcessTest, LosesNoAcknowledgedWriteWhenKilled) {
         host.reset();
         writers.clear();
 
-        host.emplace(data.Path());
+        host.emplace(store.Arguments());
         for (int i = 0; i < kWriters; ++i)
             ASSERT_GE(std::stoi(RawClient(host->Port()).Ask("GET", slot(i), account.token).body), acknowledged[i]);
     }

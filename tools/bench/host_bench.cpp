@@ -101,7 +101,7 @@ std::vector<double> SaveMilliseconds(std::deque<Player>& players) {
 void HostWithAThousandPlayers(benchmark::State& state) {
     AllowAllDescriptors();
     const TemporaryFolder data;
-    const HostProcess host(data.Path(), kManyGuests);
+    const HostProcess host({"--data", data.Path()}, kManyGuests);
     std::deque<Player> players;
     for (int i = 0; i < kPlayers; ++i) players.emplace_back(host.Port());
 
@@ -121,7 +121,7 @@ BENCHMARK(HostWithAThousandPlayers)->Iterations(1)->UseRealTime()->Unit(benchmar
 void HostWithTwoThousandSilentWatchers(benchmark::State& state) {
     AllowAllDescriptors();
     const TemporaryFolder data;
-    const HostProcess host(data.Path(), kManyGuests);
+    const HostProcess host({"--data", data.Path()}, kManyGuests);
     RawClient writer(host.Port());
     const RawAnswer session = writer.Ask("POST", "/auth/guest");
     const std::string token = session.Member("token");

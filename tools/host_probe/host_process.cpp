@@ -48,8 +48,9 @@ std::optional<std::string> RunHostCommand(std::vector<std::string> arguments) {
     return status == 0 ? std::optional(started.firstLine) : std::nullopt;
 }
 
-HostProcess::HostProcess(const std::filesystem::path& dataFolder, std::vector<std::string> options) {
-    options.insert(options.begin(), {"--data", dataFolder, "--port", "0"});
+HostProcess::HostProcess(std::vector<std::string> store, std::vector<std::string> options) {
+    options.insert(options.begin(), {"--port", "0"});
+    options.insert(options.begin(), store.begin(), store.end());
     const auto [process, line] = Start(std::move(options));
     Require(line.starts_with("listening on "), "wallkeep-host did not come up");
     process_ = process;

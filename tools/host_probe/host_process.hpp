@@ -16,8 +16,9 @@ std::optional<std::string> RunHostCommand(std::vector<std::string> arguments);
 // A host on a free loopback port, listening once constructed and ended with SIGKILL.
 class HostProcess {
 public:
-    // `options` are more of wallkeep-host's, such as {"--limit", "guests-per-minute=2000"}.
-    explicit HostProcess(const std::filesystem::path& dataFolder, std::vector<std::string> options = {});
+    // `store` is {"--data", FOLDER} or {"--store", URL}; `options` are more of wallkeep-host's, such as
+    // {"--limit", "guests-per-minute=2000"}.
+    explicit HostProcess(std::vector<std::string> store, std::vector<std::string> options = {});
     HostProcess(const HostProcess&) = delete;
     ~HostProcess();
 

@@ -1,0 +1,296 @@
+#include "host/postgres_store.hpp"
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+#include <poll.h>
+#include <sodium.h>
+#include <array>
+#include <thread>
+
+#include "host/message.hpp"
+
+namespace wk::host {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kChannel = "wallkeep";
+constexpr int kConflictTries = 50;
+constexpr auto kOwnNewsPatience = 1s;
+constexpr auto kListenAgainAfter = 200ms;
+constexpr std::int64_t kMigrationLock = 0x77616c6c;
+
+// Numbered by their place: a store is brought from the last one it ran to the end, once, by whichever host is first.
+constexpr const char* kMigrations[] = {
+    R"sql(
+    CREATE TABLE documents(root TEXT, key TEXT, json TEXT NOT NULL, PRIMARY KEY(root, key));
+    CREATE TABLE operator_writes(id BIGSERIAL PRIMARY KEY, path TEXT NOT NULL);
+    CREATE TABLE accounts(id TEXT PRIMARY KEY);
+    CREATE TABLE sessions(token_hash TEXT PRIMARY KEY, account TEXT NOT NULL);
+    CREATE TABLE identities(provider TEXT, name TEXT, passphrase_hash TEXT NOT NULL,
+        account TEXT NOT NULL, PRIMARY KEY(provider, name), UNIQUE(account, provider));
+    CREATE TABLE messages(id BIGSERIAL PRIMARY KEY, room TEXT NOT NULL, json TEXT NOT NULL);
+    CREATE INDEX messages_by_room ON messages(room, id);
+    CREATE TABLE names(name TEXT PRIMARY KEY, key TEXT NOT NULL, account TEXT NOT NULL);
+    CREATE INDEX names_by_key ON names(key);
+    CREATE INDEX names_by_account ON names(account);
+    CREATE TABLE rooms(name TEXT PRIMARY KEY, account TEXT NOT NULL);
+    CREATE INDEX rooms_by_account ON rooms(account);
+    CREATE TABLE seed(version INTEGER NOT NULL);
+    INSERT INTO seed VALUES(0);
+    )sql",
+    // The counts behind the limits, and the waits after wrong passphrases, so that they hold across hosts.
+    R"sql(
+    CREATE TABLE recent(kind TEXT NOT NULL, key TEXT NOT NULL, at BIGINT NOT NULL);
+    CREATE INDEX recent_by_key ON recent(kind, key, at);
+    CREATE TABLE failures(key TEXT PRIMARY KEY, count BIGINT NOT NULL, wait_until BIGINT NOT NULL);
+    )sql",
+};
+
+// Another host's transaction touched the same rows: this one is run again.
+struct Conflict : std::runtime_error {
+    Conflict() : std::runtime_error("store: too many conflicts with other hosts") {}
+};
+
+// SQLite's "?" and "?N" as PostgreSQL's "$N". The host's statements hold no question mark of their own.
+std::string Translated(std::string_view sql) {
+    std::string out;
+    int next = 0;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        if (sql[i] != '?') {
+            out += sql[i];
+            continue;
+        }
+        std::size_t digits = i + 1;
+        while (digits < sql.size() && std::isdigit(static_cast<unsigned char>(sql[digits]))) ++digits;
+        out += '$';
+        out += digits > i + 1 ? std::string(sql.substr(i + 1, digits - i - 1)) : std::to_string(++next);
+        i = digits - 1;
+    }
+    return out;
+}
+
+std::string RandomTag() {
+    std::array<unsigned char, 8> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    std::string tag;
+    for (const unsigned char byte : bytes) tag += fmt::format("{:02x}", byte);
+    return tag;
+}
+
+struct ResultCloser {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultCloser>;
+
+}  // namespace
+
+void PostgresStore::Closer::operator()(pg_conn* connection) const { PQfinish(connection); }
+
+PostgresStore::PostgresStore(std::string url) : url_(std::move(url)), instance_(RandomTag()) {
+    requests_ = Connect();
+    Migrate();
+    if (!Listen()) throw Unavailable("store: the database cannot be listened to");
+}
+
+PostgresStore::~PostgresStore() = default;
+
+// The connection string may hold a password, so only libpq's own words about it are shown.
+PostgresStore::Connection PostgresStore::Connect() const {
+    const std::array<const char*, 4> keys = {"dbname", "connect_timeout", "application_name", nullptr};
+    const std::array<const char*, 4> values = {url_.c_str(), "3", "wallkeep-host", nullptr};
+    Connection connection(PQconnectdbParams(keys.data(), values.data(), 1));
+    if (PQstatus(connection.get()) != CONNECTION_OK)
+        throw Unavailable(fmt::format("store: {}", PQerrorMessage(connection.get())));
+    PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
+    const Result set(PQexec(connection.get(),
+                            "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL SERIALIZABLE;"
+                            "SET client_encoding = 'UTF8'"));
+    if (PQresultStatus(set.get()) != PGRES_COMMAND_OK)
+        throw Unavailable(fmt::format("store: {}", PQerrorMessage(connection.get())));
+    return connection;
+}
+
+pg_conn* PostgresStore::Requests() {
+    if (!requests_ || PQstatus(requests_.get()) != CONNECTION_OK) {
+        requests_.reset();
+        prepared_.clear();
+        if (inTransaction_) throw Unavailable("store: the connection was lost");
+        requests_ = Connect();
+    }
+    return requests_.get();
+}
+
+// Read committed, so that a host that waited for the lock sees what the first one made.
+void PostgresStore::Migrate() {
+    pg_conn* connection = Requests();
+    const auto run = [connection](const std::string& sql) {
+        const Result result(PQexec(connection, sql.c_str()));
+        const auto status = PQresultStatus(result.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            throw std::runtime_error(fmt::format("store: {}", PQerrorMessage(connection)));
+        return PQntuples(result.get()) > 0 ? std::string(PQgetvalue(result.get(), 0, 0)) : std::string();
+    };
+    run("BEGIN ISOLATION LEVEL READ COMMITTED");
+    try {
+        run(fmt::format("SELECT pg_advisory_xact_lock({})", kMigrationLock));
+        run("CREATE TABLE IF NOT EXISTS migrations(number INTEGER PRIMARY KEY)");
+        const int done = std::stoi(run("SELECT COALESCE(MAX(number), 0) FROM migrations"));
+        for (int number = done + 1; number <= static_cast<int>(std::size(kMigrations)); ++number) {
+            run(kMigrations[number - 1]);
+            run(fmt::format("INSERT INTO migrations VALUES({})", number));
+        }
+        run("COMMIT");
+    } catch (...) {
+        PQclear(PQexec(connection, "ROLLBACK"));
+        throw;
+    }
+}
+
+std::vector<Store::Row> PostgresStore::Run(std::string_view sql, Arguments arguments) {
+    std::vector<std::string> texts;
+    for (const std::string_view argument : arguments) {
+        // libpq takes text as C strings, and PostgreSQL's text holds no null character.
+        if (argument.find('\0') != std::string_view::npos) throw Refusal{Status::BadRequest, "a null character"};
+        texts.emplace_back(argument);
+    }
+    std::vector<const char*> values;
+    for (const std::string& text : texts) values.push_back(text.c_str());
+
+    for (int tries = 1;; ++tries) {
+        pg_conn* connection = Requests();
+        auto found = prepared_.find(sql);
+        if (found == prepared_.end()) {
+            std::string name = fmt::format("s{}", prepared_.size());
+            const Result made(PQprepare(connection, name.c_str(), Translated(sql).c_str(), 0, nullptr));
+            if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
+                if (PQstatus(connection) != CONNECTION_OK) throw Unavailable("store: the connection was lost");
+                throw std::runtime_error(fmt::format("store: {}", PQerrorMessage(connection)));
+            }
+            found = prepared_.emplace(std::string(sql), std::move(name)).first;
+        }
+        const Result result(PQexecPrepared(connection, found->second.c_str(), static_cast<int>(values.size()),
+                                           values.data(), nullptr, nullptr, 0));
+        const auto status = PQresultStatus(result.get());
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+            std::vector<Row> rows(static_cast<std::size_t>(PQntuples(result.get())));
+            for (int row = 0; row < PQntuples(result.get()); ++row)
+                for (int column = 0; column < PQnfields(result.get()); ++column)
+                    rows[row].emplace_back(PQgetvalue(result.get(), row, column),
+                                           PQgetlength(result.get(), row, column));
+            return rows;
+        }
+        const char* field = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+        const std::string_view state = field ? field : "";
+        if (PQstatus(connection) != CONNECTION_OK || state.starts_with("08") || state.starts_with("57P"))
+            throw Unavailable("store: the connection was lost");
+        if (state == "40001" || state == "40P01") {
+            // Alone, a statement is its own transaction, and is run again here.
+            if (inTransaction_ || tries >= kConflictTries) throw Conflict();
+            continue;
+        }
+        if (state.starts_with("22")) throw Refusal{Status::BadRequest, "text that the store cannot hold"};
+        throw std::runtime_error(fmt::format("store: {}", PQresultErrorMessage(result.get())));
+    }
+}
+
+void PostgresStore::Transact(const std::function<void()>& body) {
+    for (int tries = 1;; ++tries) {
+        Run("BEGIN");
+        inTransaction_ = true;
+        announced_ = committed_;
+        try {
+            body();
+            Run("COMMIT");
+            inTransaction_ = false;
+            committed_ = announced_;
+            return;
+        } catch (const Conflict&) {
+            inTransaction_ = false;
+            if (requests_) PQclear(PQexec(requests_.get(), "ROLLBACK"));
+            if (tries >= kConflictTries) throw;
+            // A short and random pause, so that two hosts do not meet again at once.
+            std::this_thread::sleep_for(std::chrono::microseconds(randombytes_uniform(1000U * tries)));
+        } catch (...) {
+            inTransaction_ = false;
+            if (requests_) PQclear(PQexec(requests_.get(), "ROLLBACK"));
+            throw;
+        }
+    }
+}
+
+int PostgresStore::SeedVersion() { return std::stoi(Value("SELECT version FROM seed").value_or("0")); }
+void PostgresStore::SetSeedVersion(int version) { Run("UPDATE seed SET version = ?", {std::to_string(version)}); }
+
+void PostgresStore::Announce(std::string_view news) {
+    const std::uint64_t number = std::max(announced_, committed_) + 1;
+    Run("SELECT pg_notify(?, ?)", {kChannel, fmt::format("{}:{} {}", instance_, number, news)});
+    if (inTransaction_)
+        announced_ = number;
+    else
+        committed_ = number;
+}
+
+bool PostgresStore::Listen() {
+    try {
+        listener_ = Connect();
+    } catch (const Unavailable&) {
+        listener_.reset();
+        return false;
+    }
+    const Result result(PQexec(listener_.get(), fmt::format("LISTEN {}", kChannel).c_str()));
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
+        listener_.reset();
+        return false;
+    }
+    return true;
+}
+
+void PostgresStore::TakeNotifications(std::vector<std::string>& heard) {
+    while (PGnotify* notification = PQnotifies(listener_.get())) {
+        const std::string_view payload = notification->extra;
+        const std::size_t space = payload.find(' ');
+        const std::size_t colon = payload.find(':');
+        if (space != std::string_view::npos && colon < space) {
+            if (payload.substr(0, colon) == instance_)
+                heard_ = std::max<std::uint64_t>(
+                    heard_, std::stoull(std::string(payload.substr(colon + 1, space - colon - 1))));
+            heard.emplace_back(payload.substr(space + 1));
+        }
+        PQfreemem(notification);
+    }
+}
+
+std::vector<std::string> PostgresStore::Hear(bool untilOwn) {
+    std::vector<std::string> heard;
+    const auto now = std::chrono::steady_clock::now();
+    if (!listener_ || PQstatus(listener_.get()) != CONNECTION_OK) {
+        if (now < nextTry_ || !Listen()) {
+            nextTry_ = now + kListenAgainAfter;
+            return heard;
+        }
+        // What was told while nobody listened is lost, this host's own too.
+        heard.emplace_back();
+        heard_ = committed_;
+    }
+    const auto deadline = now + kOwnNewsPatience;
+    for (;;) {
+        if (PQconsumeInput(listener_.get()) == 0) {
+            listener_.reset();
+            nextTry_ = now;
+            return heard;
+        }
+        TakeNotifications(heard);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (!untilOwn || heard_ >= committed_ || left <= 0ms) return heard;
+        pollfd socket{.fd = PQsocket(listener_.get()), .events = POLLIN, .revents = 0};
+        poll(&socket, 1, static_cast<int>(left.count()));
+    }
+}
+
+std::unique_ptr<Store> OpenStore(const std::filesystem::path& folder, const std::string& url, bool replacesDamage) {
+    if (!url.empty()) return std::make_unique<PostgresStore>(url);
+    return std::make_unique<SqliteStore>(folder, replacesDamage);
+}
+
+}  // namespace wk::host
