@@ -100,7 +100,8 @@ void HeavyTankCardObj::SetupFrame(Vec2 size, Background background) {
 
 void HeavyTankCardObj::SetupKind(int id, int tier, int level) {
     if (const HeavyTanksStats* stats = HeavyTankCard::FindStats(id))
-        SetupStats(stats->rareLevel, tier, id, level, stats->nameArmy);
+        SetupStats(stats->rareLevel, tier, id, level,
+                   LanguageManager::GetWord("army names", stats->nameArmy).value_or(stats->nameArmy));
     else
         HideTank();
 }

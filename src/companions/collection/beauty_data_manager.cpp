@@ -61,6 +61,9 @@ void BeautyDataManager::CountAction(const PlayerAction& action) {
     using enum PlayerActionKind;
     switch (action.kind) {
         case upgradeFactoryLevels: return count(GetBeautyProcess::kGoldFactoryUpgrade);
+        case upgradeSoldierLevels: return count(GetBeautyProcess::kSoldierUpgrade);
+        case recruitTank: return count(GetBeautyProcess::kRecruitTank);
+        case evolveTank: return count(GetBeautyProcess::kTankEvolve);
         default: return;
     }
 }

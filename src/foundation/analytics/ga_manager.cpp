@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/army/battle_data_manager.hpp"
 #include "companions/data/beauty_gift_card.hpp"
 #include "foundation/actions/player_action.hpp"
 #include "foundation/app/debug_manager.hpp"
@@ -30,6 +31,14 @@ void GAManager::CountAction(const PlayerAction& action) {
         case claimChapter: return TrackDoneMainMission(action.detail);
         case claimWeeklyCoffer: return TrackAwardWeeklyReward(WorldClockManager::totalWeek);
         case claimLoginReward: return TrackGetDailyReward(WorldClockManager::totalDay);
+        case upgradeTankLevels:
+        case evolveTank: {
+            const HeavyTankData& tank = *BattleDataManager::Instance->data.listHeavyTanksData[action.detail];
+            return TrackUpLevelHeavyTank(tank.id, tank.level);
+        }
+        case upgradeSoldierLevels:
+            return TrackUpgradeSolider(action.detail,
+                                       BattleDataManager::Instance->data.listUpgradedSolidersLevel[action.detail]);
         default: return;
     }
 }

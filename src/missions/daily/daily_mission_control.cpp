@@ -81,6 +81,7 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
         case upgradeFactoryLevels: return ChangeDailyMissionValue(DailyMissionName::upgradeLevel, action.amount);
         case mineDiamonds: return ChangeDailyMissionValue(DailyMissionName::farmDiamond, action.amount);
         case answerGovernmentQuiz: return ChangeDailyMissionValue(DailyMissionName::governmentQues, 1);
+        case upgradeSoldierLevels: return ChangeDailyMissionValue(DailyMissionName::upgradeSoldier, action.amount);
         default: return;
     }
 }

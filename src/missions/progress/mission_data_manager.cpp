@@ -72,6 +72,9 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
         case upgradeFactoryLevels: return UpgradeFactoryDetail(action.detail, action.amount);
         case mineDiamonds: return ExploitedDiamond(action.amount);
         case answerGovernmentQuiz: return GovernmentQuestion();
+        case upgradeSoldierLevels: return UpgradeSolider(action.amount);
+        case upgradeTankLevels:
+        case evolveTank: return UpgradeHeavyTank(action.amount);
         default: return;
     }
 }

@@ -73,6 +73,10 @@ void RecordManager::CountAction(const PlayerAction& action) {
         case upgradeFactoryLevels:
             totals.upgradeFactoryTimes = SaturateToInt(std::int64_t{totals.upgradeFactoryTimes} + action.amount);
             return UpdateUpgradeFactoryRecord(totals.upgradeFactoryTimes);
+        case upgradeTankLevels:
+        case evolveTank:
+            totals.upgradeTankTimes = SaturateToInt(std::int64_t{totals.upgradeTankTimes} + action.amount);
+            return UpdateUpgradeTankRecord(totals.upgradeTankTimes);
         default: return;
     }
 }

@@ -26,6 +26,9 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
     switch (action.kind) {
         case upgradeFactoryLevels: return UpgradeDetailFactoryWeekly(action.amount);
         case answerGovernmentQuiz: return GovernmentQuestionWeekly();
+        case upgradeSoldierLevels: return UpgradeArmiesWeekly(true, action.amount);
+        case upgradeTankLevels:
+        case evolveTank: return UpgradeArmiesWeekly(false, action.amount);
         default: return;
     }
 }
