@@ -149,7 +149,9 @@ void HeavyTankUpLevelControl::UpdateTankInfor() {
     const AllInforHeavyTank& tank = Tank();
     const int level = tank.data->level;
     const std::string name = LanguageManager::GetWord("army names", tank.fullStats.nameArmy).value_or("");
-    nameTank->SetLiteral(fmt::format("{} (Lv.{})", name, level + 1));
+    const std::array number{std::to_string(level + 1)};
+    const std::string levelWord = LanguageManager::GetWord("battle", "level solider", number).value_or("");
+    nameTank->SetLiteral(fmt::format("{} ({})", name, levelWord));
     starView->SetupTierStar(tank.data->tier);
     powerText->SetText("tank level", "power", {tank.Power.DisplayNumber()});
     levelText->SetText("tank level", "level", {fmt::format("{}/{}", level + 1, level + step.maxUpgradeableValue + 1)});
