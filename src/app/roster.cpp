@@ -1,6 +1,8 @@
 #include "app/roster.hpp"
 
 #include "battle/army/battle_data_manager.hpp"
+#include "battle/dialogs/reset_level_tank_dialog.hpp"
+#include "battle/dialogs/tank_profile_dialog.hpp"
 #include "chat/connection/photon_chat_manager.hpp"
 #include "chat/rooms/chat_data_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
@@ -151,6 +153,8 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::LanguageDialogI);
     dialogs.AddKind(Dialog::LoginDialogI);
     dialogs.AddKind(Dialog::InforFactoryDialogI);
+    dialogs.AddKind(Dialog::TankProfileDialogI);
+    dialogs.AddKind(Dialog::ResetLevelTankDialogI);
     dialogs.AddKind(Dialog::MissionDialogI);
     dialogs.AddKind(Dialog::NormalSmallDialogI);
     dialogs.AddKind(Dialog::OfflineDialogI);

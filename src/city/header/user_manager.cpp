@@ -1,6 +1,7 @@
 #include "city/header/user_manager.hpp"
 
 #include "battle/army/battle_data_manager.hpp"
+#include "battle/barrack/barrack_upgrade_display.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "engine/widgets/button.hpp"
@@ -25,7 +26,7 @@ void UserManager::OnCreate() {
     BattleDataManager::OnBuffTankChange.Add(this, [this] { ShowTeamPower(); });
     MoneyEffect::Instance->beautyGiftDesTrans = userAva->node();
     avaBg->onClick.Add(this, ShowComingSoon);
-    powerTeamBg->onClick.Add(this, ShowComingSoon);
+    powerTeamBg->onClick.Add(this, [] { BarrackUpgradeDisplay::OpenOn(false); });
 }
 
 void UserManager::OnStart() {

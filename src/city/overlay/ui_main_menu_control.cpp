@@ -1,5 +1,6 @@
 #include "city/overlay/ui_main_menu_control.hpp"
 
+#include "battle/barrack/barrack_upgrade_display.hpp"
 #include "city/buildings/building_data_manager.hpp"
 #include "city/buildings/upgraded_construction_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
@@ -115,11 +116,11 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button :
-         {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn, tankBtn, beautyBtn, radarBtn})
+    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn, beautyBtn, radarBtn})
         button->onClick.Add(this, ShowComingSoon);
     heroRescueBtn->onClick.Add(this, [] { OpenWorldMapOn(WorldMapControl::FocusRescueRS); });
     huntZombieBtn->onClick.Add(this, [] { OpenWorldMapOn(WorldMapControl::FocusPvPRS); });
+    tankBtn->onClick.Add(this, [] { BarrackUpgradeDisplay::OpenOn(false); });
     constructionsBtn->onClick.Add(this, [] { UpgradedConstructionManager::Instance->OpenPanel(true); });
     openMissionBtn->onClick.Add(this, MissionDialog::OpenOnMainTab);
     benefitsBtn->onClick.Add(this, [] { BenefitRewardControl::Instance->OpenPanel(true); });

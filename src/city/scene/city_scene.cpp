@@ -1,5 +1,6 @@
 #include "city/scene/city_scene.hpp"
 
+#include "battle/barrack/panel_armies_upgrade_display.hpp"
 #include "city/ambience/sand_env.hpp"
 #include "city/ambience/zombie_env_manager.hpp"
 #include "city/buildings/build_construction_control.hpp"
@@ -85,6 +86,7 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<ItemStoreManager>("ItemStore"));
     scene.steps.push_back(PanelStep<BenefitRewardControl>("BenefitReward"));
     scene.steps.push_back(PanelStep<VipPanelManager>("VipPanel"));
+    scene.steps.push_back(PanelStep<PanelArmiesUpgradeDisplay>("Armies"));
     scene.steps.push_back(PanelStep<PanelUpgradeControl>("PanelUpgrade"));
     scene.steps.push_back(Step<UIMainMenuControl>("UIMainMenuControl"));
     scene.steps.push_back(Step<BotMainMenuControl>("BotMainMenuControl"));

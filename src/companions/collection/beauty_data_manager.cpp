@@ -62,6 +62,9 @@ void BeautyDataManager::CountAction(const PlayerAction& action) {
     switch (action.kind) {
         case upgradeFactoryLevels: return count(GetBeautyProcess::kGoldFactoryUpgrade);
         case buyResource: return count(ProcessOfHouse(static_cast<ResourceHouseType>(action.detail)));
+        case upgradeSoldierLevels: return count(GetBeautyProcess::kSoldierUpgrade);
+        case recruitTank: return count(GetBeautyProcess::kRecruitTank);
+        case evolveTank: return count(GetBeautyProcess::kTankEvolve);
         default: return;
     }
 }

@@ -36,6 +36,15 @@ enum class PlayerActionKind {
     claimVipDailyReward,  // detail: the VIP level
     buyQuizTasks,
     buyQuizSuggestions,
+
+    // The army
+    upgradeSoldierLevels,  // detail: the soldier kind; amount: levels
+    recruitTank,           // detail: the tank kind, whose card is still to be dismissed
+    changeLineUp,          // detail: the tank's TankOrder; amount: 1 when it joined, 0 when it left
+    upgradeTankLevels,     // detail: the tank's TankOrder; amount: levels
+    evolveTank,            // detail: the tank's TankOrder; amount: the one level it is worth
+    resetTank,             // detail: the tank's TankOrder
+    fuseTanks,             // detail: the fused tank's TankOrder after the fusion; amount: its new tier
 };
 
 struct PlayerAction {

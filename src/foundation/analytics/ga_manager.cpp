@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/army/battle_data_manager.hpp"
 #include "city/buildings/building_data_manager.hpp"
 #include "city/resources/resources_data_manager.hpp"
 #include "companions/data/beauty_gift_card.hpp"
@@ -42,6 +43,14 @@ void GAManager::CountAction(const PlayerAction& action) {
             const auto type = static_cast<ResourceHouseType>(action.detail);
             return TrackUpgradeConstruction(type, ResourcesDataManager::Instance->data.UpgradeNumber(type));
         }
+        case upgradeTankLevels:
+        case evolveTank: {
+            const HeavyTankData& tank = *BattleDataManager::Instance->data.listHeavyTanksData[action.detail];
+            return TrackUpLevelHeavyTank(tank.id, tank.level);
+        }
+        case upgradeSoldierLevels:
+            return TrackUpgradeSolider(action.detail,
+                                       BattleDataManager::Instance->data.listUpgradedSolidersLevel[action.detail]);
         default: return;
     }
 }

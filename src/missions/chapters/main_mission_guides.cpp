@@ -1,3 +1,4 @@
+#include "battle/barrack/barrack_upgrade_display.hpp"
 #include "city/buildings/building_manager.hpp"
 #include "city/buildings/construction_manager.hpp"
 #include "city/buildings/upgraded_construction_manager.hpp"
@@ -33,6 +34,12 @@ void Guide(const First& first, const Later&... later) {
 }
 
 MapTarget Tower(BuildingType type) { return *ConstructionManager::GetBuilding(type)->body; }
+
+// The barrack opens on the tab that the mission is about.
+void ArmyGuide(bool isSoliderTab) {
+    if (BarrackUpgradeDisplay::Instance) BarrackUpgradeDisplay::Instance->SetupArmiesTab(isSoliderTab);
+    Guide(Tower(BuildingType::Barrack));
+}
 
 MapTarget BuildMark(const Node& plot) {
     const auto* site = plot.GetInChildren<AnimBuildTwControl>();
@@ -124,9 +131,9 @@ void MainMissionContent::UpgradeAnyTierGuide() { Guide(Factory(GoldFactoryDataMa
 void MainMissionContent::UpgradeAnyConstructionGuide() { Guide(Tower(BuildingType::MainBuilding)); }
 void MainMissionContent::BuyResourceGuide(ResourceHouseType resourceHouse) { Guide(FirstHouse(resourceHouse)); }
 void MainMissionContent::WinSlotMachineGuide() { Guide(Tower(BuildingType::Survivor)); }
-void MainMissionContent::UpgradeSoldierGuide() { Guide(Tower(BuildingType::Barrack)); }
-void MainMissionContent::UpgradeHeroGuide() { Guide(Tower(BuildingType::Barrack)); }
-void MainMissionContent::CollectHeroGuide() { Guide(Tower(BuildingType::Barrack)); }
+void MainMissionContent::UpgradeSoldierGuide() { ArmyGuide(true); }
+void MainMissionContent::UpgradeHeroGuide() { ArmyGuide(false); }
+void MainMissionContent::CollectHeroGuide() { ArmyGuide(false); }
 void MainMissionContent::SpinFreeTechGuide() { SpinTechGuide(); }
 void MainMissionContent::SpinByDiamondTechGuide() { SpinTechGuide(); }
 

@@ -84,6 +84,7 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
         case buyResource:
             return ChangeDailyMissionValue(BuyTaskOf(ResourceOf(static_cast<ResourceHouseType>(action.detail))),
                                            action.amount);
+        case upgradeSoldierLevels: return ChangeDailyMissionValue(DailyMissionName::upgradeSoldier, action.amount);
         default: return;
     }
 }

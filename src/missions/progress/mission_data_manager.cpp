@@ -78,6 +78,9 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
         case upgradeBuilding: return UpgradeConstruction(static_cast<BuildingType>(action.detail));
         case upgradeResHouse: return UpgradeConstruction(static_cast<ResourceHouseType>(action.detail));
         case buyResource: return BuyResource(static_cast<ResourceHouseType>(action.detail), action.amount);
+        case upgradeSoldierLevels: return UpgradeSolider(action.amount);
+        case upgradeTankLevels:
+        case evolveTank: return UpgradeHeavyTank(action.amount);
         default: return;
     }
 }

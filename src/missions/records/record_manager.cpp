@@ -86,6 +86,10 @@ void RecordManager::CountAction(const PlayerAction& action) {
         case buyResource:
             totals.boughtResource.AddNumberSelf(action.units);
             return UpdateResourceRecord(totals.boughtResource);
+        case upgradeTankLevels:
+        case evolveTank:
+            totals.upgradeTankTimes = SaturateToInt(std::int64_t{totals.upgradeTankTimes} + action.amount);
+            return UpdateUpgradeTankRecord(totals.upgradeTankTimes);
         default: return;
     }
 }

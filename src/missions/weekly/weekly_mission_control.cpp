@@ -31,6 +31,9 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
         case upgradeResHouse: return UpgradeConstructionWeekly();
         case buyResource:
             return BuyResourceWeekly(ResourceOf(static_cast<ResourceHouseType>(action.detail)), action.amount);
+        case upgradeSoldierLevels: return UpgradeArmiesWeekly(true, action.amount);
+        case upgradeTankLevels:
+        case evolveTank: return UpgradeArmiesWeekly(false, action.amount);
         default: return;
     }
 }

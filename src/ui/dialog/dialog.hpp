@@ -28,7 +28,11 @@ class RedeemGiftCodeDialog;
 class OfflineDialog;
 class RewardViewDialog;
 class SelectQuantityDialog;
+class ResetLevelTankDialog;
 class SettingDialog;
+class TankProfileDialog;
+struct HeavyTanksStats;
+struct SoldierStats;
 class SignInDialog;
 class UpgradedConstructionDialog;
 class UpdateNewsDialog;
@@ -59,7 +63,9 @@ public:
     static inline Ref<OfflineDialog> OfflineDialogI;
     static inline Ref<RewardViewDialog> RewardViewDialogI;
     static inline Ref<SelectQuantityDialog> SelectQuantityDialogI;
+    static inline Ref<ResetLevelTankDialog> ResetLevelTankDialogI;
     static inline Ref<SettingDialog> SettingDialogI;
+    static inline Ref<TankProfileDialog> TankProfileDialogI;
     static inline Ref<SignInDialog> SignInDialogI;
     static inline Ref<UpgradedConstructionDialog> UpgradedConstructionDialogI;
     static inline Ref<UpdateNewsDialog> UpdateNewsDialogI;
@@ -76,6 +82,9 @@ public:
     void OpenLoginDialog(bool ableLogout, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLanguageDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenInforFactoryDialog(int type, int factoryNumber);
+    void OpenArmyProfileDialog(const HeavyTanksStats& stats);
+    void OpenArmyProfileDialog(const SoldierStats& stats);
+    void OpenResetTankDialog(const std::array<Currency, 2>& refund, int diamondPrice, Action onConfirm);
     void OpenMissionDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenPlayerProfileDialog(std::string playerId, std::string playerName, int avaId, Action onSetupDialog = {},

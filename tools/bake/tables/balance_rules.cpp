@@ -75,6 +75,7 @@ public:
         CheckFixedPackages();
         CheckCards();
         CheckTankLevels();
+        CheckArmyPrices();
         CheckRounds();
         CheckFirstBattles();
         CheckRecords();
@@ -260,6 +261,22 @@ private:
         for (const int cap : tanks.maxLevel) {
             Expect(std::ranges::count(evolutions, cap) == 0, "a tank's level cannot stop on the evolution at {}", cap);
         }
+    }
+
+    // The barrack shows and sums its prices as whole numbers, which a float holds exactly below 2^24.
+    void CheckArmyPrices() {
+        constexpr float kExact = 16'777'216;
+        const auto& soldiers = tables.upgradeArmiesStats.upgradeSoldierStats;
+        const auto& tanks = tables.upgradeArmiesStats.upgradeHeavyTankStats;
+        Expect(soldiers.moneyUpgradeBase > 0 && soldiers.maxLevel > 0, "soldiers must cost gold and have levels");
+        const float dearestKind =
+            (ToFloat(std::ssize(tables.listSolidersStats) - 1) * 0.5f + 1) * ToFloat(soldiers.moneyUpgradeBase);
+        Expect((ToFloat(soldiers.maxLevel) / 10 + 1) * dearestKind < kExact, "a soldier's last level costs too much");
+        const float lastTankStep = ToFloat(tanks.maxLevel.back()) / 10 + 1;
+        for (const int base : tanks.moneyUpgradeBase) {
+            Expect(base > 0 && lastTankStep * ToFloat(base) * 2 < kExact, "a tank's level must cost a little of each");
+        }
+        Expect(tanks.resetTankDiamond > 0, "a tank's reset must cost diamonds, since it refunds the rest");
     }
 
     void CheckZombie(int round, const BasicDataZombie& zombie) {
