@@ -22,6 +22,7 @@ void HonorableTwControl::OnStart() {
     const bool hasPage = Device::IsWebLink(PullSourceManager::urlMaintain);
     invitationText->SetText("honor", hasPage ? "invitation" : "no page");
     gogoBtn->SetInteractable(hasPage);
+    gogoBtn->label->SetText("honor", hasPage ? "go" : "go later");
     if (hasPage) NoticeEffectManager::Instance->SetHighlight(gogoBtn->node(), kHighlightGrow);
 }
 

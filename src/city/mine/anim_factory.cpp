@@ -47,7 +47,7 @@ class GoldFactoryTier1 : public AnimFactoryAbtract {
     Ref<SpriteRenderer> fireWorker;
 };
 
-// A belt that brings out an ingot now and then.
+// A belt that brings out a coin now and then.
 class GoldFactoryTier2 : public AnimFactoryAbtract {
     static constexpr float kBeltFps = 6;
     static constexpr float kEvenOdds = 50;

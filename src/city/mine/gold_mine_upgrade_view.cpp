@@ -13,7 +13,7 @@
 namespace wk {
 namespace {
 
-constexpr Color kUnlitText = Color::Hex(0xA9B1C0);
+constexpr Color kUnlitText = Color::Hex(0xCDD3DE);
 constexpr float kTextLeft = 200;
 constexpr float kTextWidth = 590;
 
@@ -51,9 +51,9 @@ void GoldMineUpgradeView::BuildCardBuff() {
         cards[rarity] = kit::Picture(well, "card", at::Left(56 + side * 20, 2 - side * side * 3), "Mine/mini_card");
         cards[rarity]->node().rotation = side * -14;
     }
-    technologyText = kit::Words(well, "Tech card", at::Fill(112, 8, 10, 52), kit::Ink(32).Left(),
+    technologyText = kit::Words(well, "Tech card", at::Fill(112, 4, 10, 52), kit::Ink(38).Left(),
                                 {"gold mine upgrade", "tech card"});
-    buffValue = kit::Words(well, "Buff value", at::Fill(112, 48, 6, 10), kit::Ink(32).Left());
+    buffValue = kit::Words(well, "Buff value", at::Fill(112, 50, 6, 4), kit::Ink(38).Left());
 }
 
 void GoldMineUpgradeView::BuildPurchase() {

@@ -8,12 +8,14 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/widgets/button.hpp"
 #include "foundation/app/internet_checker.hpp"
+#include "foundation/save/local_data.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/views/mission_dialog.hpp"
+#include "remote/account/firebase_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "ui/notice/coming_soon.hpp"
 
@@ -38,13 +40,20 @@ std::string Summary(const ChatMessage& message) {
     }
 }
 
+// A player who never chose a name goes by the short form of the account's id, which means nothing to others.
+std::string ShownName(const std::string& name, std::string_view id) {
+    const bool isNameless = name.empty() || name == LocalData::kUnknown || name == FirebaseManager::ShortId(id);
+    return isNameless ? Translate("general", "nameless") : name;
+}
+
 }  // namespace
 
 void BotMainMenuControl::OnCreate() {
     MainMission::OnGetRewardDoneChapter.Add(this, [this](int chapter) { OnGetRewardDoneChapter(chapter); });
     MainMenuControl::OnInitScene.Add(this, [this] { effectWorldParti->Play(); });
     PhotonChatManager::OnGetMessages.Add(this, [this](const std::string&, const auto& messages) {
-        if (!messages.empty()) ShowLastMessage(messages.back().sender.name, messages.back().message);
+        if (!messages.empty())
+            ShowLastMessage(ShownName(messages.back().sender.name, messages.back().sender.id), messages.back().message);
     });
 }
 
@@ -83,7 +92,10 @@ Task BotMainMenuControl::ShowChatIE() {
 
 void BotMainMenuControl::ShowChat() {
     quickChatTextBg->SetActive(true);
-    if (!hasMessage) ShowLastMessage(LocalDataManager::localUserName, {.payload = Translate("general", "join chat")});
+    if (!hasMessage)
+        ShowLastMessage(ShownName(LocalDataManager::localUserName,
+                                  FirebaseManager::IsSignedIn() ? FirebaseManager::auth->UserId() : ""),
+                        {.payload = Translate("general", "join chat")});
 }
 
 void BotMainMenuControl::ShowLastMessage(std::string_view senderName, const ChatMessage& message) {

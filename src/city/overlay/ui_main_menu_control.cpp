@@ -58,11 +58,14 @@ bool IsDone(std::string_view step) { return TutorialDataManager::Instance->Check
 
 bool IsBeingLed() { return TutorialManager::isFocusingTut || GuideManager::Instance->CurrentTarget(); }
 
+// Beside the tile, so that the hand leaves its caption readable.
+constexpr NoticeSpot kHintSpot{{}, {0, 0.6f}};
+
 // A hint gives way to a tutorial or a guide, so that the player never sees two fingers.
 Task PointAtIE(Ref<Node> target, float period, bool hasPointer) {
     for (co_await NextFrame();; co_await RealSeconds(period - kFingerSeconds)) {
         if (IsBeingLed()) continue;
-        NoticeEffectManager::Instance->SetFingerPointerCV(*target, {}, hasPointer);
+        NoticeEffectManager::Instance->SetFingerPointerCV(*target, kHintSpot, hasPointer);
         const double end = Time::Real() + static_cast<double>(kFingerSeconds);
         co_await Until([end] { return Time::Real() >= end || IsBeingLed(); });
         NoticeEffectManager::Instance->SetOffFingerPointerCV(*target);

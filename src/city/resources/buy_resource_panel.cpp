@@ -92,6 +92,8 @@ void BuyResourcePanel::UpdatePrice() {
     currentPrice = Offer(BuyResource{resourceHouse.Get(), currentSelectedResource}).amount;
 
     buyBtn->price->SetText(currentPrice.DisplayNumber());
+    // Nothing chosen yet, or a full house: there is nothing to buy.
+    buyBtn->SetInteractable(currentSelectedResource > Number());
     addedText->SetActive(currentSelectedResource > Number());
     addedText->SetText("+" + currentSelectedResource.DisplayNumber());
     nextValueImage->fillAmount = progressImage->fillAmount + share;

@@ -24,6 +24,7 @@ const char* SoundOf(BuildingType type) {
 
 void BuyBuildingBotViewPanel::OpenBuyFactoryPanel(const SitePrice& price, int type, int factoryNumber, int unlockLv) {
     PlaySound("09_NewFactory");
+    isLocked = UserAssetManager::Instance->data.level < unlockLv;
     ShowOffer(price, GoldMineUpgradeDisplay::factorySprite(type), true);
     BotViewPanel::Instance->titleText->SetText("gold mine upgrade", "buy panel");
     nameFactoryText->SetInserts({std::to_string(factoryNumber + 1)});
@@ -41,6 +42,7 @@ void BuyBuildingBotViewPanel::OpenBuyFactoryPanel(const SitePrice& price, int ty
 
 void BuyBuildingBotViewPanel::OpenBuyMainTwPanel(const SitePrice& price, BuildingType towerType) {
     PlaySound(SoundOf(towerType));
+    isLocked = false;
     ShowOffer(price, ConstructionPicture(towerType), false);
     BotViewPanel::Instance->titleText->SetText("general", "blank text", {TableName(towerNames[Index(towerType)])});
     descriptionMainTwText->SetText("main menu", std::string(EnumName(towerType)));
@@ -64,8 +66,10 @@ void BuyBuildingBotViewPanel::UpdateBuyBtn() {
 
 void BuyBuildingBotViewPanel::UpdateBtnColor(CurrencyType type) {
     if (type != CurrencyType::gold && type != CurrencyType::diamond) return;
+    KitButton& button = *buyFactoryBtn[Index(type)];
+    button.SetTone(isLocked ? ButtonTone::Gray : type == CurrencyType::gold ? ButtonTone::Gold : ButtonTone::Blue);
     const bool canPay = UserAssetManager::Instance->CanPay({type, currentPrice[Index(type)]});
-    buyFactoryBtn[Index(type)]->face->color = canPay ? kWhite : GameController::notEnoughMoneyColorBtn;
+    button.face->color = canPay || isLocked ? kWhite : GameController::notEnoughMoneyColorBtn;
 }
 
 }  // namespace wk

@@ -21,6 +21,7 @@ private:
     void UpdateBtnColor(CurrencyType type);
 
     SitePrice currentPrice;
+    bool isLocked = false;  // below the site's level: its buttons only say so
     Ref<Image> ava;
     Ref<Node> descriptFactoryObj;
     Ref<ChangeTextLanguageControl> nameFactoryText;

@@ -12,7 +12,7 @@ void SetupGovernmentDes(NormalSmallDialog& dialog, int order) {
 
 void SetBuyGovernmentSuggest(NormalSmallDialog& dialog, int turn, const Number& diamondPrice) {
     dialog.Show({.picture = SmallMessage::kDiamonds,
-                 .title = SmallMessage::kUntitled,
+                 .title = {"government", "suggestion buy tit"},
                  .message = {"government", "suggestion buy", {diamondPrice.DisplayNumber(), std::to_string(turn)}},
                  .main = {{ButtonTone::Gold, "ok"}}});
 }

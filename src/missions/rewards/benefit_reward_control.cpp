@@ -59,7 +59,6 @@ void BenefitRewardControl::InitNote() {
 void BenefitRewardControl::SetupLock(int order, bool isUnlock) {
     tabs.at(order).isUnlock = isUnlock;
     tabs[order].lockContentObj->SetActive(!isUnlock);
-    tabBar->Tab(order).label->SetActive(isUnlock);
 }
 
 void BenefitRewardControl::OpenPanel(bool anim) {

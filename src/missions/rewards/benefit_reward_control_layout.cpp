@@ -7,14 +7,16 @@ namespace wk {
 
 void BenefitRewardControl::OnBuild() {
     const auto frame = BuildScreen({.title = {"benefit reward", "title"}, .header = TabBar::kHeight});
-    std::vector<TextData> captions(kTabCount);
+    // The tabs that have no gift yet say so, and stay locked.
+    std::vector<TextData> captions(kTabCount, {"benefit reward", "soon tab"});
     captions[kCalendarTab] = {"benefit reward", "daily tab"};
     captions[kQuizTab] = {"overlay", "quiz"};
     tabBar = kit::Tabs(frame.body, "tabs", std::move(captions));
     for (int order = 0; order < kTabCount; ++order) {
         tabs[order].content = frame.body.AddChild("content" + std::to_string(order), at::Fill());
         tabs[order].lockContentObj =
-            kit::Picture(tabBar->Tab(order).node(), "lockContentObj", at::Centre(0, -2, 68, 68), "Icon/lock").node();
+            kit::Picture(tabBar->Tab(order).node(), "lockContentObj", at::TopRight(-22, -22, 46, 46), "Icon/lock")
+                .node();
     }
     tabEffImage = kit::Picture(tabBar->Tab(kCalendarTab).node(), "tabEffImage", at::Fill(4));
     tabEffImage->preserveAspect = false;

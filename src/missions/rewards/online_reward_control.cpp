@@ -79,6 +79,7 @@ void OnlineRewardControl::OnClickClaimOnlRewardBtn() {
         dialog.normalBtn->SetActive(true);
         dialog.normalBtn->onClick.Set(this, [this] { OnClickGetOnlRewardBtn(1); });
         dialog.adsBtn->SetActive(true);
+        dialog.adsBtn->label->SetText("UI", "claim x10");
         dialog.adsBtn->onClick.Set(this, [this] {
             AdManager::ShowRewardAd(WhileAlive(this, [this] { OnClickGetOnlRewardBtn(kVideoCoeff); }));
         });

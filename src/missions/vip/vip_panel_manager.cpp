@@ -99,6 +99,7 @@ void VipPanelManager::DisplayVipBenefit(int vipOrder) {
         const BenefitLine& line = benefitLines[i];
         const Buff* buff = i < buffs.size() ? BuffManager::GetBuff(buffs[i].id) : nullptr;
         line.vipBenefitDesObj->SetActive(buff != nullptr);
+        line.vacantObj->SetActive(i == buffs.size() && vipOrder < UserAssetManager::vipMax);
         if (!buff) continue;
         const std::string value =
             fmt::format(" <color=#5BFB59>({}{})</color>", Master::FloatText(buffs[i].buffValue), buff->param);

@@ -25,6 +25,7 @@ private:
         Ref<Node> vipBenefitDesObj;
         Ref<ChangeTextLanguageControl> vipBenefitDesText;
         Ref<Node> newObj;
+        Ref<Node> vacantObj;  // what an empty slot says
     };
 
     void OnBuild() override;

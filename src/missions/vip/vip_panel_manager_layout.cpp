@@ -59,6 +59,10 @@ void VipPanelManager::BuildBenefits(Node& board) {
             kit::Words(*line.vipBenefitDesObj, "text", at::Fill(104, 6, 166, 6), kit::Outlined(40).Left());
         line.newObj = kit::Picture(*line.vipBenefitDesObj, "newObj", at::Right(-90, 0, 150, 64), "VIP/new_tag").node();
         kit::Words(*line.newObj, "label", at::Fill(26, 4, 8, 6), kit::Outlined(34), {"vip", "new"});
+        line.vacantObj = slot.AddChild("vacant", at::Fill());
+        kit::Picture(*line.vacantObj, "lock", at::Left(56, 0, 56, 56), "Icon/lock").color = palette::kSand;
+        kit::Words(*line.vacantObj, "text", at::Fill(104, 6, 40, 6), kit::Outlined(36).Left().Tinted(palette::kSand),
+                   {"vip", "more benefits"});
     }
 }
 

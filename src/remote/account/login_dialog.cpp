@@ -103,7 +103,11 @@ void LoginDialog::GrantWaitingLinkReward() {
 }
 
 void LoginDialog::LinkFail() {
-    Dialog::Instance->OpenNormalSmallDialog([] { SetupLinkFail(*Dialog::NormalSmallDialogI); });
+    Dialog::Instance->OpenNormalSmallDialog([] {
+        NormalSmallDialog& fail = *Dialog::NormalSmallDialogI;
+        SetupLinkFail(fail);
+        fail.btn[NormalSmallDialog::kMain]->onClick.Set(&fail, [] { Dialog::Instance->OnClickCloseDialog(); });
+    });
 }
 
 void LoginDialog::ConfirmDeletion(Action onConfirm) {

@@ -16,6 +16,9 @@ namespace {
 
 bool IsButton(const Node& target) { return target.Get<Button>() != nullptr; }
 
+// On the lower edge, so that the hand leaves the button's label readable.
+constexpr NoticeSpot kFingerSpot{{}, {0.5f, 0}};
+
 // The invisible button lies above the dialogs, and must not take a tap that is meant for one.
 bool IsUnderDialog(const Node& target) { return Dialog::Instance->isOpenDialog && !target.GetInParents<Dialog>(); }
 
@@ -56,7 +59,7 @@ void GuideManager::PlayGuide() {
     stepFrame = Time::Frame();
     if (IsButton(target)) {
         if (auto* list = target.GetInParents<ScrollView>()) list->ScrollTo(target);
-        NoticeEffectManager::Instance->SetFingerPointerCV(target);
+        NoticeEffectManager::Instance->SetFingerPointerCV(target, kFingerSpot);
     } else {
         NoticeEffectManager::Instance->SetFingerPointerWS(target);
         CameraController::SetCamPosition(target.WorldPosition(), false);

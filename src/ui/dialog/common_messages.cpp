@@ -11,7 +11,7 @@ void SetupFeatureForNextVer(NormalSmallDialog& dialog) {
 
 void SetBuyMoreTurn(NormalSmallDialog& dialog, int turn, const Number& diamondPrice) {
     dialog.Show({.picture = SmallMessage::kDiamonds,
-                 .title = SmallMessage::kUntitled,
+                 .title = {"general", "buy more item tit"},
                  .message = {"general", "buy more item", {diamondPrice.DisplayNumber(), std::to_string(turn)}},
                  .main = {{ButtonTone::Gold, "ok"}}});
 }

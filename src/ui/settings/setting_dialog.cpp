@@ -37,12 +37,21 @@ void SettingDialog::AddNoteOn(const char* name, Node& button) {
 }
 
 void SettingDialog::OnGetMainMissionDone(int chapter) {
-    if (chapter == kGiftCodeChapter) redeemBtn->SetInteractable(true);
+    if (chapter == kGiftCodeChapter) OpenRedeem(true);
+}
+
+// A greyed button says what opens it.
+void SettingDialog::OpenRedeem(bool isOpen) {
+    redeemBtn->SetInteractable(isOpen);
+    if (isOpen)
+        redeemBtn->label->SetText("setting", "gift code");
+    else
+        redeemBtn->label->SetText("setting", "gift code locked", {std::to_string(kGiftCodeChapter + 1)});
 }
 
 void SettingDialog::OnInitScene() {
     if (GameController::timesAtMainMenuScene != 1) return;
-    redeemBtn->SetInteractable(MissionDataManager::Instance->mainData.currentMainMissionChapter > kGiftCodeChapter);
+    OpenRedeem(MissionDataManager::Instance->mainData.currentMainMissionChapter > kGiftCodeChapter);
 }
 
 }  // namespace wk

@@ -31,6 +31,7 @@ public:
 
     // Gift codes open with the reward of one chapter.
     void OnGetMainMissionDone(int chapter);
+    void OpenRedeem(bool isOpen);
 
 private:
     void OnBuild() override;

@@ -82,7 +82,9 @@ void InformationControl::EventSetting() {
         Dialog::Instance->OnClickCloseDialog();
         HonorableTwControl::Instance->OpenPanel(true);
     });
-    dialog.aboutUsBtn->SetInteractable(!Services::Get().settings.communityUrl.empty());
+    const bool hasCommunity = !Services::Get().settings.communityUrl.empty();
+    dialog.aboutUsBtn->SetInteractable(hasCommunity);
+    dialog.aboutUsBtn->label->SetText("setting", hasCommunity ? "community" : "community soon");
     dialog.aboutUsBtn->onClick.Set(this, [] { Device::OpenUrl(Services::Get().settings.communityUrl); });
 }
 

@@ -98,6 +98,7 @@ TEST_F(HousesOnTheMap, AHalfFullHouseTakesTheOtherHalfAndTheCountersHearOfIt) {
     Visit(5, 15000);
     const MissionDataManager& missions = *MissionDataManager::Instance;
     Open(House);
+    EXPECT_FALSE(BuyResourcePanel::Instance->buyBtn->IsInteractable()) << "nothing chosen, nothing to buy";
     ASSERT_TRUE(Play("drag 560 266 1200 266"));
     const int missing = 30000 - Stock(House);
     ASSERT_TRUE(Tap("buyResourcePanel/buyBtn"));

@@ -1,7 +1,7 @@
 #include "engine/input/input.hpp"
 #include "events/spins/spin_messages.hpp"
 #include "foundation/text/language_manager.hpp"
-#include "remote/account/account_messages.hpp"
+#include "missions/government/government_messages.hpp"
 #include "remote/login/login_messages.hpp"
 #include "support/game_test.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
@@ -124,7 +124,7 @@ TEST_F(DialogTest, TheSmallDialogForgetsItsLastUseAndComesBackInItsOwnMode) {
     NormalSmallDialog& small = *Dialog::NormalSmallDialogI;
     Dialog::Instance->OpenNormalSmallDialog([&] { SetupToSpinCard(small, 50); });
     small.btn[NormalSmallDialog::kMain]->SetInteractable(false);
-    Dialog::Instance->OpenNormalSmallDialog([&] { SetupLinkFail(small); });
+    Dialog::Instance->OpenNormalSmallDialog([&] { SetupGovernmentDes(small, 0); });
     Settled();
     EXPECT_FALSE(Sees("mainBtn"));
     Close();

@@ -42,6 +42,12 @@ protected:
     void SetUp() override { Boot(); }
 };
 
+TEST_F(SettingsInTheCity, AGreyedGiftCodeButtonSaysWhatOpensIt) {
+    EXPECT_TRUE(Play("tap settingBtn\nwait 0.5\nsee \"Gift code: finish Chapter 2\""));
+    MainMission::OnGetRewardDoneChapter(1);
+    EXPECT_TRUE(Play("wait 0.1\nsee \"Gift code\""));
+}
+
 TEST_F(SettingsInTheCity, GiftCodesUnlockOnlyWhileTheDialogLives) {
     // A second one, as a host built anew for each scene would leave behind.
     SettingDialog& spare = Dialog::Instance->node().Add<SettingDialog>();
