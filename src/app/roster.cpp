@@ -1,6 +1,7 @@
 #include "app/roster.hpp"
 
 #include "battle/army/battle_data_manager.hpp"
+#include "battle/cards/get_army_panel.hpp"
 #include "battle/dialogs/reset_level_tank_dialog.hpp"
 #include "battle/dialogs/tank_profile_dialog.hpp"
 #include "chat/connection/photon_chat_manager.hpp"
@@ -141,6 +142,7 @@ void AddManagers(Node& kept) {
     kept.AddChild("BackKey").Add<BackKey>();
     kept.AddChild("BlockCanvas").Add<BlockCanvas>();
     kept.AddChild("GetCardPanel").Add<GetCardPanel>();
+    kept.AddChild("GetArmyPanel").Add<GetArmyPanel>();
     kept.AddChild("GrayPanel").Add<GrayPanel>();
     kept.AddChild("LevelUpScene").Add<LevelUpScene>();
     // After the reveal: a closing save must also credit the money that its cards send flying.

@@ -117,6 +117,15 @@ bool BattleDataManager::CheckInBattle(TankPosition inforListOrder) {
     return std::ranges::count(Instance->data.listOrderHeavyTanksInBattle, Index(order)) > 0;
 }
 
+bool BattleDataManager::UnlockSoldier(int id) {
+    if (id < 0 || id >= std::ssize(listSolidersStats) || id >= std::ssize(data.listUpgradedSolidersLevel)) return false;
+    int& level = data.listUpgradedSolidersLevel[id];
+    if (level != BattleData::kLocked) return false;
+    // The working row of a locked kind stands at the first level already.
+    level = 0;
+    return true;
+}
+
 void BattleDataManager::AddHeavyTankData(int id) {
     const HeavyTanksStats* row = HeavyTankCard::FindStats(id);
     if (!row) return;

@@ -78,6 +78,8 @@ public:
     TankPosition PositionOf(TankOrder order) const;
     static bool CheckInBattle(TankPosition inforListOrder);
 
+    // When the first soldier of a kind forms in battle. False when the kind had fought before.
+    bool UnlockSoldier(int id);
     void AddHeavyTankData(int id);
     // Back to level 0. The price and the refund are the caller's.
     void ResetTank(TankPosition inforListOrder);
