@@ -11,6 +11,7 @@
 #include "city/scene/main_menu_control.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/assets/load_source.hpp"
+#include "foundation/assets/scene_asset_bundle_loader.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "foundation/text/table_name.hpp"
@@ -29,6 +30,12 @@ constexpr Color kShort = Color::Hex(0xE5503A);
 constexpr int kCoins = 10;
 
 BattleDataManager& Army() { return *BattleDataManager::Instance; }
+
+// The posters come with the city's packs; the avatar stands in while they load.
+Sprite Poster(int id) {
+    const Sprite poster = SceneAssetBundleLoader::GetTankPoster(id);
+    return poster ? poster : LoadSource::HeavyTanksAvaN(id);
+}
 
 std::array<int, 3> Shown(const HeavyTanksStats& stats) {
     return {stats.DamageAfterBuff(), stats.DefAfterBuff(), stats.HpAfterBuff()};
@@ -88,7 +95,7 @@ void HeavyTankUpLevelControl::SetupInfor(bool anim, bool isNext) {
         shownImage = 1 - shownImage;
         Image& coming = *tankImage[shownImage];
         for (Image* image : {&leaving, &coming}) Tweens::Kill(image->node());
-        coming.sprite = LoadSource::HeavyTanksAvaN(tank.data->id);
+        coming.sprite = Poster(tank.data->id);
         coming.SetActive(true);
         const float side = isNext ? 1 : -1;
         coming.node().placement.position = {side * kReach, 0};
@@ -97,7 +104,7 @@ void HeavyTankUpLevelControl::SetupInfor(bool anim, bool isNext) {
         DOTweenManager::TweenMoveTime(leaving.node(), {-side * kReach, 0}, kSlide);
         DOTweenManager::TweenChangeAlpha(leaving, 1, 0, kSlide);
     } else {
-        tankImage[shownImage]->sprite = LoadSource::HeavyTanksAvaN(tank.data->id);
+        tankImage[shownImage]->sprite = Poster(tank.data->id);
         tankImage[shownImage]->color.a = 1;
         tankImage[shownImage]->node().placement.position.x = 0;
         tankImage[shownImage]->SetActive(true);

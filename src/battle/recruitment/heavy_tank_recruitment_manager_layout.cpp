@@ -10,7 +10,8 @@ constexpr Color kSilhouette = Color::Hex(0x3A2216);
 
 // Three tanks in the dark: which one rolls out is the surprise.
 void BuildHangar(Node& body) {
-    Node& stage = kit::Panel(body, "stage", at::TopBand(30, 1010, 30), kit::Surface::Groove).node();
+    // A taller screen gives its height to the hangar.
+    Node& stage = kit::Panel(body, "stage", at::Fill(30, 30, 30, 500), kit::Surface::Groove).node();
     kit::Rays(stage, "rays", at::Centre(0, 40, 900, 900), palette::kGold);
     const struct {
         int id;
@@ -31,9 +32,9 @@ void BuildHangar(Node& body) {
 void HeavyTankRecruitmentManager::OnBuild() {
     const kit::Frame frame = BuildScreen({.title = {"recruitment", "title"}});
     BuildHangar(frame.body);
-    kit::Words(frame.body, "pitch", at::TopBand(1070, 150, 60), kit::Prose(42), {"recruitment", "pitch"});
+    kit::Words(frame.body, "pitch", at::BottomBand(330, 150, 60), kit::Prose(42), {"recruitment", "pitch"});
     luckyText =
-        kit::Words(frame.body, "luckyText", at::TopBand(1230, 70, 60), kit::Ink(44).Tinted(palette::kDarkGreen));
+        kit::Words(frame.body, "luckyText", at::BottomBand(250, 70, 60), kit::Ink(44).Tinted(palette::kDarkGreen));
     const std::array<std::string_view, 2> icons{"Card/small_potion", "Card/small_diamond"};
     const std::array tones{ButtonTone::Green, ButtonTone::Gold};
     for (int payment = 0; payment < std::ssize(recruitedBtns); ++payment) {

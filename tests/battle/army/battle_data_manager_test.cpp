@@ -9,6 +9,7 @@
 #include "engine/serial/json_fields.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/assets/load_source.hpp"
+#include "foundation/assets/scene_asset_bundle_loader.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "support/game_test.hpp"
@@ -70,10 +71,12 @@ TEST_F(ArmyGame, AllSixKindsOfCardAreGrantedOnceThroughTheReveal) {
     expectAllSix();
 }
 
-TEST_F(ArmyGame, EveryKindHasItsAvatars) {
+TEST_F(ArmyGame, EveryKindHasItsAvatarsAndPoster) {
     Launch();
-    for (int id = 0; id <= kColossus; ++id)
+    for (int id = 0; id <= kColossus; ++id) {
         EXPECT_TRUE(LoadSource::AvaSoliders(id) && LoadSource::HeavyTanksAvaN(id) && LoadSource::HeavyTanksAvaS(id));
+        EXPECT_TRUE(SceneAssetBundleLoader::GetTankPoster(id)) << id;
+    }
 }
 
 TEST_F(ArmyGame, NewTanksJoinTheLineUpAfterTheTutorialWhileThereIsRoom) {
