@@ -15,6 +15,7 @@
 #include "ui/dialog/dialog.hpp"
 #include "ui/money/money_effect.hpp"
 #include "ui/notice/notice_text.hpp"
+#include "ui/rewards/reward_view_dialog.hpp"
 
 namespace wk {
 namespace {
@@ -131,7 +132,13 @@ void HeavyTankUpTierControl::ViewChooseMaterialDone() {
     ResetContentCard();
 }
 
-void HeavyTankUpTierControl::ResetContentCard() { listTankContent->SetOffset(0); }
+void HeavyTankUpTierControl::ResetContentCard() {
+    listTankContent->SetOffset(0);
+    const bool isEmpty = std::ranges::none_of(listHeavyTanksUpgrade, [](const auto& card) { return card->IsActive(); });
+    const bool isDone = currentMaterialTanks[0] && currentMaterialTanks[1];
+    listHint->SetActive(isEmpty);
+    listHint->SetText("fusion", isDone ? "ready" : currentSourceTank ? "no material" : "no tank");
+}
 
 void HeavyTankUpTierControl::OnClickNormalCard(TankPosition inforListOrder) {
     PlaySound("01_ClickNext");
@@ -205,8 +212,15 @@ void HeavyTankUpTierControl::OnClickFuse() {
             for (const Currency& money : paid)
                 MoneyEffect::Instance->PlayCreditedMoneyEffect(money, fuseTankBtn->node().WorldPosition(), kCoins);
         });
+        // Already credited: the button only closes, and the coins fly as it does.
+        const auto setup = WhileAlive(this, [this] {
+            KitButton& claim = *Dialog::RewardViewDialogI->normalBtn;
+            claim.SetActive(true);
+            claim.onClick.Set(this, [] { Dialog::Instance->OnClickCloseDialog(); });
+        });
         Dialog::Instance->OpenRewardViewDialog(
-            paid, {TextData{"battle field", "topic refund"}, TextData{"battle field", "description refund"}}, {}, fly);
+            paid, {TextData{"battle field", "topic refund"}, TextData{"battle field", "description refund"}}, setup,
+            fly);
     }
     UpdateInforPanel();
 }

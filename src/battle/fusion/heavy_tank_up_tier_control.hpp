@@ -49,6 +49,7 @@ private:
     bool IsCandidate(int slot, TankPosition position) const;
 
     Ref<ScrollView> listTankContent;
+    Ref<ChangeTextLanguageControl> listHint;  // says why the list shows no card
 };
 
 }  // namespace wk

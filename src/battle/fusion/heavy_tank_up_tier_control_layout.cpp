@@ -29,6 +29,7 @@ void HeavyTankUpTierControl::OnBuild() {
     const Vec2 cell = HeavyTankCardObj::kListSize;
     listTankContent =
         kit::Grid(frame.body, "listTankContent", at::Fill(10, kSlotsHeight + 40, 10, 190), cell, {64, 28});
+    listHint = kit::Words(frame.body, "listHint", at::TopBand(kSlotsHeight + 140, 300, 90), kit::Prose(46));
     fuseTankBtn =
         kit::TextButton(frame.body, "fuseTankBtn", at::Bottom(0, 95, 520, 150), ButtonTone::Gold, {"fusion", "fuse"});
 }
