@@ -24,6 +24,8 @@ void StoryControl::InitScene() {
         IntroUpgradeFactoryGold();
     else if (step == TutorialData::buildSecondFactory)
         IntroBuildSecondGoldFactory();
+    else if (step == TutorialData::upgradeStarHero)
+        IntroOpenUpStarHero();
 }
 
 void StoryControl::Play(Tutorial tutorial, Action onDone) {

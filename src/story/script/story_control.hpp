@@ -44,6 +44,10 @@ private:
     void IntroBuildSecondGoldFactory();
     void IntroQuickMainMission();
 
+    // Fusing tanks.
+    void IntroOpenUpStarHero();
+    void IntroUpStarHero();
+
     Task ShootIE(Ref<ZombieEnvStoryGroup> group);
 
     int currentBeautyChoice = 0;
