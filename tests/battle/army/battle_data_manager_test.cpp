@@ -72,7 +72,7 @@ TEST_F(ArmyGame, AllSixKindsOfCardAreGrantedOnceThroughTheReveal) {
 }
 
 TEST_F(ArmyGame, EveryKindHasItsAvatarsAndPoster) {
-    Launch();
+    Boot();  // the posters come with the city
     for (int id = 0; id <= kColossus; ++id) {
         EXPECT_TRUE(LoadSource::AvaSoliders(id) && LoadSource::HeavyTanksAvaN(id) && LoadSource::HeavyTanksAvaS(id));
         EXPECT_TRUE(SceneAssetBundleLoader::GetTankPoster(id)) << id;
