@@ -2,6 +2,7 @@
 
 #include "battle/army/battle_data_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "missions/weekly/weekly_mission_control.hpp"
 #include "support/game_test.hpp"
@@ -11,8 +12,10 @@ namespace {
 
 class StealSourceTest : public GameTest {
 protected:
+    // Gold is worth what the mine makes, so the player has a factory.
     void SetUp() override {
         Boot();
+        GoldFactoryDataManager::Instance->AddAndRunFactory();
         listener = PlayerActions::OnPlayerAction.AddUnowned(
             [this](const PlayerAction& action) { told.push_back(action.kind); });
     }
