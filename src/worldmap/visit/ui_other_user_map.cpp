@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/text/change_text_language_control.hpp"
 #include "foundation/tween/dotween_manager.hpp"
@@ -74,6 +75,7 @@ void UIOtherUserMap::OnStart() {
 void UIOtherUserMap::SetupDataPlayer() {
     const UserAssetManager& user = *UserAssetManager::Instance;
     userAvaImage->sprite = LoadSource::ListAva(user.data.avaId);
+    userNameText->SetLiteral(LocalDataManager::localUserName);
     userLvText->SetInserts({std::to_string(user.data.level + 1)});
     userlvProcessImage->fillAmount = UserAssetManager::expRate;
 }

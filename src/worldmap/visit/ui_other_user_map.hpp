@@ -23,6 +23,7 @@ public:
     static constexpr float kRewardGap = 36;
 
     Ref<Image> userAvaImage;
+    Ref<Text> userNameText;
     Ref<ChangeTextLanguageControl> userLvText;
     Ref<Image> userlvProcessImage;
 

@@ -41,14 +41,15 @@ void UIOtherUserMap::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "UIOtherUserMap", Layer::SceneInterface);
 
     Node& own = canvas.AddChild("userSide", at::TopLeft(0, 0, 620, 260).Pivot(0, 1));
-    Node& ownPlate = kit::Panel(own, "plate", at::TopLeft(230, -80, 300, 70), kit::Surface::Steel).node();
-    userlvProcessImage = kit::Bar(ownPlate, "userlvProcessImage", at::Fill(50, 14, 16, 14), BarTone::Blue).fill;
+    // Each plate runs in under its avatar.
+    Node& ownPlate = kit::Panel(own, "plate", at::TopLeft(260, -92, 360, 112), kit::Surface::Steel).node();
+    userNameText = kit::Label(ownPlate, "userNameText", at::Fill(126, 6, 18, 58), kit::Outlined(40).Left());
+    userlvProcessImage = kit::Bar(ownPlate, "userlvProcessImage", at::Fill(126, 60, 18, 12), BarTone::Blue).fill;
     userLvText = Avatar(own, at::TopLeft(110, -110, kAvatar, kAvatar), "userAvaImage", userAvaImage, "userLvText");
 
     Node& other = canvas.AddChild("otherSide", at::TopRight(0, 0, 620, 260).Pivot(1, 1));
-    // The plate runs in under the avatar, as the player's own does.
-    Node& otherPlate = kit::Panel(other, "plate", at::TopRight(-250, -80, 380, 80), kit::Surface::Steel).node();
-    otherNameText = kit::Label(otherPlate, "otherNameText", at::Fill(24, 8, 140, 8), kit::Outlined(44).Right());
+    Node& otherPlate = kit::Panel(other, "plate", at::TopRight(-260, -92, 360, 112), kit::Surface::Steel).node();
+    otherNameText = kit::Label(otherPlate, "otherNameText", at::Fill(18, 8, 126, 8), kit::Outlined(44).Right());
     otherLvText =
         Avatar(other, at::TopRight(-110, -110, kAvatar, kAvatar), "otherAvaImage", otherAvaImage, "otherLvText");
 
