@@ -221,13 +221,19 @@ two_accounts() {
       printf 'see place9/factory9\nnot-see place10/factory10\ntap stealBtn\ntap MainBuilding/body\nuntil okBtn 6\n'
       printf 'tap okBtn\nexpect /battleData/currentSteal == 9\n'
     } >a.pilot
+    record() { "$build/wallkeep-host" get "Users/$1" --data host; }
+    local untouched
+    untouched=$(record "$b")
     "$pilot" a.pilot --host "$host" --data a --no-story &>a2.log || fail "the first player's visit"
+    [[ $(record "$b") == "$untouched" ]] || fail "the robbery changed the second player's record"
     # The second has lost nothing, and sees the first's four factories and higher level.
     { cat "$journeys/visit_city0.pilot"
       printf 'expect /userAssetData/listCurrency/0 == 250000\nsee "%s"\nsee "Level 10"\ntap visitBtn\n' "$(name "$a")"
       printf 'until stealBtn 30\nwait 2\nsee "%s"\nsee "Lv.10"\nsee place9/factory9\n' "$(name "$a")"
     } >b.pilot
+    untouched=$(record "$a")
     "$pilot" b.pilot --host "$host" --data b --no-story &>b2.log || fail "the second player's visit"
+    [[ $(record "$a") == "$untouched" ]] || fail "the visit changed the first player's record"
 }
 
 # A new device signs in by itself, and the host soon has its progress: enough to make good a save file cut short.
