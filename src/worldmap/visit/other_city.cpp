@@ -24,7 +24,7 @@ struct Bulk {
     float height;
 };
 
-// The same blocks as the player's own city takes taps on.
+// The same blocks that take taps in the player's own city.
 constexpr Bulk BulkOf(BuildingType type) {
     switch (type) {
         case BuildingType::MainBuilding: return {255, 420};

@@ -85,7 +85,7 @@ private:
     void OnCreate() override;
     void Show(const PlayerMapData& map);
 
-    std::vector<Ref<Node>> thirdLand;  // for a mine as large as the city's own would need for it
+    std::vector<Ref<Node>> thirdLand;  // once the mine is as large as the third land asks
     Ref<Node> thirdLandGate;           // closes the second land while there is no third
 };
 

@@ -22,8 +22,6 @@ struct StealLoot {
     int diamond = 0;
     int potion = 0;
     int redHeart = 0;
-
-    bool IsEmpty() const { return !(gold > Number()) && diamond == 0 && potion == 0 && redHeart == 0; }
 };
 
 struct StealDraw {
