@@ -79,6 +79,7 @@
 #include "worldmap/map/world_map_scene.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
 #include "worldmap/profile/player_profile_dialog.hpp"
+#include "worldmap/visit/other_user_map_scene.hpp"
 
 namespace wk {
 namespace {
@@ -96,6 +97,7 @@ std::vector<SceneDefinition> AllScenes() {
     scenes.push_back(Scene(SceneName::LoginScene, {[](Node& root) { root.Add<LoginDisplayManager>(); }}));
     scenes.push_back(CityScene());
     scenes.push_back(WorldMapScene());
+    scenes.push_back(OtherUserMapScene());
     return scenes;
 }
 

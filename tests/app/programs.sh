@@ -196,6 +196,46 @@ two_devices() {
     wait $first || fail "the first device"
 }
 
+# Two players on one host, each first in the other's list of cities: each sees the other's real city, name and level,
+# and robbing it takes nothing from its owner.
+two_accounts() {
+    "$build/wallkeep-host" --data host --port 0 &>host.log &
+    eventually grep -q 'listening on' host.log
+    local host=http://127.0.0.1:$(grep -o '[0-9]*$' host.log) records=$tests/records a b
+    local journeys=$tests/journeys/shared
+    "$pilot" - --host "$host" --data a --no-story --record "$records/raider.json" <<<'until missionBtn 600' &>a.log ||
+        fail "the first sign-in"
+    "$pilot" - --host "$host" --data b --no-story --record "$records/chapter6.json" --seed 2 <<<'until missionBtn 600' \
+        &>b.log || fail "the second sign-in"
+    a=$(grep -o 'has user: True [A-Za-z0-9]*' a.log | tail -n 1 | cut -d' ' -f4)
+    b=$(grep -o 'has user: True [A-Za-z0-9]*' b.log | tail -n 1 | cut -d' ' -f4)
+    [[ -n $a && -n $b && $a != "$b" ]] || fail "two accounts were not made"
+    "$build/wallkeep-host" put "Recent users/0/id" "\"$a\"" --data host >/dev/null || fail "the operator's write"
+    "$build/wallkeep-host" put "Recent users/1/id" "\"$b\"" --data host >/dev/null || fail "the operator's write"
+    name() { "$build/wallkeep-host" get "Users/$1/userName" --data host | tr -d '"'; }
+
+    # The first sees the second's ten factories and upgraded headquarters, and robs them.
+    { cat "$journeys/visit_city0.pilot"
+      printf 'see "%s"\nsee "Level 7"\ntap visitBtn\nuntil stealBtn 30\nwait 2\n' "$(name "$b")"
+      printf 'see "%s"\nsee "Main Building (Lv.2)"\nsee otherSide/avatarFrame/badge/otherLvText\n' "$(name "$b")"
+      printf 'see place9/factory9\nnot-see place10/factory10\ntap stealBtn\ntap MainBuilding/body\nuntil okBtn 6\n'
+      printf 'tap okBtn\nexpect /battleData/currentSteal == 9\n'
+    } >a.pilot
+    record() { "$build/wallkeep-host" get "Users/$1" --data host; }
+    local untouched
+    untouched=$(record "$b")
+    "$pilot" a.pilot --host "$host" --data a --no-story &>a2.log || fail "the first player's visit"
+    [[ $(record "$b") == "$untouched" ]] || fail "the robbery changed the second player's record"
+    # The second has lost nothing, and sees the first's four factories and higher level.
+    { cat "$journeys/visit_city0.pilot"
+      printf 'expect /userAssetData/listCurrency/0 == 250000\nsee "%s"\nsee "Level 10"\ntap visitBtn\n' "$(name "$a")"
+      printf 'until stealBtn 30\nwait 2\nsee "%s"\nsee "Lv.10"\nsee place9/factory9\n' "$(name "$a")"
+    } >b.pilot
+    untouched=$(record "$a")
+    "$pilot" b.pilot --host "$host" --data b --no-story &>b2.log || fail "the second player's visit"
+    [[ $(record "$a") == "$untouched" ]] || fail "the visit changed the first player's record"
+}
+
 # A new device signs in by itself, and the host soon has its progress: enough to make good a save file cut short.
 first_start() {
     "$pilot" "$tests/journeys/shared/first_start.pilot" --data data --no-story &>first.log || fail "the first start"

@@ -45,6 +45,11 @@ enum class PlayerActionKind {
     evolveTank,            // detail: the tank's TankOrder; amount: the one level it is worth
     resetTank,             // detail: the tank's TankOrder
     fuseTanks,             // detail: the fused tank's TankOrder after the fusion; amount: its new tier
+
+    // The world map
+    stealSource,     // a steal turn spent on another player's city
+    buyStealTurns,   // a full set of steal turns
+    claimStealLoot,  // amount: the red hearts among the loot
 };
 
 struct PlayerAction {

@@ -85,6 +85,7 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
             return ChangeDailyMissionValue(BuyTaskOf(ResourceOf(static_cast<ResourceHouseType>(action.detail))),
                                            action.amount);
         case upgradeSoldierLevels: return ChangeDailyMissionValue(DailyMissionName::upgradeSoldier, action.amount);
+        case stealSource: return ChangeDailyMissionValue(DailyMissionName::stealSource, 1);
         default: return;
     }
 }

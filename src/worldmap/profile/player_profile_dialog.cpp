@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/army/battle_data_manager.hpp"
 #include "foundation/assets/load_source.hpp"
+#include "foundation/audio/music_global.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "missions/data/records_data.hpp"
 #include "missions/records/record_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "ui/dialog/dialog.hpp"
-#include "ui/notice/coming_soon.hpp"
+#include "ui/notice/notice_effect_manager.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
 
 namespace wk {
@@ -27,13 +30,21 @@ void Dialog::OpenPlayerProfileDialog(std::string playerId, std::string playerNam
     PlayClick();
     const auto setup = [playerId, playerName, avaId] {
         PlayerProfileDialogI->ShowPlayerProfile(playerId, playerName, avaId);
+        if (BattleDataManager::Instance->stealDataControl.CurrentTurn() > 0)
+            NoticeEffectManager::Instance->SetFingerPointerCV(PlayerProfileDialogI->visitBtn->node());
     };
-    OpenDialog({PlayerProfileDialogI, Both(setup, onSetupDialog), onCloseDialog});
+    const auto close = [] {
+        NoticeEffectManager::Instance->SetOffFingerPointerCV(PlayerProfileDialogI->visitBtn->node());
+    };
+    OpenDialog({PlayerProfileDialogI, Both(setup, onSetupDialog), Both(close, onCloseDialog)});
 }
 
 void PlayerProfileDialog::OnCreate() {
-    // The visit comes with the other player's city.
-    visitBtn->onClick.Set(this, ShowComingSoon);
+    visitBtn->onClick.Set(this, [] {
+        PlaySound("01_ClickNext");
+        Dialog::Instance->CloseAllCurrentDialogs();
+        LoadSceneManager::LoadScene(SceneName::OtherUserMap, true);
+    });
 }
 
 void PlayerProfileDialog::ShowPlayerProfile(std::string id, std::string playerName, int avaId) {
