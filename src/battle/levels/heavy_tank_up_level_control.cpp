@@ -120,10 +120,8 @@ void HeavyTankUpLevelControl::UpdateUpgradeInfor() {
     const bool hasLevels = step.status == TankStepStatus::levels;
     if (!hasLevels) currentUpgradeValue = 1;
     currentUpgradeValue = std::min(currentUpgradeValue, std::max(step.maxUpgradeableValue, 1));
-    // Emptied on an evolve level or at the cap, so it is faded too, or it would read as a box left blank.
-    constexpr float kFadedAlpha = 0.45f;
-    multipleUpgradeBtn[1]->SetInteractable(hasLevels);
-    multipleUpgradeBtn[1]->face->color.a = hasLevels ? 1 : kFadedAlpha;
+    // Nothing to buy in bulk on an evolve level or at the cap: an empty pill would read as a box left blank.
+    multipleUpgradeBtn[1]->node().SetActive(hasLevels);
     x10Text->SetText(hasLevels ? fmt::format("x{}", step.maxUpgradeableValue) : "");
     for (int i = 0; i < 2; ++i) {
         const bool isChosen = (i == 1) == (currentUpgradeValue > 1);
