@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "engine/core/random.hpp"
@@ -34,6 +35,7 @@ constexpr float kPopScale = 1.2f;
 constexpr float kGrowSpeed = 8;  // units of scale a second
 constexpr float kSettleSpeed = 2;
 constexpr float kBoardSeconds = 0.2f;
+constexpr int kPlaceDraws = 12;
 
 constexpr std::array<std::string_view, 3> kTypeNames{"Battle", "Pvp", "Rescue"};
 constexpr std::array<const char*, 3> kMarkerNames{"battleSignal", "huntSignal", "rescueSignal"};
@@ -183,8 +185,7 @@ void SignalDialog::SetupSignalOnMap(SignalOnMapStats& stats) {
     Signal& marker = *stats.obj;
     BattleData::SignalData& signal = *stats.data;
     marker.node().SetParent(*signalTrans);
-    const Vec2 half = signalTrans->Size() / 2;
-    marker.node().SetLocalPosition({Random::Range(-half.x, half.x), Random::Range(-half.y, half.y)});
+    marker.node().SetLocalPosition(FreePlace(marker.node()));
     marker.node().SetScale(1);
     marker.SetSignalDisplay(signal);
     marker.SetSelected(false);
@@ -199,6 +200,27 @@ void SignalDialog::SetupSignalOnMap(SignalOnMapStats& stats) {
     const std::string note = NoteName(signal);
     notiControl.AddNote(note, {std::string(kSignalNote)});
     if (signal.isDone) notiControl.ChangeNoteValue(note, 1);
+}
+
+// Anywhere on the screen, but clear of the other blips when a few draws can find such a place.
+Vec2 SignalDialog::FreePlace(const Node& marker) const {
+    const Vec2 half = signalTrans->Size() / 2;
+    const auto clearance = [&](Vec2 at) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Node* other : signalTrans->Children())
+            if (other != &marker) nearest = std::min(nearest, Distance(other->LocalPosition(), at));
+        return nearest;
+    };
+    Vec2 best;
+    float bestClearance = -1;
+    for (int draw = 0; draw < kPlaceDraws && bestClearance < Signal::kSide; ++draw) {
+        const Vec2 at{Random::Range(-half.x, half.x), Random::Range(-half.y, half.y)};
+        if (const float clear = clearance(at); clear > bestClearance) {
+            best = at;
+            bestClearance = clear;
+        }
+    }
+    return best;
 }
 
 void SignalDialog::PlaceOnMap(BattleData::SignalData& signal) const {

@@ -68,6 +68,7 @@ private:
     void SetDoneSignal(const BattleDataManager::Signal& signal);
     void SetupSignalOnMap(SignalOnMapStats& stats);
     void PlaceOnMap(BattleData::SignalData& signal) const;
+    Vec2 FreePlace(const Node& marker) const;
     void ResetSignalLayer();
     void ForgetSelection();
     void ShowBoard();
