@@ -79,6 +79,7 @@
 #include "worldmap/map/world_map_scene.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
 #include "worldmap/profile/player_profile_dialog.hpp"
+#include "worldmap/signals/signal_dialog.hpp"
 #include "worldmap/visit/other_user_map_scene.hpp"
 
 namespace wk {
@@ -167,6 +168,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::SelectQuantityDialogI);
     dialogs.AddKind(Dialog::PlayerProfileDialogI);
     dialogs.AddKind(Dialog::SettingDialogI);
+    dialogs.AddKind(Dialog::SignalDialogI);
     dialogs.AddKind(Dialog::UpdateNewsDialogI);
     dialogs.AddKind(Dialog::SignInDialogI);
     dialogs.AddKind(Dialog::UpgradedConstructionDialogI);

@@ -42,7 +42,12 @@ public:
         for (int cell = 0; cell < kCells; ++cell)
             WorldMapControl::Instance->CheckAndLoadSquare({ToFloat(cell) * kCell, 0});
         session->RunFor(kSettleSeconds);
-        CameraController::SetCameraSize(ToFloat(CameraController::Instance->camZoomMax));
+        Zoom(true);
+    }
+
+    void Zoom(bool isWidest) {
+        const CameraController& camera = *CameraController::Instance;
+        CameraController::SetCameraSize(ToFloat(isWidest ? camera.camZoomMax : camera.camZoomMin));
     }
 
     // The camera rests nowhere, so nothing new is made on the way.
@@ -70,19 +75,27 @@ private:
     std::size_t frame = 0;
 };
 
+// At the widest zoom (0) and the closest (1). A first pass draws every name once, as a player who has looked round
+// the cells has: the glyphs are rasterised then, and the frames after it are measured.
 void WorldMapUpdateAndBatching(benchmark::State& state) {
     WorldMapTour tour(state);
+    tour.Zoom(state.range(0) == 0);
+    const auto build = [] { Renderer::Current().Build(kView.width, kView.height); };
+    for (int frame = 0; frame < kFramesOfTour; ++frame) tour.Frame(build);
     std::vector<double> milliseconds;
     milliseconds.reserve(static_cast<std::size_t>(state.max_iterations));
     int drawCalls = 0;
     std::size_t allocations = 0;
+    int allocatingFrames = 0;
     for (auto _ : state) {
         const std::size_t before = AllocationCount();
         const auto start = std::chrono::steady_clock::now();
-        tour.Frame([] { Renderer::Current().Build(kView.width, kView.height); });
+        tour.Frame(build);
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        allocations += AllocationCount() - before;
+        const std::size_t made = AllocationCount() - before;
+        allocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
         drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
     }
     if (milliseconds.empty()) return;
@@ -90,8 +103,15 @@ void WorldMapUpdateAndBatching(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["most draw calls"] = drawCalls;
     state.counters["allocations"] = static_cast<double>(allocations);
+    // The game's clocks tick once a second and its record is saved every 15: those frames allocate, the map's do not.
+    state.counters["allocating frames"] = allocatingFrames;
 }
-BENCHMARK(WorldMapUpdateAndBatching)->Unit(benchmark::kMillisecond)->Iterations(kFramesOfTour);
+BENCHMARK(WorldMapUpdateAndBatching)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kFramesOfTour)
+    ->ArgName("closest")
+    ->Arg(0)
+    ->Arg(1);
 
 // Run with the markers and without them: the difference in allocations is the markers' own.
 void WorldMapStill(benchmark::State& state) {

@@ -9,6 +9,9 @@ namespace {
 
 using State = HttpExchange::State;
 
+// As often as a real host keeps a quiet stream open.
+constexpr std::chrono::seconds kKeepAliveInterval{15};
+
 std::string TargetOf(const std::string& url) {
     const std::string_view host = DirectTransport::kUrl;
     return url.starts_with(host) ? url.substr(host.size()) : url;
@@ -20,6 +23,7 @@ std::string TargetOf(const std::string& url) {
 struct DirectTransport::Line : host::Stream {
     void Send(std::string_view bytes) override {
         if (exchange->state == State::Open && !isClosed) exchange->received += bytes;
+        isHeard = true;
     }
     void Close() override { isClosed = true; }
 
@@ -34,10 +38,13 @@ struct DirectTransport::Line : host::Stream {
     std::optional<Fault> fault;
     bool isStreaming = false;
     bool isClosed = false;
+    bool isHeard = false;  // since the last keep-alive
+    std::chrono::sys_seconds keptAliveAt{};
 };
 
 DirectTransport::DirectTransport(host::Options options, std::uint64_t seed) {
     options.cheapHashing = true;
+    clock_ = options.clock;
     options.random = [engine = std::make_shared<std::mt19937_64>(seed)](std::span<std::uint8_t> bytes) {
         for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>((*engine)());
     };
@@ -78,9 +85,22 @@ void DirectTransport::Poll() {
             line->Complete(host::Status::InternalError, {});
         else if (!line->isStreaming)
             Answer(line);
-        else if (line->exchange->received.empty())
-            line->Send(":\n\n");
+        else
+            KeepAlive(*line);
     }
+}
+
+// A stream that has been quiet for a while hears a comment, as from a real host; not one a frame.
+void DirectTransport::KeepAlive(Line& line) {
+    const auto now = clock_();
+    if (std::exchange(line.isHeard, false) || line.keptAliveAt == std::chrono::sys_seconds{}) {
+        line.keptAliveAt = now;
+        return;
+    }
+    if (now - line.keptAliveAt < kKeepAliveInterval) return;
+    line.Send(":\n\n");
+    line.isHeard = false;
+    line.keptAliveAt = now;
 }
 
 void DirectTransport::Answer(const std::shared_ptr<Line>& line) {

@@ -54,8 +54,10 @@ private:
 
     std::optional<Fault> TakeFault(const std::string& logLine);
     void Answer(const std::shared_ptr<Line>& line);
+    void KeepAlive(Line& line);
 
     std::unique_ptr<host::Host> host_;
+    host::Clock clock_;
     bool isUp_ = true;
     std::vector<std::weak_ptr<Line>> lines_;
     std::vector<std::string> log_;

@@ -133,6 +133,8 @@ public:
     CooldownTurn signalRadarDataControl{maxSignalRadar, kSecondsPerTurn, *this};
 
     static Signal RandomSignalData();
+    // The reward of a done signal of that rarity, bonus included: new cards, to show and to grant.
+    static CardList SignalRewardCards(int diffLevel);
     static int TotalSignalLevelRadar();
     void UpdateSignalDataOnRadar();
     // Marks the signals that point at what has just been won.

@@ -76,6 +76,21 @@ BattleDataManager::Signal BattleDataManager::RandomSignalData() {
         .type = kSignalTypes[slot], .diffLevel = Index(RandomRarity(Instance->data.radarLevel))});
 }
 
+// The bonus raises what a reward view would raise: experience and diamonds stay as they are.
+CardList BattleDataManager::SignalRewardCards(int diffLevel) {
+    const int rarity = std::clamp(diffLevel, 0, Index(LevelCard::VERYRARE));
+    const float bonus = ToFloat(bonusRewardSignal[static_cast<std::size_t>(rarity)]) / 100;
+    CardList cards = CardPackage::GetTotalCardsInPackages(kRewardPackages);
+    for (const CardPtr& card : cards) {
+        const auto* currency = dynamic_cast<const CurrencyCard*>(card.get());
+        const auto* normal = dynamic_cast<const NormalCard*>(card.get());
+        const bool isKept = (currency && currency->currencyType == CurrencyType::diamond) ||
+                            (normal && normal->normalType == CardNormalType::exp);
+        if (!isKept) card->InCreaseCardValue(bonus);
+    }
+    return cards;
+}
+
 void BattleDataManager::UpdateSignalDataOnRadar() {
     while (std::ssize(data.signalDatas) < std::min(maxSignalShowOnRadar, data.currentSignalTurn))
         AddSignalDataOnRadar(RandomSignalData());

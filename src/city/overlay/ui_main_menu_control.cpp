@@ -27,6 +27,7 @@
 #include "ui/kit/buttons.hpp"
 #include "ui/notice/coming_soon.hpp"
 #include "worldmap/map/world_map_control.hpp"
+#include "worldmap/signals/signal_dialog.hpp"
 
 namespace wk {
 namespace {
@@ -94,6 +95,7 @@ void UIMainMenuControl::OnCreate() {
     mainMenuNotifControl.ShowOn(kBeautyNote, *beautyTitle, kTopRight);
     BeautyDataManager::Instance->turnDataControl.OnTurnChange.Add(
         this, [this](int turns) { mainMenuNotifControl.SetNoteValue(kBeautyNote, turns); });
+    SignalDialog::UpdateSignalNote();
 
     GoldFactoryDataManager::OnAutoCollectChangeTime.Add(
         this, [this](int seconds) { autoCollectText->SetText(Master::ConvertSecond2(seconds)); });
@@ -119,8 +121,9 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn, beautyBtn, radarBtn})
+    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn, beautyBtn})
         button->onClick.Add(this, ShowComingSoon);
+    radarBtn->onClick.Add(this, [] { Dialog::Instance->OpenSignalDialog(); });
     heroRescueBtn->onClick.Add(this, [] { OpenWorldMapOn(WorldMapControl::FocusRescueRS); });
     huntZombieBtn->onClick.Add(this, [] { OpenWorldMapOn(WorldMapControl::FocusPvPRS); });
     tankBtn->onClick.Add(this, [] { BarrackUpgradeDisplay::OpenOn(false); });

@@ -17,6 +17,10 @@ struct TweenState : Object {
         apply(isDone ? 1 : Evaluate(ease, running / seconds));
         if (onUpdate && updateOwner) onUpdate();
         if (!isDone || !IsActive()) return;
+        if (isLooping) {
+            elapsed -= seconds > 0 ? seconds : running;
+            return;
+        }
         Kill();
         if (onComplete && completionOwner) onComplete();
     }
@@ -29,6 +33,7 @@ struct TweenState : Object {
     float elapsed = 0;
     Ease ease = Ease::OutQuad;
     bool isRealTime = true;
+    bool isLooping = false;
     std::function<void(float)> apply;
     Action onUpdate;
     Action onComplete;
@@ -48,6 +53,11 @@ Tween Tween::SetDelay(float seconds) const {
 
 Tween Tween::SetRealTime(bool isRealTime) const {
     if (state_) state_->isRealTime = isRealTime;
+    return *this;
+}
+
+Tween Tween::SetLoops() const {
+    if (state_) state_->isLooping = true;
     return *this;
 }
 

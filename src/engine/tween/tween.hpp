@@ -24,6 +24,8 @@ public:
     Tween SetDelay(float seconds) const;
     // False follows the time scale.
     Tween SetRealTime(bool isRealTime) const;
+    // Begins again each time it ends, without end and without a completion; the delay comes only once.
+    Tween SetLoops() const;
     // Skipped when the owner has gone. Each of these replaces an earlier callback of its kind.
     Tween OnComplete(const Object* owner, Action callback) const;
     // For a callback that touches only the target, or that guards itself.

@@ -50,6 +50,8 @@ enum class PlayerActionKind {
     stealSource,     // a steal turn spent on another player's city
     buyStealTurns,   // a full set of steal turns
     claimStealLoot,  // amount: the red hearts among the loot
+    claimSignal,     // detail: the SignalType; amount: the rarity
+    buySignalTurns,
 };
 
 struct PlayerAction {

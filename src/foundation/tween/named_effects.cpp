@@ -55,14 +55,27 @@ void DOTweenManager::EndlessSpin(Node& trans, float speed) {
     Chain({{180, 1 / speed}, {360, 1 / speed}}, turn, [&trans, speed] { EndlessSpin(trans, speed); });
 }
 
+// A blink that goes on is one tween that loops, so that it allocates nothing as it goes.
 void DOTweenManager::BlinkImage(Drawable& imageBlink, bool loop, Action onDone, bool isUsingUnscaleTime) {
     constexpr float kFadeSeconds = 0.5f;
+    if (loop) {
+        imageBlink.color.a = 0;
+        Tweens::Run(imageBlink, 2 * kFadeSeconds,
+                    [&imageBlink](float t) {
+                        const bool isFadingIn = t < 0.5f;
+                        const float eased = Evaluate(Ease::OutQuad, isFadingIn ? 2 * t : 2 * t - 1);
+                        imageBlink.color.a = isFadingIn ? eased : 1 - eased;
+                    })
+            .SetEase(Ease::Linear)
+            .SetRealTime(isUsingUnscaleTime)
+            .SetLoops();
+        return;
+    }
     const auto fade = [=, &imageBlink](Leg leg) {
         return TweenChangeAlpha(imageBlink, leg.to, leg.seconds).SetRealTime(isUsingUnscaleTime);
     };
-    const Action again = [=, &imageBlink] { BlinkImage(imageBlink, true, {}, isUsingUnscaleTime); };
     imageBlink.color.a = 0;
-    Chain({{1, kFadeSeconds}, {0, kFadeSeconds}}, fade, loop ? again : onDone);
+    Chain({{1, kFadeSeconds}, {0, kFadeSeconds}}, fade, std::move(onDone));
 }
 
 void DOTweenManager::SwingObj(Node& trans, float angle, float time, Action onDone) {

@@ -78,7 +78,10 @@ void Database::Unwatch(const Object* owner, std::string_view path) {
 
 void Database::Poll() {
     std::erase_if(watchers_, [](const auto& watcher) { return !watcher->owner; });
-    for (const auto& watcher : std::vector(watchers_)) Serve(*watcher);
+    // A handler may watch more, or end a watch.
+    serving_.assign(watchers_.begin(), watchers_.end());
+    for (const auto& watcher : serving_) Serve(*watcher);
+    serving_.clear();
 }
 
 void Database::Serve(Watcher& watcher) {

@@ -41,6 +41,7 @@ private:
     HostLink& host_;
     const SignIn& signIn_;
     std::vector<std::shared_ptr<Watcher>> watchers_;
+    std::vector<std::shared_ptr<Watcher>> serving_;  // kept between polls, so that a poll allocates nothing
 };
 
 }  // namespace wk

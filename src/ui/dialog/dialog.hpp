@@ -30,6 +30,7 @@ class RewardViewDialog;
 class SelectQuantityDialog;
 class ResetLevelTankDialog;
 class SettingDialog;
+class SignalDialog;
 class TankProfileDialog;
 struct HeavyTanksStats;
 struct SoldierStats;
@@ -65,6 +66,7 @@ public:
     static inline Ref<SelectQuantityDialog> SelectQuantityDialogI;
     static inline Ref<ResetLevelTankDialog> ResetLevelTankDialogI;
     static inline Ref<SettingDialog> SettingDialogI;
+    static inline Ref<SignalDialog> SignalDialogI;
     static inline Ref<TankProfileDialog> TankProfileDialogI;
     static inline Ref<SignInDialog> SignInDialogI;
     static inline Ref<UpgradedConstructionDialog> UpgradedConstructionDialogI;
@@ -97,6 +99,7 @@ public:
                               Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSelectQuantity(const Number& maxValue, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSettingDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenSignalDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSignInDialog(Action onCloseDialog);
     void OpenUpgradedConstructionDialog(UpgradeLvTw& upgradeLv, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenUpdateNewsDialog(Action onSetupDialog = {}, Action onCloseDialog = {});

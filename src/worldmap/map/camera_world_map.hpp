@@ -13,6 +13,9 @@ public:
 private:
     void OnBuild() override;
     void OnCreate() override;
+    void OnUpdate() override;
+
+    bool wasHeld = false;
 };
 
 }  // namespace wk

@@ -6,7 +6,10 @@
 #include "city/camera/camera_controller.hpp"
 #include "engine/core/random.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/prefs/player_prefs_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
+#include "story/tutorial/tutorial_data_manager.hpp"
+#include "ui/notice/notice_effect_manager.hpp"
 #include "ui/panel/back_key.hpp"
 #include "worldmap/map/world_map_control.hpp"
 #include "worldmap/map/world_map_markers.hpp"
@@ -23,26 +26,31 @@ Vec2 Loaded(MapCoord coord) {
     return position;
 }
 
+// Spots and cities are pointed at once their lessons are over; camps always.
+bool IsLearnt(std::string_view lesson) { return TutorialDataManager::Instance->CheckTut(lesson); }
+
+int LastRound() { return std::max(static_cast<int>(PullSourceManager::commonData.listRoundData.size()) - 1, 0); }
+
 }  // namespace
 
 void SearchWorldMapPanel::SearchZombie(int order) {
     const Vec2 at = Loaded(WorldMapControl::Instance->mapInfor.GetPosZombie(order));
-    MoveTo(at, WorldMapControl::Instance->GetZombieTrans(order));
+    MoveTo(at, WorldMapControl::Instance->GetZombieTrans(order), IsLearnt(TutorialData::firstBattle));
 }
 
 void SearchWorldMapPanel::SearchPlayerBuilding(int idOrder) {
     const Vec2 at = Loaded(WorldMapControl::Instance->mapInfor.GetPosOfPlayerBuilding(idOrder));
-    MoveTo(at, WorldMapControl::Instance->GetPlayerBuildingTrans(idOrder));
+    MoveTo(at, WorldMapControl::Instance->GetPlayerBuildingTrans(idOrder), IsLearnt(TutorialData::firstSteal));
 }
 
 void SearchWorldMapPanel::SearchRescueBuilding(int order) {
     const Vec2 at = Loaded(WorldMapControl::Instance->mapInfor.GetPosOfRescueBuilding(order));
-    MoveTo(at, WorldMapControl::Instance->GetRescueBuildingTrans(order));
+    MoveTo(at, WorldMapControl::Instance->GetRescueBuildingTrans(order), true);
 }
 
 void SearchWorldMapPanel::SearchHuntZombieBuilding(int order) {
     const Vec2 at = Loaded(WorldMapControl::Instance->mapInfor.GetPosOfPvPBuilding(order));
-    MoveTo(at, WorldMapControl::Instance->GetHuntZombieBuildingTrans(order));
+    MoveTo(at, WorldMapControl::Instance->GetHuntZombieBuildingTrans(order), true);
 }
 
 void SearchWorldMapPanel::SearchSignal(int order, SignalType type) {
@@ -70,13 +78,12 @@ void SearchWorldMapPanel::OnCreate() {
                                                                       [this, kind] { OnClickTypeSelectionBtn(kind); });
 }
 
-// No further than the last round, whatever the frontier says.
+// No further than the last round, whatever the frontier says. The last search's round and kind come back.
 void SearchWorldMapPanel::OnStart() {
-    currentTypeSelection = 0;
-    const int lastRound = std::max(static_cast<int>(PullSourceManager::commonData.listRoundData.size()) - 1, 0);
+    currentTypeSelection = std::clamp(PlayerPrefsManager::WorldMapTypeSearch(), 0, kKinds - 1);
     levelSelectionSlider->SetRange(
-        0, ToFloat(std::clamp(BattleDataManager::Instance->data.attackableZombie, 0, lastRound)));
-    levelSelectionSlider->SetValue(0);
+        0, ToFloat(std::clamp(BattleDataManager::Instance->data.attackableZombie, 0, LastRound())));
+    levelSelectionSlider->SetValue(ToFloat(PlayerPrefsManager::WorldMapLevelSearch()));
     UpdateLevelText();
 }
 
@@ -104,20 +111,37 @@ void SearchWorldMapPanel::Highlight(int kind, bool isOn) {
 void SearchWorldMapPanel::OnClickSearchBtn() {
     PlaySound("01_ClickNext");
     searchPanel->SetActive(false);
+    PlayerPrefsManager::SetWorldMapTypeSearch(currentTypeSelection);
+    PlayerPrefsManager::SetWorldMapLevelSearch(ToInt(levelSelectionSlider->Value()));
     if (currentTypeSelection == 0) SearchZombie();
 }
 
+// The slider is set from outside too, by the zombie spot panel's way to the frontier.
 void SearchWorldMapPanel::SearchZombie() {
-    const int order = ToInt(levelSelectionSlider->Value()) * ObjectOnMapInfor::kSpotsPerRound +
-                      Random::Range(0, ObjectOnMapInfor::kSpotsPerRound);
+    const int round = std::clamp(ToInt(levelSelectionSlider->Value()), 0, LastRound());
+    const int order = round * ObjectOnMapInfor::kSpotsPerRound + Random::Range(0, ObjectOnMapInfor::kSpotsPerRound);
     const Vec2 at = Loaded(WorldMapControl::Instance->mapInfor.GetPosZombie(order));
-    currentSelectedObj = WorldMapControl::Instance->GetZombieTrans(order);
+    Select(WorldMapControl::Instance->GetZombieTrans(order));
+    if (currentSelectedObj && IsLearnt(TutorialData::firstBattle)) Point();
     CameraController::SetCamPosition(at, false);
 }
 
-void SearchWorldMapPanel::MoveTo(Vec2 position, ObjectOnWorldMap* found) {
+void SearchWorldMapPanel::MoveTo(Vec2 position, ObjectOnWorldMap* found, bool isPointed) {
+    Select(found);
+    CameraController::MoveCam(position, kMoveSpeed, false, WhileAlive(this, [this, found = Ref(found), isPointed] {
+                                  if (isPointed && found && found == currentSelectedObj) Point();
+                              }));
+}
+
+void SearchWorldMapPanel::Select(ObjectOnWorldMap* found) {
+    TakeThePointerOff();
     currentSelectedObj = found;
-    CameraController::MoveCam(position, kMoveSpeed, false);
+}
+
+void SearchWorldMapPanel::Point() { NoticeEffectManager::Instance->SetFingerPointerWS(currentSelectedObj->node()); }
+
+void SearchWorldMapPanel::TakeThePointerOff() {
+    if (currentSelectedObj) NoticeEffectManager::Instance->SetOffFingerPointerWS(currentSelectedObj->node());
 }
 
 }  // namespace wk

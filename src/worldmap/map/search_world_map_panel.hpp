@@ -42,6 +42,8 @@ public:
     void OnClickSearchBtn();
     void OnClickTypeSelectionBtn(int kind);
     void UpdateLevelText();
+    // A finger on the map takes it off.
+    void TakeThePointerOff();
 
 private:
     void OnBuild() override;
@@ -49,7 +51,9 @@ private:
     void OnStart() override;
     void Highlight(int kind, bool isOn);
 
-    void MoveTo(Vec2 position, ObjectOnWorldMap* found);
+    void MoveTo(Vec2 position, ObjectOnWorldMap* found, bool isPointed);
+    void Select(ObjectOnWorldMap* found);
+    void Point();
 };
 
 }  // namespace wk

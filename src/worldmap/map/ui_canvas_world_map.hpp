@@ -1,4 +1,4 @@
-// The world map's interface: back to the city, and back to the player's own city on the map.
+// The world map's interface: back to the city, the search, the radar, and back to the player's own city on the map.
 #pragma once
 
 #include "engine/widgets/button.hpp"
@@ -8,8 +8,10 @@ namespace wk {
 class UICanvas1WorldMap : public Singleton<UICanvas1WorldMap> {
 public:
     Ref<Button> openSearchPanelBtn;
-    Ref<Button> homeBtn;  // centres the player's own city
-    Ref<Button> backBtn;  // leaves for the city
+    Ref<Node> radarTitle;  // where the radar's red dot sits
+    Ref<Button> radarBtn;  // from chapter 6
+    Ref<Button> homeBtn;   // centres the player's own city
+    Ref<Button> backBtn;   // leaves for the city
 
 private:
     void OnBuild() override;

@@ -9,6 +9,9 @@ void UICanvas1WorldMap::OnBuild() {
         kit::TileButton(canvas, "backBtn", at::BottomLeft(110, 130, 200, 200), "Icon/back", {"world map", "city"});
     openSearchPanelBtn = kit::TileButton(canvas, "openSearchPanelBtn", at::BottomRight(-110, 350, 200, 200),
                                          "WorldMap/search", {"world map", "find"});
+    radarBtn = kit::TileButton(canvas, "radarBtn", at::BottomRight(-110, 570, 200, 200), "Overlay/radar",
+                               {"overlay", "radar"});
+    radarTitle = radarBtn->node().AddChild("radarTitle", at::Fill(10));
     homeBtn = kit::TileButton(canvas, "homeBtn", at::BottomRight(-110, 130, 200, 200), "WorldMap/home",
                               {"world map", "home"});
 }

@@ -14,6 +14,7 @@
 #include "ui/kit/kit.hpp"
 #include "worldmap/map/search_world_map_panel.hpp"
 #include "worldmap/map/world_map_markers.hpp"
+#include "worldmap/signals/signal_dialog.hpp"
 
 namespace wk {
 namespace {
@@ -142,6 +143,8 @@ void WorldMapControl::FocusAsked() {
     if (reason == FocusRescueRS) search.SearchRescueBuilding(orderObjRS);
     if (reason == FocusPvPRS) search.SearchHuntZombieBuilding(orderObjRS);
     if (reason == FocusPlayerBuildingRS) search.SearchPlayerBuilding(orderObjRS);
+    const auto& picked = Dialog::SignalDialogI->selectingSignal;
+    if (reason == GoToSignalRS && picked) search.SearchSignal(picked->data->orderOnMap, picked->data->type);
 }
 
 void WorldMapControl::LoadZombieSource() {

@@ -29,6 +29,12 @@ constexpr Vec2 kProtectAt{0, 0.4f};
 
 bool IsMapReady() { return WorldMapControl::Instance->isLoadZombieSourceDone; }
 
+// In the player's language; the table's own name for a kind the words lack.
+std::string ZombieName(int kind) {
+    return LanguageManager::GetWord("zombie names", fmt::format("zombie {}", kind))
+        .value_or(BaseZombiesStats::GetNameZombie(kind));
+}
+
 Ref<SpriteRenderer> AddProtect(Node& parent) {
     Node& shield = parent.AddChild("protectAnim", at::Centre(kProtectAt.x, kProtectAt.y));
     Ref<SpriteRenderer> renderer = shield.Add<SpriteRenderer>(Sprite(), OnLayer(Layer::World));
@@ -74,7 +80,7 @@ Task ZombieWorldMap::SetupIE() {
     Master::PlayAnimationFPS(*zombie, frames[kind], kFps, true, *this);
 
     levelText->SetLiteral(std::to_string(levelRound + 1));
-    SetName(BaseZombiesStats::GetNameZombie(boss));
+    SetName(ZombieName(boss));
     // The zombie spot panel comes with the battle.
 }
 

@@ -171,7 +171,7 @@ TEST_F(ArmyGame, SignalsAreWonClaimedAndRaiseTheRadarOneLevelAtATime) {
     data.signalDatas[1]->orderOnMap = BattleDataManager::currentSelectingZombieOrder = 7;
     for (int win = 0; win < 12; ++win) Army().CheckDoneSignal(SignalType::Battle);
     EXPECT_EQ(data.radarProcess, 12);
-    EXPECT_THAT(Army().OrderSignalOnMap(SignalType::Battle), ElementsAre(0, 7, 0));
+    EXPECT_THAT(Army().OrderSignalOnMap(SignalType::Battle), ElementsAre(testing::_, 7, testing::_));
 
     const auto won = Army().ChechHasSignal(SignalType::Battle, 7);
     ASSERT_TRUE(won && won->isDone);

@@ -39,6 +39,21 @@ TEST_F(TweenTest, CompletesLaterWhenEmptyAndNeverWhenKilledOrOrphaned) {
     EXPECT_LT(killed.scale.x, 2);
 }
 
+TEST_F(TweenTest, ALoopBeginsAgainAfterItsDelayOnceAndNeverCompletes) {
+    Node& node = NewNode();
+    int completions = 0;
+    tween::Move(node, tween::Space::Local, {100, 0}, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetLoops().OnComplete([&] {
+        ++completions;
+    });
+    RunSeconds(1.25f);
+    EXPECT_NEAR(node.LocalPosition().x, 75, 2);
+    RunSeconds(0.5f);  // past its end, and a quarter into the next round
+    EXPECT_NEAR(node.LocalPosition().x, 25, 2);
+    RunSeconds(10);
+    EXPECT_EQ(completions, 0);
+    Tweens::Kill(node);
+}
+
 TEST_F(TweenTest, TurnsTheShortWayJumpsAndShakesBackToRest) {
     Node &turning = NewNode(), &jumping = NewNode(), &shaking = NewNode(at::Centre(3, 4));
     turning.rotation = 10;

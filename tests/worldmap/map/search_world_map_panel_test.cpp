@@ -5,6 +5,7 @@
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "support/game_test.hpp"
+#include "ui/notice/notice_effect_manager.hpp"
 #include "worldmap/map/world_map_control.hpp"
 #include "worldmap/map/world_map_markers.hpp"
 
@@ -56,6 +57,35 @@ TEST_F(SearchWorldMapPanelTest, AFrontierPastTheLastRoundSearchesTheLastRound) {
     Search().levelSelectionSlider->SetValue(ToFloat(lastRound));
     Search().OnClickSearchBtn();
     EXPECT_EQ(FoundRound(), lastRound);
+}
+
+TEST_F(SearchWorldMapPanelTest, TheLastSearchComesBackAndTheFingerPointsAtCampsUntilTheMapIsTouched) {
+    OpenWithFrontier(4);
+    Search().OpenSearchPanel();
+    Search().OnClickTypeSelectionBtn(1);
+    Search().OnClickTypeSelectionBtn(0);
+    Search().levelSelectionSlider->SetValue(3);
+    Search().OnClickSearchBtn();
+    // Before the first battle is won, a spot gets no finger.
+    const auto pointed = [] {
+        return NoticeEffectManager::Instance->CheckEffect(NoticeType::focusFingerWS,
+                                                          Search().currentSelectedObj->node());
+    };
+    ASSERT_EQ(FoundRound(), 3);
+    EXPECT_FALSE(pointed());
+
+    Search().SearchRescueBuilding(2);
+    RunSeconds(15);
+    ASSERT_NE(Search().currentSelectedObj.Get(), nullptr);
+    EXPECT_TRUE(pointed());
+    ASSERT_TRUE(Play("drag 300 700 500 900"));
+    EXPECT_FALSE(pointed());
+
+    LoadSceneManager::LoadScene(SceneName::WorldMap, false);
+    ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::WorldMap; }));
+    RunSeconds(1);
+    EXPECT_EQ(Search().levelSelectionSlider->Value(), 3);
+    EXPECT_EQ(Search().currentTypeSelection, 0);
 }
 
 TEST_F(SearchWorldMapPanelTest, AStealingMissionOpensTheMapOnOneOfTheFirstCities) {

@@ -23,6 +23,7 @@
 #include "ui/kit/kit.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
 #include "ui/widgets/click_2d_item.hpp"
+#include "worldmap/signals/signal_messages.hpp"
 
 namespace wk::pilot {
 namespace {
@@ -60,6 +61,7 @@ const std::vector<std::function<void(Small&)>> kModes = {
     SetupMaintain,
     WarningOutDateBeauty,
     SetupGotoSlotMachine,
+    SetupRadarInfo,
 };
 
 // Closing each mode shows the next.
