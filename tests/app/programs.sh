@@ -170,7 +170,7 @@ opening_in_a_window() {
         kill -0 $player || fail "the game opened no window"
         sleep 0.1
     done
-    for spot in '207 205' '207 350' '125 695' '290 630' '355 680' '355 565' '35 20'; do
+    for spot in '207 205' '207 350' '170 695' '290 630' '355 680' '355 565' '35 20'; do
         clicks+=(mousemove --window "$window" $spot click 1 sleep 0.1)
     done
     until grep -rqs Build_Second_Factory data --exclude-dir=host; do

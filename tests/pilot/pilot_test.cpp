@@ -74,14 +74,18 @@ TEST_F(PilotTest, TheTreeNamesWhatAPlayerWouldTakeForAFault) {
     options.language = "Russian";
     Boot();
     const std::pair<const char*, const char*> cases[] = {
-        {"Faults/split", "SPLITS A WORD"},     {"narrowBtn/wide", "WIDER THAN ITS BUTTON"},
-        {"Faults/shrunk", "SHRUNK"},           {"Faults/english", "LATIN IN RUSSIAN"},
-        {"Front/overBar", "OVER THE TOP BAR"}, {"Faults/freeBtn", "PRESSABLE AT A PRICE OF 0"},
+        {"Faults/split", "SPLITS A WORD"},
+        {"narrowBtn/wide", "WIDER THAN ITS BUTTON"},
+        {"Faults/shrunk", "SHRUNK"},
+        {"Faults/english", "LATIN IN RUSSIAN"},
+        {"Front/overBar", "OVER THE TOP BAR"},
+        {"Faults/freeBtn", "PRESSABLE AT A PRICE OF 0"},
+        {"underBarCanvas/underBar", "UNDER THE TOP BAR"},
     };
     const std::string tree = Sight().Tree();
     for (const auto& [tail, fault] : cases) EXPECT_THAT(LineOf(tree, tail), HasSubstr(fault)) << tail;
     for (const char* sound : {"Faults/whole", "roomyBtn/label", "Faults/kept", "Faults/russian", "Faults/name",
-                              "Faults/pricedBtn", "Faults/untitledBtn"})
+                              "Faults/pricedBtn", "Faults/untitledBtn", "onMapCanvas/onMap"})
         EXPECT_THAT(LineOf(tree, sound), ContainsRegex(R"(\]( "[^"]*")?$)")) << sound;
     EXPECT_THAT(tree, Not(HasSubstr("UNTITLED")));
 

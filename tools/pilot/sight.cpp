@@ -239,6 +239,16 @@ bool Sight::IsOverTopBar(const Seen& seen) const {
     return false;
 }
 
+// A label on the map that the bar, the header or the energy hides in part, as the camera brings it up under them.
+bool Sight::IsUnderTopBar(const Seen& seen) const {
+    if (TopBarOf(*seen.node)) return false;
+    return std::ranges::any_of(topBar_, [&](const Seen* part) {
+        const auto* surface = part->node->Get<Graphic>();
+        return part->ownDepth > seen.ownDepth && surface && !dynamic_cast<const Text*>(surface) &&
+               surface->color.a >= kCoverAlpha && Overlap(part->rect, seen.rect);
+    });
+}
+
 // The face of the kit's button or tab that a text is on. A text on a surface of its own on the way, such as a tip's
 // bubble, is on that instead.
 const Sight::Seen* Sight::FaceOf(const Seen& text) const {
@@ -271,6 +281,7 @@ std::vector<std::string_view> Sight::FaultsOf(const Seen& seen, const Text* text
     }
     if ((text || IsInWorld(*seen.node)) && seen.hasOwnItem && IsOverTopBar(seen))
         faults.emplace_back("OVER THE TOP BAR");
+    if (text && IsInWorld(*seen.node) && IsUnderTopBar(seen)) faults.emplace_back("UNDER THE TOP BAR");
     if (const auto* button = seen.node->Get<KitButton>(); button && button->price && Input::IsPressable(*seen.node) &&
                                                           Find(&button->price->node()) &&
                                                           ShowsNoPrice(*button->price) && PointOn(seen))

@@ -50,6 +50,7 @@ private:
     std::optional<Vec2> PointOn(const Seen& seen) const;
     std::vector<std::string_view> FaultsOf(const Seen& seen, const Text* text) const;
     bool IsOverTopBar(const Seen& seen) const;
+    bool IsUnderTopBar(const Seen& seen) const;
     const Seen* FaceOf(const Seen& text) const;
     std::vector<const Node*> Untitled() const;
 

@@ -59,8 +59,9 @@ bool IsDone(std::string_view step) { return TutorialDataManager::Instance->Check
 
 bool IsBeingLed() { return TutorialManager::isFocusingTut || GuideManager::Instance->CurrentTarget(); }
 
-// Beside the tile, so that the hand leaves its caption readable.
-constexpr NoticeSpot kHintSpot{{}, {0, 0.6f}};
+// The tile's upper left: the hand, which comes from below on the left, then leaves the caption and the mission banner
+// under the tile readable.
+constexpr NoticeSpot kHintSpot{{}, {0.1f, 0.9f}};
 
 // A hint gives way to a tutorial or a guide, so that the player never sees two fingers.
 Task PointAtIE(Ref<Node> target, float period, bool hasPointer) {

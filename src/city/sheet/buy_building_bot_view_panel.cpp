@@ -5,6 +5,7 @@
 #include "city/mine/gold_mine_upgrade_display.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "foundation/text/table_name.hpp"
 #include "ui/focus/focus_panel_manager.hpp"
 
@@ -57,11 +58,19 @@ void BuyBuildingBotViewPanel::ShowOffer(const SitePrice& price, Sprite picture, 
     UpdateBuyBtn();
 }
 
+// What costs nothing is one button that says so: a price of 0 in gold beside another in diamonds reads as a fault.
 void BuyBuildingBotViewPanel::UpdateBuyBtn() {
+    constexpr float kGoldBtnX = -250;
+    const bool isFree = currentPrice[Index(CurrencyType::gold)] == Number{};
     for (const CurrencyType type : {CurrencyType::gold, CurrencyType::diamond}) {
-        buyFactoryBtn[Index(type)]->price->SetText(currentPrice[Index(type)].DisplayNumber());
+        KitButton& button = *buyFactoryBtn[Index(type)];
+        button.icon->SetActive(!isFree);
+        button.price->SetText(isFree ? LanguageManager::GetWord("build sheet", "free").value_or("")
+                                     : currentPrice[Index(type)].DisplayNumber());
         UpdateBtnColor(type);
     }
+    buyFactoryBtn[Index(CurrencyType::diamond)]->SetActive(!isFree);
+    buyFactoryBtn[Index(CurrencyType::gold)]->node().placement.position.x = isFree ? 0 : kGoldBtnX;
 }
 
 void BuyBuildingBotViewPanel::UpdateBtnColor(CurrencyType type) {

@@ -1,9 +1,12 @@
 #include "city/surroundings/fog_manager.hpp"
 
+#include <algorithm>
+
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "city/mine/gold_mine_control.hpp"
 #include "city/scene/scenery.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
+#include "engine/core/camera.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "foundation/tween/dotween_manager.hpp"
@@ -22,8 +25,23 @@ constexpr int kShortestBreath = 5;
 constexpr int kLongestBreath = 9;
 constexpr float kBillow = 0.035f;  // of a bank's size
 constexpr double kBillowRate = 0.7;
+// From the top of the screen to just below the header and the energy, and the way over which a padlock fades, in
+// canvas units.
+constexpr float kTopBand = 290;
+constexpr float kFadeWay = 80;
+constexpr float kTouchableAlpha = 0.5f;
 
 }  // namespace
+
+void FadesUnderTopBar::OnBuild() { group = node().Add<CanvasGroup>(); }
+
+void FadesUnderTopBar::OnLateUpdate() {
+    const Rect area = node().WorldRect();
+    const float top = Screen::FromWorld({area.min.x, area.max.y}).y;
+    const float overlap = top - (Screen::CanvasSize().y - kTopBand);
+    group->alpha = std::clamp(1 - overlap / kFadeWay, 0.f, 1.f);
+    group->blocksRaycasts = group->alpha >= kTouchableAlpha;
+}
 
 Task FogMovement::BreatheIE() {
     for (;;) {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/canvas/canvas.hpp"
 #include "engine/core/node.hpp"
 #include "engine/widgets/button.hpp"
 
@@ -13,6 +14,16 @@ class FogMovement : public Component {
 private:
     void OnStart() override { Start(BreatheIE()); }
     Task BreatheIE();
+};
+
+// Fades a padlock of the map out as the camera brings it up under the bar, the header and the energy at the top of
+// the screen, where it would sit half hidden behind them.
+class FadesUnderTopBar : public Component {
+private:
+    void OnBuild() override;
+    void OnLateUpdate() override;
+
+    Ref<CanvasGroup> group;
 };
 
 class FogManager : public Singleton<FogManager> {

@@ -17,6 +17,7 @@ void DrawLock(Node& lock, TextData caption) {
     kit::Picture(lock, "padlock", at::Centre(0, 0, 260, 260), "City/padlock");
     Image& plate = kit::Panel(lock, "plate", at::Bottom(0, -14, 520, 84), kit::Surface::Steel);
     kit::Words(plate.node(), "caption", at::Fill(24, 6, 24, 12), kit::Outlined(44), std::move(caption));
+    lock.Add<FadesUnderTopBar>();
 }
 
 }  // namespace

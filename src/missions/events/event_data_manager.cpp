@@ -3,6 +3,7 @@
 #include "engine/math/scalar.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "foundation/number/number.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "missions/progress/mission_notice.hpp"
@@ -27,7 +28,7 @@ CardList Monthly::RewardMission() { return CardPackage::GetTotalCardsInPackages(
 TextData Monthly::Describe(int missionOrder) {
     return {"weekly mission",
             fmt::format("mission content {}", missionOrder),
-            {std::to_string(missionMileStones[missionOrder])}};
+            {Number(missionMileStones[missionOrder]).DisplayNumber()}};
 }
 
 void EventDataManager::OnCreate() {

@@ -98,8 +98,11 @@ void VipPanelManager::DisplayVipBenefit(int vipOrder) {
     for (std::size_t i = 0; i < benefitLines.size(); ++i) {
         const BenefitLine& line = benefitLines[i];
         const Buff* buff = i < buffs.size() ? BuffManager::GetBuff(buffs[i].id) : nullptr;
+        const bool isVacant = i == buffs.size() && vipOrder < UserAssetManager::vipMax;
         line.vipBenefitDesObj->SetActive(buff != nullptr);
-        line.vacantObj->SetActive(i == buffs.size() && vipOrder < UserAssetManager::vipMax);
+        line.vacantObj->SetActive(isVacant);
+        // A slot with nothing to say is not shown at all: an empty well reads as a fault.
+        line.vipBenefitDesObj->Parent()->SetActive(buff || isVacant);
         if (!buff) continue;
         const std::string value =
             fmt::format(" <color=#5BFB59>({}{})</color>", Master::FloatText(buffs[i].buffValue), buff->param);

@@ -50,7 +50,6 @@ void VipPanelManager::BuildBenefits(Node& board) {
         const Placement share{.anchorMin = {0, 1 - ToFloat(i + 1) / kBenefitLines},
                               .anchorMax = {1, 1 - ToFloat(i) / kBenefitLines},
                               .sizeDelta = {0, -10}};
-        // The empty slots stay, as a promise of the higher levels.
         Node& slot = kit::Panel(list, "benefit" + std::to_string(i), share, kit::Surface::Well).node();
         BenefitLine& line = benefitLines[i];
         line.vipBenefitDesObj = slot.AddChild("line", at::Fill());

@@ -3,6 +3,7 @@
 #include "battle/army/battle_data_manager.hpp"
 #include "foundation/analytics/ga_manager.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "foundation/number/number.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "missions/chapters/main_mission_content.hpp"
@@ -58,8 +59,9 @@ int WeeklyMissionControl::MileStone(int missionOrder) {
 }
 
 TextData WeeklyMissionControl::Describe(int missionOrder) {
-    return {
-        "weekly mission", "mission content " + std::to_string(missionOrder), {std::to_string(MileStone(missionOrder))}};
+    return {"weekly mission",
+            "mission content " + std::to_string(missionOrder),
+            {Number(MileStone(missionOrder)).DisplayNumber()}};
 }
 
 bool WeeklyMissionControl::CheckDoneWeeklyMission(int missionOrder) {

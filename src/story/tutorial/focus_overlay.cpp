@@ -1,7 +1,10 @@
 #include "story/tutorial/focus_overlay.hpp"
 
+#include <algorithm>
+
 #include "engine/input/event_trigger.hpp"
 #include "engine/rig/rig_player.hpp"
+#include "engine/widgets/button.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "story/guide/target_area.hpp"
@@ -15,6 +18,9 @@ constexpr float kFingerNear = 70;
 constexpr float kFingerSeconds = 0.3f;
 constexpr float kFingerRoom = 240;  // that the hand needs below its target
 constexpr float kFrameSwell = 1.1f;
+// How far inside a button's corner the fingertip lands, and how far from its middle at most.
+constexpr float kCornerInset = 16;
+constexpr float kFarthestAim = 90;
 constexpr float kRingStartScale = 6;
 constexpr float kRingSeconds = 0.2f;
 
@@ -31,8 +37,8 @@ void FocusOverlay::OnBuild() {
     frame = kit::Picture(focusBtn->node(), "frame", at::Fill(-40), "Speech/focus_frame").node();
     pointer = focusObj->AddChild("pointer");
     x3FocusAnimImage = kit::Picture(*pointer, "x3FocusAnimImage", {}, "Speech/attention_ring").node();
-    fingerTrans = pointer->AddChild("fingerTrans");
-    // A little off the middle, which leaves a button's words readable.
+    aim = pointer->AddChild("aim");
+    fingerTrans = aim->AddChild("fingerTrans");
     hand = fingerTrans->AddChild("hand", at::Centre(26, -12)).Add<RigPlayer>("Rigs/FocusHand");
     hand->flipX = true;
 }
@@ -49,8 +55,9 @@ void FocusOverlay::Show(Node& newTarget, tut::Side fingerSide, Action onPress) {
     });
     focusObj->SetActive(true);
     x3FocusAnimImage->SetActive(false);
+    side = fingerSide == tut::Side::Left ? -1 : 1;
     TrackPointer();
-    Start(MoveFingerIE(fingerSide == tut::Side::Left ? -1 : 1));
+    Start(MoveFingerIE(side));
 }
 
 void FocusOverlay::Hide() {
@@ -75,6 +82,11 @@ void FocusOverlay::TrackPointer() {
     pointer->placement.position = area.position;
     // Along the bottom edge the hand comes from above.
     pointer->scale.y = area.position.y + Screen::CanvasSize().y / 2 < kFingerRoom ? -1 : 1;
+    // A button is pointed at by its corner on the hand's side, which leaves its words readable; a picture on the map
+    // by its middle.
+    const auto reach = [](float half) { return std::clamp(half - kCornerInset, 0.f, kFarthestAim); };
+    const Vec2 half = area.sizeDelta / 2;
+    aim->placement.position = target->Get<Button>() ? Vec2{side * reach(half.x), -reach(half.y)} : Vec2{};
 }
 
 Task FocusOverlay::MoveFingerIE(float side) {

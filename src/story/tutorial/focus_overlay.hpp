@@ -32,9 +32,11 @@ private:
     Ref<Node> frame;
     Ref<Node> pointer;  // at the middle of the target
     Ref<Node> x3FocusAnimImage;
+    Ref<Node> aim;  // where the hand comes to, from the middle of the target
     Ref<Node> fingerTrans;
     Ref<RigPlayer> hand;
     Ref<Node> target;
+    float side = 1;  // the hand's, -1 on the left
 };
 
 }  // namespace wk

@@ -54,8 +54,10 @@ TEST_F(CityBuildings, SiteIsBoughtOnceAndRecordedBeforeTheHammering) {
     OpenSite(Survivor);
     EXPECT_TRUE(Sees("\"Survivor Bar\""));
 
-    ASSERT_TRUE(Tap("buyDiamondBtn"));
-    BuyBuildingBotViewPanel::Instance->buyFactoryBtn[0]->Click();
+    // A building costs nothing, so the sheet shows one button; the other is still wired, and buys nothing more.
+    EXPECT_FALSE(Sees("buyDiamondBtn"));
+    ASSERT_TRUE(Tap("buyGoldBtn"));
+    BuyBuildingBotViewPanel::Instance->buyFactoryBtn[1]->Click();
     EXPECT_TRUE(BuildingDataManager::Instance->IsBuilt(Survivor));
     EXPECT_FALSE(Sees("Survivor/body"));
 

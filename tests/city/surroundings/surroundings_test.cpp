@@ -8,6 +8,7 @@
 #include "city/scene/city_map.hpp"
 #include "city/surroundings/fog_manager.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
+#include "engine/core/camera.hpp"
 #include "engine/core/stage.hpp"
 #include "story/props/zombie_env_story_group.hpp"
 #include "support/game_test.hpp"
@@ -93,6 +94,25 @@ TEST_F(Surroundings, TheSecondLandOpensByItsLockOnceTheStoryAllows) {
     ASSERT_TRUE(Play("tap lockFog2Btn\nwait 1\nnot-see lockFog2Btn"));
     EXPECT_TRUE(!IsFoggy(1) && IsFoggy(2));
     EXPECT_TRUE(!Stands("addWall1") && Stands("fixedWall1") && Stands("addWall2"));
+}
+
+// Half under the bar and the energy a padlock reads as a fault, so it fades out on the way up and shows again.
+TEST_F(Surroundings, APadlockFadesAsItGoesUpUnderTheTopBar) {
+    Visit(kOpening, 2);
+    const Vec2 lock = CityMap::Spot("lockFog2");
+    const float unitsPerMetre = Screen::FromWorld(lock + Vec2{0, 1}).y - Screen::FromWorld(lock).y;
+    const auto lockAt = [&](float heightOnScreen) {
+        const float below = (heightOnScreen - Screen::CanvasSize().y / 2) / unitsPerMetre;
+        CameraController::SetCamPosition(lock - Vec2{0, below}, false);
+        RunFrames(2);
+    };
+    const char* caption = "lockFog2Btn/plate/caption";
+    lockAt(Screen::CanvasSize().y / 2);
+    EXPECT_TRUE(Sees(caption));
+    lockAt(Screen::CanvasSize().y - 60);
+    EXPECT_FALSE(Sees(caption));
+    lockAt(Screen::CanvasSize().y / 3);
+    EXPECT_TRUE(Sees(caption));
 }
 
 TEST_F(Surroundings, TheTwentySecondFactoryOpensTheThirdLandAndItsTrainPays) {

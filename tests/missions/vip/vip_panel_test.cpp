@@ -36,5 +36,25 @@ TEST_F(VipPanel, FollowsTheLevelAndTheDayWhileItIsOpen) {
         not-see getVipRewardText)"));
 }
 
+// A slot of the list is shown only with something in it: a benefit, or the promise of more at the next levels.
+TEST_F(VipPanel, ShowsNoEmptySlotOnAnyLevel) {
+    Boot();
+    VipPanelManager::Instance->OpenPanel(false);
+    RunSeconds(0.1);
+    int hidden = 0;
+    for (int level = 1; level <= UserAssetManager::vipMax + 1; ++level) {
+        for (int i = 0; i < 6; ++i) {
+            const std::string slot = "list/benefit" + std::to_string(i);
+            if (!Sees(slot)) {
+                ++hidden;
+                continue;
+            }
+            EXPECT_TRUE(Sees(slot + "/line/text") || Sees(slot + "/vacant/text")) << slot << " on level " << level;
+        }
+        if (level <= UserAssetManager::vipMax) ASSERT_TRUE(Play("tap nextPage\nwait 0.1"));
+    }
+    EXPECT_GT(hidden, 0);
+}
+
 }  // namespace
 }  // namespace wk

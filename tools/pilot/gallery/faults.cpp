@@ -1,4 +1,5 @@
 // A screen with one of each fault that a player would see, each beside its sound twin, for the pilot's check.
+#include "engine/core/camera.hpp"
 #include "pilot/gallery.hpp"
 #include "ui/dialog/dialog_base.hpp"
 #include "ui/kit/kit.hpp"
@@ -10,6 +11,18 @@ class UntitledDialog : public DialogBase {
     void OnBuild() override { BuildFrame("UntitledDialog", {800, 500}); }
 };
 Ref<UntitledDialog> untitled;
+
+// Keeps a node of the map at a point of the screen, whatever the camera does.
+class OnScreenAt : public Component {
+public:
+    OnScreenAt(Vec2 fraction, Vec2 offset) : fraction(fraction), offset(offset) {}
+
+private:
+    void OnLateUpdate() override { node().SetLocalPosition(Screen::ToWorld(Screen::CanvasSize() * fraction + offset)); }
+
+    Vec2 fraction;
+    Vec2 offset;
+};
 
 class FaultsPage : public Component {
     void OnBuild() override {
@@ -65,6 +78,13 @@ const GalleryPage page("faults", [](Node& root) {
     kit::Label(kit::ScreenCanvas(root, "Front", Layer::FocusOverlay), "overBar", at::Top(0, -40, 600, 80),
                kit::Outlined(44))
         .SetLiteral("Over the bar");
+    // Labels on the map: one that the bar hides in part, and one in the open.
+    for (const auto& [name, below, words] :
+         {std::tuple{"underBar", 100, "Under the bar"}, {"onMap", 1000, "On the map"}}) {
+        Node& canvas = kit::WorldCanvas(root, std::string(name) + "Canvas", {}, OnLayer(Layer::WorldOverlay));
+        canvas.Add<OnScreenAt>(Vec2{0.5f, 1}, Vec2{0, -ToFloat(below)});
+        kit::Label(canvas, name, at::Centre(0, 0, 600, 80), kit::Outlined(44)).SetLiteral(words);
+    }
 });
 
 }  // namespace
