@@ -84,7 +84,8 @@ void PlayerProfileDialog::SetProfilePanel(const PlayerProfileData& data, std::st
     playerAvaImage->sprite = LoadSource::ListAva(std::clamp(data.avaId, 0, LoadSource::AvaCount - 1));
     playerAvaImage->SetActive(true);
     playerNameText->SetLiteral(data.playerName);
-    playerGuildText->SetInserts({data.guideName});
+    // Nobody has a guild yet; a dash reads as "none" where an empty line reads as a fault.
+    playerGuildText->SetInserts({data.guideName.empty() ? std::string("—") : data.guideName});
     idText->SetLiteral("ID: " + FirebaseManager::ShortId(id));
     visitBtn->SetActive(true);
     playerLevelText->SetInserts({std::to_string(data.levelPlayer + 1)});
