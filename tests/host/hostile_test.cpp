@@ -90,6 +90,11 @@ TEST_P(HostileTest, MalformedRequestsAreAnsweredBeforeTheHostHangsUp) {
         {"GET /current-time-server.php\r\n\r\n", 400},
         {"GET /current time.php HTTP/1.1\r\n\r\n", 400},
         {"\x16\x03\x01 not HTTP\r\n\r\n", 400},
+        {"POST /auth/guest HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n0\r\n\r\n", 400},
+        // A chunk's line is read whole before it is parsed, so a long one must not be held, nor parsed again and again.
+        {"POST /auth/guest HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;" + std::string(3'000'000, 'e') +
+             "\r\nx\r\n0\r\n\r\n",
+         400},
         {fmt::format("PUT /db/Users/{}.json HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
                      keeper.id, keeper.token, oversized.size(), oversized),
          413},
