@@ -71,6 +71,17 @@ TEST(HostTest, ATryAtAnIdentityWaitsWhileTheLastOneFromThereIsChecked) {
     EXPECT_EQ(statuses, (std::vector{200, 429, 401, 200, 401}));
 }
 
+TEST(HostTest, AConnectionStringThatCannotBeReadIsNotShown) {
+    for (const char* url : {"postgresql://ann:hunter%zz@localhost/wallkeep", "postgresql://ann@localhost/hunter%00"}) {
+        try {
+            OpenStore({}, url);
+            ADD_FAILURE() << url;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("hunter"))) << url;
+        }
+    }
+}
+
 TEST(HostTest, OnlyTheEmbeddedHostFollowsAnUpdate) {
     const TemporaryFolder data;
     Host({.dataFolder = data.Path(), .versions = {"1.0.0", {{"armies", "1"}}}})
