@@ -142,6 +142,8 @@ Attempt Accounts::BeginAttempt(const Json& body, const std::string& peer) {
                     .peer = peer,
                     .cheap = options_.cheapHashing};
     if (attempt.passphrase.size() < kMinPassphraseBytes) throw Refusal{Status::BadRequest, "passphrase too short"};
+    const std::string key = FailuresKey(attempt);
+    if (underWay_.contains(key)) throw Refusal{Status::TooManyRequests, "a try is being checked; wait"};
     const auto now = options_.clock();
     if (const auto until = WaitUntil(attempt); until && now < *until)
         throw Refusal{Status::TooManyRequests, "too many failed attempts; wait"};
@@ -155,8 +157,11 @@ Attempt Accounts::BeginAttempt(const Json& body, const std::string& peer) {
         attempt.account = known[0][0];
         attempt.hash = known[0][1];
     }
+    underWay_.insert(key);
     return attempt;
 }
+
+void Accounts::EndAttempt(const Attempt& attempt) { underWay_.erase(FailuresKey(attempt)); }
 
 std::optional<std::chrono::sys_seconds> Accounts::WaitUntil(const Attempt& attempt) {
     if (store_.IsShared()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "host/message.hpp"
 #include "host/options.hpp"
@@ -39,8 +40,11 @@ public:
     std::string FinishSignIn(const Attempt& attempt);
     std::string FinishLink(const Caller& caller, const Attempt& attempt);
 
-    // Reads the identity from a request's body, and refuses the try while that peer must wait to try it again.
+    // Reads the identity from a request's body, and refuses the try while that peer must wait to try it again, or
+    // while its last try there is still being checked, so that a burst of tries cannot all come before a failure.
     Attempt BeginAttempt(const Json& body, const std::string& peer);
+    // Once its hash has been checked.
+    void EndAttempt(const Attempt& attempt);
     // Forgets what no limit needs any more.
     void Prune();
 
@@ -66,6 +70,7 @@ private:
     RecentTimes guestsByMinute_{std::chrono::minutes(1)};
     RecentTimes guestsByDay_{std::chrono::days(1)};
     std::map<std::string, Failures> failures_;  // by identity and peer, unless the store is shared
+    std::set<std::string> underWay_;            // the same keys, on this host
     std::chrono::sys_seconds lastPruned_{};
 };
 

@@ -12,6 +12,7 @@ constexpr int kHistoryLength = 50;
 constexpr std::size_t kMaxMessageBytes = 2000;
 constexpr std::size_t kMaxNameBytes = 256;
 constexpr std::size_t kMaxRooms = 100;
+constexpr std::size_t kShortIdLength = 8;
 
 std::string MessagesEvent(const std::string& room, Json messages) {
     return EventText("messages", Json{{"room", room}, {"messages", std::move(messages)}}.dump());
@@ -31,13 +32,21 @@ void ChatRooms::Connection::Send(std::string_view event) const {
     if (const auto open = stream.lock()) open->Send(event);
 }
 
-// The name in the player's record, or one that the player holds. A developer looking at a player's record in test mode
-// goes by that player's name.
+// A name that looks like one the player holds; the first characters of its id, which stand for a player without a
+// name; or one that looks like the name in its record, unless it looks like another's. A developer looking at a
+// player's record in test mode goes by that player's name.
 bool ChatRooms::IsOwnName(const std::string& account, std::string_view name) const {
     if (name.empty() || tree_.Get({"Developers", account}) == true) return true;
+    const std::string key = NameKey(name);
+    if (key.empty() || HoldsNameLike(store_, account, name)) return true;
+    if (name == std::string_view(account).substr(0, kShortIdLength)) return true;
+    if (OtherHoldsNameLike(store_, account, name)) return false;
     for (const char* root : {"Users", "Dev users"})
-        if (const Json shown = tree_.Get({root, account, "userName"}); shown.is_string() && shown == name) return true;
-    return HoldsName(store_, account, std::string(name));
+        if (const Json shown = tree_.Get({root, account, "userName"});
+            shown.is_string() && shown.get_ref<const std::string&>().size() <= kMaxNameBytes &&
+            NameKey(shown.get_ref<const std::string&>()) == key)
+            return true;
+    return false;
 }
 
 void ChatRooms::Connect(const Caller& caller, std::string sender, std::string region,

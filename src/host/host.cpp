@@ -135,13 +135,13 @@ Caller Host::RequireCaller(const Request& request) const {
     return caller;
 }
 
-std::string Host::StreamOwner(const Request& request) const {
+Caller Host::StreamOwner(const Request& request) const {
     try {
-        if (std::string session = accounts_.Authenticate(request.token).session; !session.empty()) return session;
+        if (Caller caller = accounts_.Authenticate(request.token); !caller.session.empty()) return caller;
     } catch (const Refusal&) {
         // A stale token still watches what anyone may, as anyone.
     }
-    return "peer " + request.peer;
+    return {.session = "peer " + request.peer};
 }
 
 Response Host::HandleDatabase(const Request& request, const Path& path) {
@@ -198,6 +198,7 @@ void Host::CheckPassphrase(const Request& request, const Reply& reply,
     offload_([attempt] { attempt->Hash(); },
              [this, attempt, reply, finish = std::move(finish)] {
                  --attemptsUnderWay_;
+                 accounts_.EndAttempt(*attempt);
                  reply(Guarded([&] { return Response{.body = finish(*attempt)}; }));
              });
 }
@@ -207,7 +208,7 @@ Response Host::HandleChat(const Request& request, std::string_view page, std::st
     if (page == "/chat/connect") {
         RequireMethod(request, "GET");
         if (!request.stream) throw Refusal{Status::BadRequest, "accept text/event-stream"};
-        streams_.Admit(caller.session, request.stream);
+        streams_.Admit(caller, request.stream);
         chat_.Connect(caller, QueryValue(query, "sender"), QueryValue(query, "region"), request.stream);
         return Streaming();
     }

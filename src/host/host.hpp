@@ -39,8 +39,8 @@ private:
     std::optional<Response> HandleAuth(const Request& request, std::string_view page, const Reply& reply);
     void CheckPassphrase(const Request& request, const Reply& reply, std::function<std::string(const Attempt&)> finish);
     Caller RequireCaller(const Request& request) const;
-    // Whose share a stream counts against: its session, or the address of someone not signed in.
-    std::string StreamOwner(const Request& request) const;
+    // Whose shares a stream counts against: its session and account, or the address of someone not signed in.
+    Caller StreamOwner(const Request& request) const;
 
     // Inside the transaction of a write: news of it for every host, this one included.
     void Announce(Json news);
@@ -57,7 +57,7 @@ private:
     Watches watches_{tree_};
     ChatRooms chat_{*store_, tree_, options_};
     std::vector<std::string> unsettled_;  // news, on a store of its own
-    StreamCounts streams_{options_.limits.streamsPerSession, options_.limits.streams};
+    StreamCounts streams_{options_.limits};
     int attemptsUnderWay_ = 0;
 };
 

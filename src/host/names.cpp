@@ -68,6 +68,14 @@ bool HoldsName(Store& store, const std::string& account, const std::string& name
     return store.Value("SELECT 1 FROM names WHERE name = ? AND account = ?", {name, account}).has_value();
 }
 
+bool HoldsNameLike(Store& store, const std::string& account, std::string_view name) {
+    return store.Value("SELECT 1 FROM names WHERE key = ? AND account = ?", {NameKey(name), account}).has_value();
+}
+
+bool OtherHoldsNameLike(Store& store, const std::string& account, std::string_view name) {
+    return store.Value("SELECT 1 FROM names WHERE key = ? AND account != ?", {NameKey(name), account}).has_value();
+}
+
 void RequireClaimable(Store& store, const Limits& limits, const std::string& account, const std::string& name) {
     if (HoldsName(store, account, name)) return;
     const std::string key = NameKey(name);

@@ -24,5 +24,8 @@ void IndexStoredNames(Store& store);
 // the account's share.
 void RequireClaimable(Store& store, const Limits& limits, const std::string& account, const std::string& name);
 bool HoldsName(Store& store, const std::string& account, const std::string& name);
+// Whether the account, or else any other, holds a name that looks like `name`.
+bool HoldsNameLike(Store& store, const std::string& account, std::string_view name);
+bool OtherHoldsNameLike(Store& store, const std::string& account, std::string_view name);
 
 }  // namespace wk::host

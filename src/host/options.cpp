@@ -14,6 +14,7 @@ struct NamedLimit {
 };
 constexpr NamedLimit kNamedLimits[] = {
     {"streams-per-session", &Limits::streamsPerSession},
+    {"streams-per-account", &Limits::streamsPerAccount},
     {"streams", &Limits::streams},
     {"buffered-bytes-per-stream", &Limits::bufferedBytesPerStream},
     {"buffered-bytes-per-session", &Limits::bufferedBytesPerSession},

@@ -28,6 +28,7 @@ void SecureRandom(std::span<std::uint8_t> bytes);
 // What one session, account or address may hold or do. Each is a setting of `wallkeep-host --limit NAME=N`.
 struct Limits {
     std::size_t streamsPerSession = 16;
+    std::size_t streamsPerAccount = 32;  // over all its sessions
     std::size_t streams = 20'000;
     std::size_t bufferedBytesPerStream = std::size_t{4} << 20;
     std::size_t bufferedBytesPerSession = std::size_t{8} << 20;

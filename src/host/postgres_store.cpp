@@ -95,8 +95,15 @@ PostgresStore::PostgresStore(std::string url) : url_(std::move(url)), instance_(
 
 PostgresStore::~PostgresStore() = default;
 
-// The connection string may hold a password, so only libpq's own words about it are shown.
+// The connection string may hold a password, so only libpq's own words about it are shown, and none about a string
+// that it cannot read, since those quote it.
 PostgresStore::Connection PostgresStore::Connect() const {
+    char* unreadable = nullptr;
+    PQconninfoFree(PQconninfoParse(url_.c_str(), &unreadable));
+    if (unreadable) {
+        PQfreemem(unreadable);
+        throw Unavailable("store: the connection string cannot be read");
+    }
     const std::array<const char*, 4> keys = {"dbname", "connect_timeout", "application_name", nullptr};
     const std::array<const char*, 4> values = {url_.c_str(), "3", "wallkeep-host", nullptr};
     Connection connection(PQconnectdbParams(keys.data(), values.data(), 1));

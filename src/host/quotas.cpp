@@ -46,20 +46,30 @@ void RecentTimes::Prune(std::chrono::sys_seconds now) {
                   [&](const auto& entry) { return entry.second.empty() || entry.second.back() <= now - window_; });
 }
 
-void StreamCounts::Admit(const std::string& owner, const std::shared_ptr<Stream>& stream) {
-    auto& held = byOwner_[owner];
-    open_ -= std::erase_if(held, [](const auto& weak) { return weak.expired(); });
-    if (held.size() >= perOwner_ || open_ >= total_) {
-        if (held.empty()) byOwner_.erase(owner);
+void StreamCounts::Admit(const Caller& owner, const std::shared_ptr<Stream>& stream) {
+    const auto closed = [](const auto& weak) { return weak.expired(); };
+    Held& held = byOwner_[owner.session];
+    open_ -= std::erase_if(held, closed);
+    Held* ofAccount = owner.account.empty() ? nullptr : &byAccount_[owner.account];
+    if (ofAccount) std::erase_if(*ofAccount, closed);
+    if (held.size() >= limits_.streamsPerSession || open_ >= limits_.streams ||
+        (ofAccount && ofAccount->size() >= limits_.streamsPerAccount)) {
+        if (held.empty()) byOwner_.erase(owner.session);
+        if (ofAccount && ofAccount->empty()) byAccount_.erase(owner.account);
         throw Refusal{Status::TooManyRequests, "too many streams"};
     }
     held.push_back(stream);
+    if (ofAccount) ofAccount->push_back(stream);
     ++open_;
 }
 
 void StreamCounts::Prune() {
-    for (auto& [owner, held] : byOwner_) open_ -= std::erase_if(held, [](const auto& weak) { return weak.expired(); });
-    std::erase_if(byOwner_, [](const auto& entry) { return entry.second.empty(); });
+    const auto closed = [](const auto& weak) { return weak.expired(); };
+    const auto empty = [](const auto& entry) { return entry.second.empty(); };
+    for (auto& [owner, held] : byOwner_) open_ -= std::erase_if(held, closed);
+    for (auto& [account, held] : byAccount_) std::erase_if(held, closed);
+    std::erase_if(byOwner_, empty);
+    std::erase_if(byAccount_, empty);
 }
 
 }  // namespace wk::host

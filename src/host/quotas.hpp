@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/message.hpp"
+#include "host/options.hpp"
 #include "host/store.hpp"
 
 namespace wk::host {
@@ -34,19 +35,22 @@ private:
     std::map<std::string, std::deque<std::chrono::sys_seconds>> times_;
 };
 
-// The open streams, by their owner: a session, or the address of someone not signed in.
+// The open streams, by their owner: a session, or the address of someone not signed in; and by account, since one
+// account may open many sessions.
 class StreamCounts {
 public:
-    StreamCounts(const std::size_t& perOwner, const std::size_t& total) : perOwner_(perOwner), total_(total) {}
+    explicit StreamCounts(const Limits& limits) : limits_(limits) {}
 
-    // Refuses with 429 a stream over either limit.
-    void Admit(const std::string& owner, const std::shared_ptr<Stream>& stream);
+    // Refuses with 429 a stream over any limit. The owner's account is empty for someone not signed in.
+    void Admit(const Caller& owner, const std::shared_ptr<Stream>& stream);
     void Prune();
 
 private:
-    const std::size_t& perOwner_;
-    const std::size_t& total_;
-    std::map<std::string, std::vector<std::weak_ptr<Stream>>> byOwner_;
+    using Held = std::vector<std::weak_ptr<Stream>>;
+
+    const Limits& limits_;
+    std::map<std::string, Held> byOwner_;
+    std::map<std::string, Held> byAccount_;
     std::size_t open_ = 0;  // at most those in `byOwner_`, some of which may have closed
 };
 

@@ -25,6 +25,9 @@ constexpr std::chrono::milliseconds kHearInterval{10};
 constexpr std::chrono::seconds kKeepAliveInterval{15};
 constexpr std::uint32_t kMaxHeaderBytes = 16 << 10;
 constexpr std::size_t kMaxHeaderFields = 64;
+// What a request may have read and not yet parsed: its headers, or one chunk's line, and one read more. The parser
+// looks at a chunk's line whole, so without a cap a long one would be held and parsed again at every read.
+constexpr std::size_t kMaxUnparsedBytes = kMaxHeaderBytes + (64 << 10);
 // What a refused client may still send before it is cut off, so that it can read why, and how long it may pause.
 constexpr std::size_t kMaxDiscardedBytes = 4 * kMaxBodyBytes;
 constexpr std::chrono::milliseconds kDiscardPause{500};
@@ -182,7 +185,10 @@ private:
         auto message = parser_->release();
         if (std::distance(message.begin(), message.end()) > static_cast<std::ptrdiff_t>(kMaxHeaderFields))
             return Refuse(Status::HeadersTooLarge, "too many headers");
-        if (message.count(http::field::content_length) > 1 || message.count(http::field::transfer_encoding) > 1)
+        // A body whose coding is not chunked at last has no end that a proxy and this host would agree on.
+        const bool isCoded = message.count(http::field::transfer_encoding) > 0;
+        if (message.count(http::field::content_length) > 1 || message.count(http::field::transfer_encoding) > 1 ||
+            (isCoded && !message.chunked()))
             return Refuse(Status::BadRequest, "malformed request");
         const std::string token = BearerToken(message[http::field::authorization]);
         std::shared_ptr<SocketStream> stream;
@@ -252,7 +258,7 @@ private:
 
     beast::tcp_stream socket_;
     const Setup& setup_;
-    beast::flat_buffer buffer_;
+    beast::flat_buffer buffer_{kMaxUnparsedBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     std::size_t discarded_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "host/watches.hpp"
 
 #include <fmt/format.h>
+#include <sodium.h>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -10,24 +11,28 @@ namespace wk::host {
 
 void Watches::Add(const Path& path, const Caller& caller, const std::shared_ptr<Stream>& stream) {
     Watched& watched = watched_[path];
-    Refresh(path, watched);
+    const std::string event = Refresh(path, watched);
     watched.watchers.push_back({caller, stream});
-    stream->Send(watched.event);
+    stream->Send(event);
 }
 
-void Watches::Refresh(const Path& path, Watched& watched) {
+std::string Watches::Refresh(const Path& path, Watched& watched) {
     std::string event = EventText("put", fmt::format(R"({{"path":"/","data":{}}})", tree_.Get(path).dump()));
-    if (event == watched.event) return;
-    watched.event = std::move(event);
+    Digest digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(event.data()), event.size(),
+                       nullptr, 0);
+    if (digest == watched.sent) return event;
+    watched.sent = digest;
     for (const Watcher& watcher : watched.watchers) {
         const auto stream = watcher.stream.lock();
         if (!stream) continue;
         // A developer may have lost the mark since the watch began.
         if (MayRead(tree_, watcher.caller.account, path))
-            stream->Send(watched.event);
+            stream->Send(event);
         else
             stream->Close();
     }
+    return event;
 }
 
 void Watches::Notify(const Path& written) {

@@ -1,6 +1,7 @@
 // The open watches of database paths, each told its value first and then every change of it.
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -26,12 +27,15 @@ private:
         Caller caller;
         std::weak_ptr<Stream> stream;
     };
+    // Only a digest of the last event is kept, since a value may be large and every path has one.
+    using Digest = std::array<unsigned char, 32>;
     struct Watched {
-        std::string event;  // the last one sent
+        Digest sent{};
         std::vector<Watcher> watchers;
     };
 
-    void Refresh(const Path& path, Watched& watched);
+    // The event of the path's value, sent to its watchers if it has changed.
+    std::string Refresh(const Path& path, Watched& watched);
 
     const Tree& tree_;
     std::map<Path, Watched> watched_;  // a path sorts right before those below it

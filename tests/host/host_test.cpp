@@ -44,6 +44,44 @@ TEST(HostTest, ANewStoreIsPlayable) {
         EXPECT_EQ(Read(host, "Events").Child(event).Child("endTime/year").Int(), 2027) << event;
 }
 
+// Otherwise a burst of tries would all be checked before the first failure counted.
+TEST(HostTest, ATryAtAnIdentityWaitsWhileTheLastOneFromThereIsChecked) {
+    std::vector<std::function<void()>> checks;
+    Host host({.cheapHashing = true}, [&](auto slow, auto then) { checks.emplace_back([=] { slow(), then(); }); });
+    std::vector<int> statuses;
+    const auto signIn = [&](std::string peer, std::string_view passphrase) {
+        host.Handle({.method = "POST",
+                     .target = "/auth/sign-in",
+                     .body = fmt::format(R"({{"provider":"p","name":"ann","passphrase":"{}"}})", passphrase),
+                     .peer = std::move(peer)},
+                    [&](const Response& response) { statuses.push_back(static_cast<int>(response.status)); });
+    };
+    const auto check = [&] {
+        for (const auto& run : std::exchange(checks, {})) run();
+    };
+    signIn("a", "rightful one");
+    check();
+    signIn("b", "a wrong one");
+    signIn("b", "another wrong one");
+    signIn("c", "rightful one");
+    EXPECT_EQ(statuses, (std::vector{200, 429}));
+    check();
+    signIn("b", "another wrong one");
+    check();
+    EXPECT_EQ(statuses, (std::vector{200, 429, 401, 200, 401}));
+}
+
+TEST(HostTest, AConnectionStringThatCannotBeReadIsNotShown) {
+    for (const char* url : {"postgresql://ann:hunter%zz@localhost/wallkeep", "postgresql://ann@localhost/hunter%00"}) {
+        try {
+            OpenStore({}, url);
+            ADD_FAILURE() << url;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("hunter"))) << url;
+        }
+    }
+}
+
 TEST(HostTest, OnlyTheEmbeddedHostFollowsAnUpdate) {
     const TemporaryFolder data;
     Host({.dataFolder = data.Path(), .versions = {"1.0.0", {{"armies", "1"}}}})

@@ -1,6 +1,7 @@
 // The host as an attacker meets it: over loopback, with bytes of their own choosing. Each test ends by checking that
 // what was there before is still there, and that the host still serves.
 #include <fmt/format.h>
+#include <sanitizer/allocator_interface.h>
 #include <atomic>
 #include <thread>
 
@@ -89,6 +90,11 @@ TEST_P(HostileTest, MalformedRequestsAreAnsweredBeforeTheHostHangsUp) {
         {"GET /current-time-server.php\r\n\r\n", 400},
         {"GET /current time.php HTTP/1.1\r\n\r\n", 400},
         {"\x16\x03\x01 not HTTP\r\n\r\n", 400},
+        {"POST /auth/guest HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n0\r\n\r\n", 400},
+        // A chunk's line is read whole before it is parsed, so a long one must not be held, nor parsed again and again.
+        {"POST /auth/guest HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;" + std::string(3'000'000, 'e') +
+             "\r\nx\r\n0\r\n\r\n",
+         400},
         {fmt::format("PUT /db/Users/{}.json HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
                      keeper.id, keeper.token, oversized.size(), oversized),
          413},
@@ -150,6 +156,30 @@ TEST_P(HostileTest, StreamsAreCountedBySessionAndInAll) {
     ExpectIntact();
 }
 
+TEST_P(HostileTest, MoreSessionsOfOneAccountDoNotWidenItsShareOfStreams) {
+    Start({.streamsPerSession = 3, .streamsPerAccount = 4});
+    const auto signIn = [&] {
+        const RawAnswer answer =
+            Send("POST", "/auth/sign-in", {}, R"({"provider":"p","name":"ann","passphrase":"long enough"})");
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        return Session{answer.Member("id"), answer.Member("token")};
+    };
+    const Session first = signIn();
+    const Session second = signIn();
+    ASSERT_EQ(first.id, second.id);
+    Keep(first);
+    std::deque<RawClient> open;
+    const auto watch = [&](const Session& who, const std::string& path) {
+        return open.emplace_back(port).OpenStream("/db/" + path + ".json", who.token);
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(watch(first, "Users/" + first.id), 200);
+    EXPECT_EQ(watch(second, "Users/" + first.id), 200);
+    EXPECT_EQ(watch(second, "Maintain"), 429);  // what anyone may read counts too, once the token is known
+    EXPECT_EQ(open.emplace_back(port).OpenStream("/chat/connect?sender=" + first.id + "-", second.token), 429);
+    EXPECT_EQ(watch(Guest(), "Maintain"), 200);
+    ExpectIntact();
+}
+
 TEST_P(HostileTest, ASilentWatcherIsClosedOnceItsSessionOrTheHostHoldsTooMuch) {
     const host::Limits budgets[] = {
         {.bufferedBytesPerStream = 64 << 20, .bufferedBytesPerSession = 2 << 20},
@@ -170,6 +200,33 @@ TEST_P(HostileTest, ASilentWatcherIsClosedOnceItsSessionOrTheHostHoldsTooMuch) {
         for (RawClient& watcher : silent) EXPECT_TRUE(watcher.IsClosedByHost());
         ExpectIntact();
     }
+}
+
+// Readers that keep up cost no copies of what they watch, however many paths of a large value they watch.
+TEST_P(HostileTest, WatchesOfManyPathsHoldNoCopiesOfTheirValues) {
+#if !defined(__has_feature) || !__has_feature(address_sanitizer)
+    GTEST_SKIP() << "counts what the sanitizer's allocator holds";
+#endif
+    Start();
+    Keep(Guest());
+    constexpr int kDepth = 16;  // the streams of one session
+    std::string nested = '"' + std::string(900'000, 'x') + '"';
+    for (int i = 0; i < kDepth; ++i) nested = R"({"a":)" + nested + '}';
+    std::vector<Session> watchers = {Guest(), Guest()};
+    for (const Session& who : watchers) ASSERT_EQ(Db("PUT", "Users/" + who.id + "/d", who, nested).status, 200);
+    Tick();
+    const std::size_t before = __sanitizer_get_current_allocated_bytes();
+    std::deque<RawClient> open;
+    for (const Session& who : watchers) {
+        std::string path = "/db/Users/" + who.id + "/d";
+        for (int i = 0; i < kDepth; ++i, path += "/a") {
+            ASSERT_EQ(open.emplace_back(port).OpenStream(path + ".json", who.token), 200);
+            EXPECT_GT(open.back().NextEvent().body.size(), 900'000u);
+        }
+    }
+    Tick();
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes(), before + (4 << 20));
+    ExpectIntact();
 }
 
 TEST_P(HostileTest, AWatchWhoseFirstEventIsOverTheBudgetIsRefused) {
@@ -276,13 +333,19 @@ TEST_P(HostileTest, ChatSendersGoByTheirOwnName) {
     const auto connect = [&](const std::string& name) {
         return RawClient(port).OpenStream("/chat/connect?region=EU&sender=" + keeper.id + '-' + name, keeper.token);
     };
+    const Session mallory = Guest();
+    ASSERT_EQ(Db("PUT", "User%20names/Bob", mallory, '"' + mallory.id + '"').status, 200);
     EXPECT_EQ(connect("Mallory"), 403);
     EXPECT_EQ(connect(""), 200);
+    EXPECT_EQ(connect(keeper.id.substr(0, 8)), 200);  // the name of a player who has chosen none
     ASSERT_EQ(Db("PUT", "Users/" + keeper.id + "/userName", keeper, R"("Ann")").status, 200);
-    EXPECT_EQ(connect("Ann"), 200);
-    EXPECT_EQ(connect("ann"), 403);
+    for (const char* lookalike : {"Ann", "ann", "%20ANN", "%D0%90nn"}) EXPECT_EQ(connect(lookalike), 200) << lookalike;
+    // The owner writes the record's name at will, so one that looks like another's is not its own.
+    ASSERT_EQ(Db("PUT", "Users/" + keeper.id + "/userName", keeper, R"("bob")").status, 200);
+    for (const char* lookalike : {"bob", "Bob", "B%D0%BEb"}) EXPECT_EQ(connect(lookalike), 403) << lookalike;
     ASSERT_EQ(Db("PUT", "User%20names/Annie", keeper, '"' + keeper.id + '"').status, 200);
     EXPECT_EQ(connect("Annie"), 200);
+    EXPECT_EQ(connect("ANNIE%E2%80%8B"), 200);
     std::vector<std::string> put = {"put", "Developers/" + keeper.id, "true"};
     for (const std::string& argument : store.Arguments()) put.push_back(argument);
     ASSERT_TRUE(RunHostCommand(put));

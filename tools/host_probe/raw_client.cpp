@@ -77,9 +77,12 @@ int RawClient::OpenStream(std::string_view target, std::string_view token) {
     return TakeAnswer().status;
 }
 
+// Keeps nothing of a long event once it is taken, so that many clients cost little.
 RawAnswer RawClient::NextEvent() {
     TakeThrough("data: ");
-    return {.body = TakeThrough("\n\n")};
+    RawAnswer event{.body = TakeThrough("\n\n")};
+    unread_.shrink_to_fit();
+    return event;
 }
 
 }  // namespace wk

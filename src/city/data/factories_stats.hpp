@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/math/bound.hpp"
 #include "engine/math/scalar.hpp"
@@ -61,10 +62,10 @@ struct FactoriesStats {
     std::array<FactoryStats, 58> factoryStats;  // in the order they are bought
     std::array<FactoryTierStats, 4> tierStats;
 
-    // The curves that all tiers share, neither rounded nor bounded.
+    // The curves that all tiers share, neither rounded nor bounded, save that the capacity stays an int.
     float TimeAt(int level) const { return timeProcess[0] - timeProcess[1] * ToFloat(level); }
     float DiamondPercentAt(int level) const { return diamondPercent[0] + diamondPercent[1] * ToFloat(level); }
-    int CapacityAt(int level) const { return goldCapacity[0] + goldCapacity[1] * level; }
+    int CapacityAt(int level) const { return SaturateToInt(goldCapacity[0] + std::int64_t{goldCapacity[1]} * level); }
 
     WK_FIELDS(FactoriesStats, timeProcess, baseDiamond, diamondPercent, goldCapacity, typeUpgradeGoldCoeff,
               factoryStats, tierStats)

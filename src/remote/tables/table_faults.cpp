@@ -1,6 +1,7 @@
 #include "remote/tables/table_faults.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "engine/math/bound.hpp"
@@ -43,6 +44,7 @@ public:
     std::vector<std::string> Run() && {
         if (sound) BoundModules();
         CheckRowCounts();
+        if (sound) MendNames();
         // Rows that fall back may name any of the sound set's packages.
         if (sound) PadTo(tables.listPackageReward, sound->listPackageReward);
         CheckZombies();
@@ -127,6 +129,23 @@ private:
             const std::vector<Row>& rows = Sound(list);
             list[i] = rows[std::min(static_cast<std::size_t>(i), rows.size() - 1)];
         }
+    }
+
+    // A name is shown by its word, and only the built-in names are sure to have one; the bake checks its own.
+    template <class Row, class Member>
+    void ExpectBuiltInNames(std::vector<Row>& list, Member name, std::string_view kind) {
+        const std::vector<Row>& rows = Sound(list);
+        for (int i = 0; i < std::ssize(list); ++i) {
+            std::string& shown = std::invoke(name, list[i]);
+            if (!faults.Expect(std::ranges::count(rows, shown, name) > 0, "{} {} has a name with no word", kind, i))
+                shown = std::invoke(name, rows[std::min(static_cast<std::size_t>(i), rows.size() - 1)]);
+        }
+    }
+
+    void MendNames() {
+        ExpectBuiltInNames(tables.listSolidersStats, &ArmiesBaseStats::nameArmy, "soldier");
+        ExpectBuiltInNames(tables.listHeavyTanksStats, &ArmiesBaseStats::nameArmy, "tank");
+        ExpectBuiltInNames(tables.listBeautiesStats, &BeautyStats::beautyName, "companion");
     }
 
     void CheckRowCounts() {

@@ -148,6 +148,11 @@ TEST(TableFaults, MendsFromTheBuiltInTablesWhatTheGameCannotRunOn) {
     // Without a kind for every id that a round may name, the zombies are the built-in ones.
     EXPECT_EQ(mended(Zombies, "/List range zombie", "null").listRangeZombiesStats.size(),
               builtIn.listRangeZombiesStats.size());
+    // A name that has no word is the built-in one.
+    EXPECT_EQ(mended(Armies, "/List heavy tanks/2/nameArmy", R"("Zap")").listHeavyTanksStats[2].nameArmy,
+              builtIn.listHeavyTanksStats[2].nameArmy);
+    EXPECT_EQ(mended(Beauty, "/List beauties/5/beautyName", R"("")").listBeautiesStats[5].beautyName,
+              builtIn.listBeautiesStats[5].beautyName);
     // Chances that cannot be drawn from.
     EXPECT_EQ(mended(SpinRate, "/Slot machine rate", "[0, 0, 0, 0, 0, 0, 0]").slotMachineRate, builtIn.slotMachineRate);
 }
