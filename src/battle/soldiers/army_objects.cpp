@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include "battle/soldiers/solider_battle_field_control.hpp"
 #include "battle/tanks/heavy_tank_battle_field_control.hpp"
@@ -61,6 +62,10 @@ constexpr float kRowSpacing = 1.2f;
 constexpr float kTankRow = -1.0f;
 constexpr float kTankSpacing = 2.2f;
 constexpr float kCraterSeconds = 1.2f;
+// The barrel's end in each direction of the sheets, from the feet: the soldier raises his arms, the tank turns its
+// turret through 22, 45, 67 and 90 degrees.
+constexpr std::array<Vec2, 3> kSoldierMuzzles{{{0.5f, 1.45f}, {0.66f, 1.12f}, {0.72f, 0.82f}}};
+constexpr std::array<Vec2, 5> kTankMuzzles{{{0, 2.2f}, {0.49f, 2.1f}, {0.92f, 1.82f}, {1.2f, 1.41f}, {1.3f, 0.9f}}};
 
 Weapon& AddWeapon(Node& body, WeaponType flight) {
     Node& node = body.AddChild("weapon");
@@ -125,7 +130,7 @@ BulletControl& MakeBullet(Node& parent, const Arms& arms) {
 }
 
 template <class Unit>
-Unit& BuildUnit(Node& parent, std::string name, const Arms& arms, int directions, Rect hitBox) {
+Unit& BuildUnit(Node& parent, std::string name, const Arms& arms, std::span<const Vec2> muzzleAt, Rect hitBox) {
     BuildScope scope;
     Node& root = parent.AddChild(std::move(name));
     Node& bodyNode = root.AddChild("body");
@@ -142,11 +147,9 @@ Unit& BuildUnit(Node& parent, std::string name, const Arms& arms, int directions
     unit.summonEffect = &summon;
     unit.weaponManager = &weapon;
     unit.frameDamage = arms.frameDamage;
-    for (int d = 0; d < directions; ++d) {
+    for (int d = 0; d < static_cast<int>(std::ssize(muzzleAt)); ++d) {
         Node& muzzle = muzzles.AddChild("bullet pos " + std::to_string(d + 1));
-        // From straight up round to the right, at the height of the barrel.
-        const float turn = ToFloat(d) / ToFloat(directions - 1);
-        muzzle.SetLocalPosition({hitBox.max.x * turn, hitBox.max.y * (1 - 0.4f * turn)});
+        muzzle.SetLocalPosition(muzzleAt[static_cast<std::size_t>(d)]);
         unit.bulletPos.push_back(&muzzle);
     }
     return unit;
@@ -166,7 +169,7 @@ Vec2 SoldierSlotPosition(int slot) {
 Vec2 TankSlotPosition(int slot) { return {(ToFloat(slot) - 2) * kTankSpacing, kTankRow}; }
 
 SoliderBattleFieldControl& BuildSolider(Node& parent, int kind) {
-    return BuildUnit<SoliderBattleFieldControl>(parent, "solider " + std::to_string(kind), kSoldierArms[kind], 3,
+    return BuildUnit<SoliderBattleFieldControl>(parent, "solider " + std::to_string(kind), kSoldierArms[kind], kSoldierMuzzles,
                                                 Rect{{-0.45f, 0}, {0.45f, 1.5f}});
 }
 
