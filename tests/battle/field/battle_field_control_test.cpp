@@ -65,6 +65,22 @@ TEST_F(BattleFieldControlTest, ADialogFreezesTheBattleAndTheLastToCloseRestoresT
     EXPECT_LT(zombie->Position().y, frozenAt.y);
 }
 
+// A bullet in flight kills the last zombie in the frame the wall falls.
+TEST_F(BattleFieldControlTest, AWinAndADefeatInOneFrameEndTheBattleOnce) {
+    EnterBattle();
+    PlayOpening();
+    std::vector<bool> ends;
+    BattleFieldControl::OnEndGame.Add(BattleFieldControl::Instance.Get(),
+                                      [&ends](bool isWin) { ends.push_back(isWin); });
+    ZombieBattleFieldManager& zombies = *ZombieBattleFieldManager::Instance;
+    const int frontier = BattleDataManager::Instance->data.attackableZombie;
+    WallBattleFieldControl::Instance->BeAttack(1'000'000'000);
+    while (zombies.ZombieAmount() > 0) zombies.SpawnZombie({0, 0, ZombieSize::normal}).BeAttacked(1'000'000'000, false);
+    RunSeconds(5);
+    EXPECT_EQ(ends, std::vector<bool>{false});
+    EXPECT_EQ(BattleDataManager::Instance->data.attackableZombie, frontier);
+}
+
 TEST_F(BattleFieldControlTest, LeavingTheBattleRestoresTheClock) {
     EnterBattle();
     PlayOpening();
