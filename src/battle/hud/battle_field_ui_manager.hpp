@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/assets/sprite.hpp"
@@ -11,6 +12,8 @@
 namespace wk {
 
 class Button;
+class ChangeTextLanguageControl;
+class KitButton;
 class HeavyTankBattleFieldControl;
 class Image;
 class Node;
@@ -21,31 +24,43 @@ class ZombieBattleFieldControl;
 class BattleFieldUIManager : public Singleton<BattleFieldUIManager> {
 public:
     static constexpr int kSpecialAbilityKind = 4;  // summoning it opens auto and the gun
+    // Half the panels' depths: each slides in by twice this.
+    static constexpr float kPanelTop = 75;
+    static constexpr float kPanelSide = 147.5f;
+    static constexpr float kPanelBottom = 60;
+    static constexpr float kBoardHeight = 300;
+    static constexpr float kBoardHeightOfUnit = 245;
+    static constexpr float kSlideSpeed = 1000;  // canvas units a second
 
     Ref<Node> top, right, left, bot;
-    Ref<Button> speedUpGameplayBtn;
-    Ref<Text> timeBossComming;
+    Ref<KitButton> speedUpGameplayBtn;
+    Ref<Text> speedText;
+    Ref<ChangeTextLanguageControl> timeBossComming;
     Ref<Text> zombieNumber;
-    Ref<Button> pauseBtn;
+    Ref<KitButton> pauseBtn;
 
     Ref<Node> spawnSoldier;
-    Ref<Button> spawnSoldierBtn;
+    Ref<KitButton> spawnSoldierBtn;
     Ref<Text> numberSoldierText;
     Ref<Image> fillSpawnBtnImage;
     Ref<Node> listAvailableSpawnEff;
-    Ref<Button> defenseBtn;
+    Ref<KitButton> defenseBtn;
 
-    Ref<Button> speedUpBtn;
+    Ref<KitButton> speedUpBtn;
     Ref<Text> timeSpeedUpText;
-    Ref<Button> autoPlayBtn;
+    Ref<KitButton> autoPlayBtn;
     Ref<Text> timeAutoPlayText;
-    Ref<Button> bonusSoldierBtn;
+    Ref<KitButton> bonusSoldierBtn;
+    Ref<Image> bonusImage;
     Ref<Text> numberBonusSoldierText;
     Ref<Image> fillBonusSoldierImage;
 
     Ref<Node> inforBoard;
+    Ref<Image> bgInforBoard;
+    Ref<KitButton> profileBtn;
     Ref<Image> avaImage;
-    Ref<Text> nameText, levelText, tierText;
+    Ref<Text> nameText;
+    Ref<ChangeTextLanguageControl> levelText, tierText;
     Ref<Node> tierBg;
     Ref<Node> listStarTrans;
     std::array<Ref<Text>, 6> statsCharacterText;
@@ -73,11 +88,14 @@ public:
     void ViewZombieProfile(ZombieBattleFieldControl& zombie);
     void OnClickProfileCharacter();
     void InitTutorial();
+    // The bonus button's picture: ready or not.
+    void SetBonusReady(bool isReady);
 
 protected:
     void OnBuild() override;
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -90,10 +108,15 @@ private:
     void ActionOnSoldierReadyGuide(int id);
     void ActionOnHeavyTankRandomGuide(int id);
     void IntroAutoAndDefenseGuide();
-    void SetupArmiesProfile(int stars, int levelStar);
+    void SetupArmiesProfile(const std::string& name, int damage, int attackSpeed, float critRate, float critCoeff);
     void SetStar(int levelStar, int star);
+    void ShowBoard(float height);
+    void ExitBattle();
 
     bool isDefenseUsed_ = false;
+    bool isFingerOnAuto_ = false;
+    bool isFingerOnDefense_ = false;
+    int shownSpeed_ = 0;
 };
 
 }  // namespace wk

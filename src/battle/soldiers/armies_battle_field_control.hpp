@@ -88,19 +88,15 @@ struct SlotData {
     TaskHandle mergeAnim;
 };
 
-// Where units and bullets wait in their pools, where bullets fly, and the pictures they all share.
+// Where units and bullets wait in their pools and where bullets fly. Bullets' animations run as its tasks, so that a
+// bullet going back to its pool ends nothing of its shooter's.
 class ArmiesBattleFieldManager : public Singleton<ArmiesBattleFieldManager> {
 public:
-    Ref<Node> listAvailableArmiesTrans;
+    Ref<Node> listAvailableArmiesTrans;  // hidden
     Ref<Node> bulletTrans;
 
-    std::vector<Sprite> summon;
-    std::array<std::vector<Sprite>, 6> bulletSprite;
-    std::array<std::vector<Sprite>, 4> explosionSprite;
-    std::vector<Sprite> damageNumberGlyphs;
-
-    // Bullets' animations run here, so that a bullet going back to its pool does not end its owner's tasks.
-    void LoadSprites();
+    // Fills the scene's banks of summon, bullet and explosion frames.
+    static void LoadSprites();
 
 protected:
     void OnBuild() override;

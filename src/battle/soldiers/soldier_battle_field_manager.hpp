@@ -45,6 +45,7 @@ public:
     void RemoveSoliderOnBattle(SoliderBattleFieldControl& solider);
     void UpdateUpgradeStatusListSolidersSlot(int id);
     void SetSlotColor(int order, bool isHasSolider);
+    bool IsSlotGlowing(int order) const;
 
     // For the merge guide: the soldiers of a kind on the field, in order of arrival.
     const std::vector<Ref<SoliderBattleFieldControl>>& SolidersOf(int id) const {

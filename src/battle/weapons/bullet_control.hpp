@@ -7,6 +7,7 @@
 namespace wk {
 
 class CircleCollider;
+class Collider;
 class SpriteRenderer;
 
 class BulletControl : public Component {
@@ -24,7 +25,9 @@ protected:
     void OnBuild() override;
     void OnDestroy() override;
     // Kinds 2 and 4: a zombie inside the blast when it shows, or walking in while it shows, is hit once per entry.
-    void HitInCircle(Node& zombieBody);
+    void HitInCircle(Collider& other);
+    // Loops the flight frames.
+    void PlayFlight();
 
     TaskHandle flight_;
 };
@@ -50,10 +53,11 @@ public:
     static const char* ImpactSound(int idExplosive);
 
 protected:
-    void OnBuild() override;
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
-    Task ExplodeIE(Action onDone);
+    static Task ExplodeIE(Ref<BulletControl2> self, Action onDone);
 };
 
 class BulletControl3 : public BulletControl {
@@ -65,8 +69,8 @@ public:
     void SetupBulllet(int damage, bool isCrit, WeaponType weapon) override;
     void AttackTarget(ZombieBattleFieldControl* target, Action onDone) override;
 
-protected:
-    void OnBuild() override;
+private:
+    static Task StrikeIE(Ref<BulletControl3> self, Ref<ZombieBattleFieldControl> target, Action onDone);
 };
 
 class BulletControl4 : public BulletControl {
@@ -80,7 +84,10 @@ public:
     void AttackTarget(ZombieBattleFieldControl* target, Action onDone) override;
 
 protected:
-    void OnBuild() override;
+    void OnCreate() override;
+
+private:
+    static Task AreaIE(Ref<BulletControl4> self, Action onDone);
 };
 
 }  // namespace wk
