@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/math/geometry.hpp"
 #include "foundation/number/currency.hpp"
 
 namespace wk {
@@ -19,7 +20,9 @@ public:
     void SetItemUp(CurrencyType currencyType, int value, Vec2 worldPos, Action onDone = {});
     // Shows potionPerZombie times (difficulty + 1).
     static void PotionOnZombieDead(Vec2 zombiePos);
-    static int PotionShown(int potionPerZombie, int levelOfDifficult) { return potionPerZombie * (levelOfDifficult + 1); }
+    static int PotionShown(int potionPerZombie, int levelOfDifficult) {
+        return potionPerZombie * (levelOfDifficult + 1);
+    }
 
     int MarkersOnTheirWay() const { return static_cast<int>(currentList.size()); }
 

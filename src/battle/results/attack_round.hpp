@@ -8,11 +8,14 @@
 namespace wk {
 
 struct AttackRound {
+    static constexpr int kKeepSpot = -2;
+    static constexpr int kNoSpot = -1;  // points at no radar signal
+
     int zombieLevel = 0;
     int levelOfDifficult = 0;  // normal, hard, hell
     // The round whose energy is charged: the next level costs what the finished one did.
-    int priceLevel = -1;  // -1: the round attacked
-    int spotOrder = -1;   // the world map's spot, which a won radar signal points at; -1 keeps the last one
+    int priceLevel = -1;        // -1: the round attacked
+    int spotOrder = kKeepSpot;  // the world map's spot, which a won radar signal points at
 };
 
 // The energy it takes: the priced round's energy times the difficulty's factor.

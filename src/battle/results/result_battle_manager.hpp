@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "battle/results/win_zombie_battle.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/core/component.hpp"
@@ -17,7 +18,12 @@ public:
     // The overlay lies on this layer and order: what a tutorial lifts above it goes higher.
     static constexpr Sorting kGuideSorting = OnLayer(Layer::FocusOverlay);
     static constexpr float kGuideAlpha = 0.8f;
+    static constexpr float kGuideFade = 0.5f;
+    static constexpr float kResultDelay = 1;
+    static constexpr float kRewardDelay = 0.5f;
     static constexpr int kTipRows = 3;
+    static constexpr int kNextLevelChapter = 5;  // past it, a victory offers a retry and the next level
+    static constexpr float kButtonSpacing = 370;
 
     Ref<Image> blackGuidePanel;
     bool isBlackPanel = false;  // turned on and not yet off
@@ -30,7 +36,7 @@ public:
     Ref<KitButton> victoryExitBtn;
     Ref<KitButton> victoryTryAgainBtn;
     Ref<KitButton> victoryNextBtn;
-    Ref<Text> nextLevelText;
+    Ref<ChangeTextLanguageControl> nextLevelText;
 
     Ref<Node> defeatPanel;
     Ref<Node> defeatImage;
@@ -43,7 +49,7 @@ public:
 
     // Fades the overlay in or out in half a second of real time; once in, a press anywhere on it turns it off.
     void SetBlackPanel(bool isOn);
-    // Shown, or about to be: the battle is over for the player.
+    // From the end of the battle on: the result is decided and on its way.
     bool IsResultShown() const { return isResultShown; }
 
 private:
@@ -54,15 +60,18 @@ private:
     Task ShowResultIE(bool isWin);
     void ShowVictoryPanel();
     Task RewardStepIE();
+    void SetupNextButton();
     void ShowDefeatPanel();
     Task GrowTipsIE();
 
-    void Exit();
+    static void Exit();
     void TryAgain();
     void NextLevel();
 
+    Ref<KitButton> guideButton;
+    bool isGuideReady = false;  // faded in: a press turns it off
     bool isResultShown = false;
-    bool isWon = false;
+    ZombieBattleWon won;
 };
 
 }  // namespace wk

@@ -1,6 +1,8 @@
 // The player has won the battle that is running: the frontier moves on and the round's rewards are paid.
 #pragma once
 
+#include <vector>
+
 #include "foundation/actions/player_action.hpp"
 #include "ui/data/item_card_base.hpp"
 
@@ -15,6 +17,7 @@ struct ZombieBattleWon {
     bool isFrontierRaised = false;
     CardList rewards;  // at their base values, for the view; already paid times `coeff`
     int coeff = 1;
+    std::vector<CardShow> shows;  // by reward: flies what was credited, from where the view shows it
 };
 
 // Busy once this battle has been paid for.

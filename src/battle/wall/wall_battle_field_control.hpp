@@ -24,6 +24,11 @@ class WallBattleFieldControl : public Singleton<WallBattleFieldControl> {
 public:
     static constexpr int kGroups = 12;
     static constexpr int kFirstStrokes = 3;
+    // Where the wall's foot runs across the field, in world units; the soldiers stand below it, the zombies come
+    // from above.
+    static constexpr float kWallY = -3;
+    static constexpr float kPieceWidth = 1.5f;
+    static constexpr float kWallHeight = 1.7f;
 
     // After every stored change of the current hit points.
     static inline Event<> onChangeHp;
@@ -63,6 +68,7 @@ public:
     bool RepairOnce();
 
 private:
+    void OnBuild() override;
     void OnCreate() override;
     void OnDestroy() override;
     void InitWallInfor();

@@ -23,6 +23,9 @@ public:
     static constexpr float kFramesPerSecond = 12;
     static constexpr float kUpdateOrderSeconds = 1;
 
+    // A tap on a zombie: the scene opens its profile.
+    static inline Event<ZombieBattleFieldControl&> OnClickZombie;
+
     Ref<SpriteRenderer> body;
     Ref<ZombieBattleFieldGeneral> general;
     // The frame of the attack on which the hit lands: early, so that at triple speed it still comes.
@@ -67,6 +70,7 @@ public:
     void OnTouchWall(Collider& other);
 
 protected:
+    void OnBuild() override;
     void OnCreate() override;
     void OnLateUpdate() override;
     virtual void SetupBaseStats(const BasicDataZombie& dataZombie);
@@ -119,6 +123,8 @@ public:
     ZombieType TypeOfZombie() const override { return ZombieType::range; }
 
 protected:
+    void OnBuild() override;
+    void OnCreate() override;
     void SetupBaseStats(const BasicDataZombie& dataZombie) override;
 };
 

@@ -34,6 +34,9 @@ public:
 
     // On the map, in spawn order: soldiers and tanks choose their targets from it.
     static inline std::vector<Ref<ZombieBattleFieldControl>> listZombies;
+    // What the interface shows: the zombies still to kill, and the seconds before the boss.
+    static inline Event<int> OnZombieAmountChanged;
+    static inline Event<int> OnBossTime;
 
     // Walking and spawning; set by the scene.
     Vec2 movementDirection{0, -1};

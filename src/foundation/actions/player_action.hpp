@@ -45,6 +45,10 @@ enum class PlayerActionKind {
     evolveTank,            // detail: the tank's TankOrder; amount: the one level it is worth
     resetTank,             // detail: the tank's TankOrder
     fuseTanks,             // detail: the fused tank's TankOrder after the fusion; amount: its new tier
+
+    // The battle
+    attackZombieRound,  // detail: the round; amount: the difficulty
+    winZombieBattle,    // detail: the round; amount: the difficulty
 };
 
 struct PlayerAction {

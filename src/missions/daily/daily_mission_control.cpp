@@ -85,6 +85,10 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
             return ChangeDailyMissionValue(BuyTaskOf(ResourceOf(static_cast<ResourceHouseType>(action.detail))),
                                            action.amount);
         case upgradeSoldierLevels: return ChangeDailyMissionValue(DailyMissionName::upgradeSoldier, action.amount);
+        // Only the round that today's task names.
+        case winZombieBattle:
+            if (action.detail != zombieLevelDailyMission) return;
+            return ChangeDailyMissionValue(DailyMissionName::killZombie, 1);
         default: return;
     }
 }

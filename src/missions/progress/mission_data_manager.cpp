@@ -81,6 +81,7 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
         case upgradeSoldierLevels: return UpgradeSolider(action.amount);
         case upgradeTankLevels:
         case evolveTank: return UpgradeHeavyTank(action.amount);
+        case winZombieBattle: return KillZombie(action.detail);
         default: return;
     }
 }

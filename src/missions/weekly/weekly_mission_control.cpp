@@ -34,6 +34,7 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
         case upgradeSoldierLevels: return UpgradeArmiesWeekly(true, action.amount);
         case upgradeTankLevels:
         case evolveTank: return UpgradeArmiesWeekly(false, action.amount);
+        case winZombieBattle: return WinZombieBattleWeekly();
         default: return;
     }
 }

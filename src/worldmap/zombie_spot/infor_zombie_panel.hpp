@@ -33,6 +33,9 @@ public:
     void SetZombieImage(int zombieId);
     void ClosePanel() override;
 
+    // Whether the attack button leads into the battle: the round has a row and lies within the frontier.
+    bool IsAttackable() const { return isAttackable; }
+
 private:
     void OnBuild() override;
     void OnCreate() override;
@@ -40,7 +43,12 @@ private:
     void Attack();
     void GoToFrontier();
 
+    Ref<Node> rewardsGroup;
+    Ref<Node> difficultGroup;
+    TaskHandle bossAnim;
     int orderZombie = 0;
+    int levelZombie = 0;
+    bool hasRow = false;
     bool isAttackable = false;
 };
 

@@ -1,0 +1,72 @@
+#include "ui/kit/kit.hpp"
+#include "worldmap/zombie_spot/infor_zombie_panel.hpp"
+
+namespace wk {
+namespace {
+
+constexpr float kInfoWidth = 520;
+constexpr float kInfoHeight = 124;
+
+struct InfoRow {
+    const char* name;
+    const char* icon;
+    const char* caption;
+    Vec2 at;
+};
+constexpr std::array<InfoRow, 4> kInfoRows{{
+    {"power", "ZombieSpot/icon_power", "power", {-270, -700}},
+    {"zombies", "ZombieSpot/icon_horde", "zombies", {270, -700}},
+    {"coordinates", "ZombieSpot/icon_pin", "coordinates", {-270, -840}},
+    {"distance", "ZombieSpot/icon_distance", "distance", {270, -840}},
+}};
+constexpr std::array<const char*, InforZombiePanel::kDifficulties> kDifficultyNames{"normal", "hard", "hell"};
+
+}  // namespace
+
+void InforZombiePanel::OnBuild() {
+    const kit::Frame frame = BuildScreen({.title = {"zombie spot", "title"}, .footer = 210});
+    zombieObjs = frame.body.AddChild("zombieObjs", at::Fill());
+    rescueObjs = frame.body.AddChild("rescueObjs", at::Fill());
+    huntZombieObjs = frame.body.AddChild("huntZombieObjs", at::Fill());
+    rescueObjs->SetActive(false);
+    huntZombieObjs->SetActive(false);
+    Node& page = *zombieObjs;
+
+    Node& poster = kit::Panel(page, "poster", at::TopBand(20, 520, 24), kit::Surface::Groove).node();
+    kit::Picture(poster, "backdrop", at::Fill(8), "ZombieSpot/backdrop");
+    zombieImage = poster.AddChild("zombieImage", at::Bottom(0, 150, 380, 380));
+    zombieImage->Add<Image>().preserveAspect = true;
+    Node& plate = kit::Panel(page, "namePlate", at::Top(0, -580, 900, 100), kit::Surface::Pill).node();
+    nameModeText = kit::Label(plate, "nameModeText", at::Fill(24, 6, 24, 6), kit::Outlined(54));
+
+    for (std::size_t i = 0; i < kInfoRows.size(); ++i) {
+        const InfoRow& row = kInfoRows[i];
+        Node& card =
+            kit::Panel(page, row.name, at::Top(row.at.x, row.at.y, kInfoWidth, kInfoHeight), kit::Surface::Row).node();
+        kit::Picture(card, "icon", at::Left(66, 0, 96, 96), row.icon);
+        kit::Words(card, "caption", at::Fill(130, 10, 16, 62), kit::Ink(34).Left(), {"zombie spot", row.caption});
+        inforText[i] = kit::Label(card, "inforText", at::Fill(130, 52, 16, 8), kit::Ink(50).Left());
+    }
+
+    difficultGroup = page.AddChild("difficultGroup", at::TopBand(940, 140, 24));
+    for (int d = 0; d < kDifficulties; ++d) {
+        levelOfDifficultBtns[static_cast<std::size_t>(d)] = kit::TextButton(
+            *difficultGroup, fmt::format("levelOfDifficultBtn{}", d), at::Centre(ToFloat(d - 1) * 350, 0, 330, 130),
+            ButtonTone::Gray, {"zombie spot", kDifficultyNames[static_cast<std::size_t>(d)]});
+    }
+
+    Node& tray = kit::Panel(page, "tray", at::Fill(24, 1110, 24, 20), kit::Surface::Groove).node();
+    rewardsGroup = tray.AddChild("rewardsGroup", at::Fill());
+    kit::Words(*rewardsGroup, "rewardsTitle", at::TopBand(14, 70, 30), kit::Ink(44), {"zombie spot", "rewards"});
+    rewardsView = rewardsGroup->AddChild("rewardsView", at::Fill(16, 90, 16, 16)).Add<RewardsView>(3, 1);
+    cannotAttackTextObj = kit::Words(tray, "cannotAttackTextObj", at::Fill(40, 20, 40, 20), kit::Prose(46)).node();
+    cannotAttackTextObj->SetActive(false);
+
+    Node& cost = kit::Panel(frame.footer, "energyCost", at::Left(200, 0, 300, 110), kit::Surface::Pill).node();
+    kit::Picture(cost, "energyIcon", at::Left(56, 0, 84, 84), "Card/small_energy");
+    lostEnergyText = kit::Label(cost, "lostEnergyText", at::Fill(104, 6, 20, 6), kit::Outlined(54));
+    attackBtn =
+        kit::TextButton(frame.footer, "attackBtn", at::Right(-330, 0, 520, 150), ButtonTone::Gold, {"UI", "attack"});
+}
+
+}  // namespace wk
