@@ -30,7 +30,6 @@ constexpr float kCameraVelocity = 40;
 constexpr float kFirstBuildDelay = 1;
 constexpr float kGroupStep = 0.3f;
 constexpr float kLookAtZombies = 1;
-constexpr float kSlowButtonAlpha = 0.7f;
 
 bool isPaused = false;
 
@@ -54,10 +53,8 @@ void BattleFieldControl::UnPauseGame() {
 
 void BattleFieldControl::ChangeSpeed(bool isSpeedUp) {
     Preferences::SetInt(kBattleSpeed, isSpeedUp ? kFastSpeed : kNormalSpeed);
+    // The game-speed button shows the stored speed by itself.
     if (!isPaused) Time::SetScale(ToFloat(StoredSpeed()));
-    if (BattleFieldUIManager::Instance && BattleFieldUIManager::Instance->speedUpGameplayBtn)
-        if (Image* image = BattleFieldUIManager::Instance->speedUpGameplayBtn->node().Get<Image>())
-            image->color.a = isSpeedUp ? 1 : kSlowButtonAlpha;
 }
 
 bool BattleFieldControl::IsSpeedUp() { return StoredSpeed() == kFastSpeed; }

@@ -48,6 +48,8 @@ public:
     Ref<Node> listAvailableZombieTrans;
 
     int ZombieAmount() const { return zombieAmount; }
+    // Zombies that the round does not list but that must die before it is won.
+    void ExpectMore(int zombies) { zombieAmount += zombies; }
 
     void InitZombieSourceAndData();
     void SpawnRound(const RoundData& roundData);
