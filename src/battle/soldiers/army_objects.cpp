@@ -19,7 +19,8 @@ namespace {
 
 enum class Hit { Single, Rocket, OnTarget, Area };
 
-// How a kind shoots. Damage frames stay early: at triple speed a late one may never be shown.
+// How a kind shoots. Damage frames stay early: at triple speed a late one may never be shown. A tank's second
+// frame is its shot.
 struct Arms {
     WeaponType flight = WeaponType::Weapon1;
     Hit hit = Hit::Single;
@@ -42,14 +43,14 @@ const std::array<Arms, 9> kSoldierArms{{
 }};
 
 const std::array<Arms, 9> kTankArms{{
-    {.idBullet = 1, .frameDamage = {0}},
+    {.idBullet = 1, .frameDamage = {1}},
     {WeaponType::Weapon2, Hit::Rocket, 2, 0, 1.4f, {1}},
-    {.idBullet = 0, .frameDamage = {0}},
-    {.idBullet = 3, .frameDamage = {0}},
-    {WeaponType::Weapon1, Hit::OnTarget, 3, 2, 0, {0}},
+    {.idBullet = 0, .frameDamage = {1}},
+    {.idBullet = 3, .frameDamage = {1}},
+    {WeaponType::Weapon1, Hit::OnTarget, 3, 2, 0, {1}},
     {WeaponType::Weapon2, Hit::Rocket, 4, 1, 1.6f, {1}},
     {WeaponType::Weapon2, Hit::Rocket, 2, 2, 1.8f, {1}},
-    {WeaponType::Weapon1, Hit::Area, 5, 3, 1.8f, {0}},
+    {WeaponType::Weapon1, Hit::Area, 5, 3, 1.8f, {1}},
     {WeaponType::Weapon1, Hit::Rocket, 4, 1, 2, {1}},
 }};
 
@@ -169,15 +170,15 @@ Vec2 SoldierSlotPosition(int slot) {
 Vec2 TankSlotPosition(int slot) { return {(ToFloat(slot) - 2) * kTankSpacing, kTankRow}; }
 
 SoliderBattleFieldControl& BuildSolider(Node& parent, int kind) {
-    return BuildUnit<SoliderBattleFieldControl>(parent, "solider " + std::to_string(kind), kSoldierArms[kind], kSoldierMuzzles,
-                                                Rect{{-0.45f, 0}, {0.45f, 1.5f}});
+    return BuildUnit<SoliderBattleFieldControl>(parent, "solider " + std::to_string(kind), kSoldierArms[kind],
+                                                kSoldierMuzzles, Rect{{-0.45f, 0}, {0.45f, 1.5f}});
 }
 
 HeavyTankBattleFieldControl& BuildHeavyTank(Node& parent, int kind) {
     auto& tank = BuildUnit<HeavyTankBattleFieldControl>(parent, "heavy tank " + std::to_string(kind), kTankArms[kind],
-                                                        5, Rect{{-1, -0.3f}, {1, 1.4f}});
+                                                        kTankMuzzles, Rect{{-1, -0.3f}, {1, 1.9f}});
     Node& ava = tank.body->node().AddChild("ava");
-    ava.SetLocalPosition({0, 2});
+    ava.SetLocalPosition({0, 2.6f});
     tank.ava = &ava.Add<SpriteRenderer>(Sprite{}, OnLayer(Layer::WorldOverlay));
     ava.SetActive(false);
     return tank;

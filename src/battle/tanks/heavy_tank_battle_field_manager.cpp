@@ -7,10 +7,10 @@
 #include "battle/tanks/heavy_tank_battle_field_control.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/fault.hpp"
-#include "ui/kit/layers.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "foundation/assets/scene_asset_bundle_loader.hpp"
 #include "ui/cards/get_card_panel.hpp"
+#include "ui/kit/layers.hpp"
 
 namespace wk {
 namespace {
