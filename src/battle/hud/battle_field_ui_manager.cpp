@@ -30,7 +30,6 @@
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "ui/dialog/dialog.hpp"
-#include "ui/focus/focus_panel_manager.hpp"
 #include "ui/kit/buttons.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 #include "ui/notice/notice_text.hpp"
@@ -41,14 +40,9 @@ namespace {
 constexpr float kCameraVelocity = 40;
 constexpr float kReadyAlpha = 1;
 constexpr float kNotReadyAlpha = 0.5f;
-constexpr float kSlowAlpha = 0.7f;
 constexpr int kFirstMergeKind = 1;
 constexpr int kLastKind = SoldierBattleFieldManager::kLastKind;
 constexpr std::string_view kBonusTutorial = "Bonus_Soldier";
-// Around the spawn button, from the lower right corner.
-constexpr Vec2 kSpawnFocus{-BattleFieldUIManager::kPanelSide, 240};
-constexpr Vec2 kSpawnFocusAnchor{1, 0};
-constexpr Vec2 kSpawnFocusSize{1024, 1024};
 constexpr std::array<int, 4> kPanelKinds{1, 2, 3, 4};
 
 std::array<int, 9>& SoldierLevels() { return BattleDataManager::Instance->data.listUpgradedSolidersLevel; }
@@ -121,7 +115,6 @@ void BattleFieldUIManager::OnLateUpdate() {
     if (speed == shownSpeed_) return;
     shownSpeed_ = speed;
     speedText->SetLiteral("x" + std::to_string(speed));
-    SetAlpha(speedUpGameplayBtn->node(), speed == BattleFieldControl::kFastSpeed ? kReadyAlpha : kSlowAlpha);
 }
 
 void BattleFieldUIManager::ExitBattle() { LoadSceneManager::LoadScene(SceneName::WorldMap, true); }
@@ -348,15 +341,11 @@ void BattleFieldUIManager::InitTutorial() {
         SpawnSoldierManager::OnClickSpawnSoldier.Add(this, [this] { OnClickSpawnBtnGuide2(); });
 }
 
-void BattleFieldUIManager::SetPointerSpawn() {
-    FocusPanelManager::Instance->SetFocusDarkPanel(
-        kSpawnFocus, kSpawnFocusAnchor, kSpawnFocusSize,
-        WhileAlive(this, [this] { NoticeEffectManager::Instance->SetFingerPointerCV(*spawnSoldier); }));
-}
+// A finger alone: a dark focus round the button would take the very press it asks for.
+void BattleFieldUIManager::SetPointerSpawn() { NoticeEffectManager::Instance->SetFingerPointerCV(*spawnSoldier); }
 
 void BattleFieldUIManager::OnClickSpawnBtnGuide1() {
     NoticeEffectManager::Instance->SetOffFingerPointerCV(*spawnSoldier);
-    FocusPanelManager::Instance->SetOffFocusDarkPanel();
     if (!IsUnlocked(kFirstMergeKind) && SoldiersOnField(0) <= 1) SetPointerSpawn();
 }
 

@@ -8,12 +8,12 @@
 
 #include "engine/assets/sprite.hpp"
 #include "engine/core/component.hpp"
+#include "ui/kit/buttons.hpp"
 
 namespace wk {
 
 class Button;
 class ChangeTextLanguageControl;
-class KitButton;
 class HeavyTankBattleFieldControl;
 class Image;
 class Node;

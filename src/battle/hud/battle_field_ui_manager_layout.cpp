@@ -62,7 +62,8 @@ void BattleFieldUIManager::OnBuild() {
     fillBonusSoldierImage =
         &kit::Picture(bonus, "fillBonusSoldierImage", at::Bottom(0, 12, 120, 18), "Battle/HUD/meter");
     fillBonusSoldierImage->fill = Fill::FromLeft;
-    numberBonusSoldierText = &kit::Label(bonus, "numberBonusSoldierText", at::Top(0, 24, 150, 44), kit::Outlined(34));
+    numberBonusSoldierText =
+        &kit::Label(bonus, "numberBonusSoldierText", at::Bottom(0, 30, 150, 44), kit::Outlined(34));
 
     bot = &canvas.AddChild("bot", at::Bottom(0, kPanelBottom, 620, 2 * kPanelBottom));
     kit::Panel(*bot, "bg", at::Fill(), kit::Surface::Well);

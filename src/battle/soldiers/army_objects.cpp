@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include "battle/soldiers/solider_battle_field_control.hpp"
 #include "battle/tanks/heavy_tank_battle_field_control.hpp"
@@ -18,7 +19,8 @@ namespace {
 
 enum class Hit { Single, Rocket, OnTarget, Area };
 
-// How a kind shoots. Damage frames stay early: at triple speed a late one may never be shown.
+// How a kind shoots. Damage frames stay early: at triple speed a late one may never be shown. A tank's second
+// frame is its shot.
 struct Arms {
     WeaponType flight = WeaponType::Weapon1;
     Hit hit = Hit::Single;
@@ -41,14 +43,14 @@ const std::array<Arms, 9> kSoldierArms{{
 }};
 
 const std::array<Arms, 9> kTankArms{{
-    {.idBullet = 1, .frameDamage = {0}},
+    {.idBullet = 1, .frameDamage = {1}},
     {WeaponType::Weapon2, Hit::Rocket, 2, 0, 1.4f, {1}},
-    {.idBullet = 0, .frameDamage = {0}},
-    {.idBullet = 3, .frameDamage = {0}},
-    {WeaponType::Weapon1, Hit::OnTarget, 3, 2, 0, {0}},
+    {.idBullet = 0, .frameDamage = {1}},
+    {.idBullet = 3, .frameDamage = {1}},
+    {WeaponType::Weapon1, Hit::OnTarget, 3, 2, 0, {1}},
     {WeaponType::Weapon2, Hit::Rocket, 4, 1, 1.6f, {1}},
     {WeaponType::Weapon2, Hit::Rocket, 2, 2, 1.8f, {1}},
-    {WeaponType::Weapon1, Hit::Area, 5, 3, 1.8f, {0}},
+    {WeaponType::Weapon1, Hit::Area, 5, 3, 1.8f, {1}},
     {WeaponType::Weapon1, Hit::Rocket, 4, 1, 2, {1}},
 }};
 
@@ -61,6 +63,10 @@ constexpr float kRowSpacing = 1.2f;
 constexpr float kTankRow = -1.0f;
 constexpr float kTankSpacing = 2.2f;
 constexpr float kCraterSeconds = 1.2f;
+// The barrel's end in each direction of the sheets, from the feet: the soldier raises his arms, the tank turns its
+// turret through 22, 45, 67 and 90 degrees.
+constexpr std::array<Vec2, 3> kSoldierMuzzles{{{0.5f, 1.45f}, {0.66f, 1.12f}, {0.72f, 0.82f}}};
+constexpr std::array<Vec2, 5> kTankMuzzles{{{0, 2.2f}, {0.49f, 2.1f}, {0.92f, 1.82f}, {1.2f, 1.41f}, {1.3f, 0.9f}}};
 
 Weapon& AddWeapon(Node& body, WeaponType flight) {
     Node& node = body.AddChild("weapon");
@@ -125,7 +131,7 @@ BulletControl& MakeBullet(Node& parent, const Arms& arms) {
 }
 
 template <class Unit>
-Unit& BuildUnit(Node& parent, std::string name, const Arms& arms, int directions, Rect hitBox) {
+Unit& BuildUnit(Node& parent, std::string name, const Arms& arms, std::span<const Vec2> muzzleAt, Rect hitBox) {
     BuildScope scope;
     Node& root = parent.AddChild(std::move(name));
     Node& bodyNode = root.AddChild("body");
@@ -142,11 +148,9 @@ Unit& BuildUnit(Node& parent, std::string name, const Arms& arms, int directions
     unit.summonEffect = &summon;
     unit.weaponManager = &weapon;
     unit.frameDamage = arms.frameDamage;
-    for (int d = 0; d < directions; ++d) {
+    for (int d = 0; d < static_cast<int>(std::ssize(muzzleAt)); ++d) {
         Node& muzzle = muzzles.AddChild("bullet pos " + std::to_string(d + 1));
-        // From straight up round to the right, at the height of the barrel.
-        const float turn = ToFloat(d) / ToFloat(directions - 1);
-        muzzle.SetLocalPosition({hitBox.max.x * turn, hitBox.max.y * (1 - 0.4f * turn)});
+        muzzle.SetLocalPosition(muzzleAt[static_cast<std::size_t>(d)]);
         unit.bulletPos.push_back(&muzzle);
     }
     return unit;
@@ -166,15 +170,15 @@ Vec2 SoldierSlotPosition(int slot) {
 Vec2 TankSlotPosition(int slot) { return {(ToFloat(slot) - 2) * kTankSpacing, kTankRow}; }
 
 SoliderBattleFieldControl& BuildSolider(Node& parent, int kind) {
-    return BuildUnit<SoliderBattleFieldControl>(parent, "solider " + std::to_string(kind), kSoldierArms[kind], 3,
-                                                Rect{{-0.45f, 0}, {0.45f, 1.5f}});
+    return BuildUnit<SoliderBattleFieldControl>(parent, "solider " + std::to_string(kind), kSoldierArms[kind],
+                                                kSoldierMuzzles, Rect{{-0.45f, 0}, {0.45f, 1.5f}});
 }
 
 HeavyTankBattleFieldControl& BuildHeavyTank(Node& parent, int kind) {
     auto& tank = BuildUnit<HeavyTankBattleFieldControl>(parent, "heavy tank " + std::to_string(kind), kTankArms[kind],
-                                                        5, Rect{{-1, -0.3f}, {1, 1.4f}});
+                                                        kTankMuzzles, Rect{{-1, -0.3f}, {1, 1.9f}});
     Node& ava = tank.body->node().AddChild("ava");
-    ava.SetLocalPosition({0, 2});
+    ava.SetLocalPosition({0, 2.6f});
     tank.ava = &ava.Add<SpriteRenderer>(Sprite{}, OnLayer(Layer::WorldOverlay));
     ava.SetActive(false);
     return tank;

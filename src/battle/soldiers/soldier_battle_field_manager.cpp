@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kSheetFrames = 48;
 constexpr std::string_view kMergeGlow = "Textures/Battle/merge_glow";
-constexpr Sorting kSlotFrame = OnLayer(Layer::World, 1);
+constexpr Sorting kSlotFrame = OnLayer(Layer::Ground, 2);
+constexpr Sorting kPad = OnLayer(Layer::Ground, 1);
 constexpr Sorting kLiftedBody{ResultBattleManager::kGuideSorting.layer, 7};
 constexpr Sorting kLiftedFrame{ResultBattleManager::kGuideSorting.layer, 6};
 
@@ -40,6 +41,7 @@ void SoldierBattleFieldManager::OnBuild() {
         Node& frame = node().AddChild("slot " + std::to_string(slot));
         frame.SetLocalPosition(SoldierSlotPosition(slot));
         frame.Add<SpriteRenderer>(Sprite{}, kSlotFrame).SetEnabled(false);
+        frame.AddChild("pad").Add<SpriteRenderer>(Resources::LoadSprite("Textures/Battle/slot_pad"), kPad);
         slotData[slot].slotSoliderTrans = &frame;
     }
 }

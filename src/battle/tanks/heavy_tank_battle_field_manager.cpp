@@ -5,10 +5,12 @@
 #include "battle/hud/battle_field_ui_manager.hpp"
 #include "battle/soldiers/army_objects.hpp"
 #include "battle/tanks/heavy_tank_battle_field_control.hpp"
+#include "engine/assets/resources.hpp"
 #include "engine/core/fault.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "foundation/assets/scene_asset_bundle_loader.hpp"
 #include "ui/cards/get_card_panel.hpp"
+#include "ui/kit/layers.hpp"
 
 namespace wk {
 namespace {
@@ -23,6 +25,8 @@ void HeavyTankBattleFieldManager::OnBuild() {
     for (int slot = 0; slot < kSlots; ++slot) {
         Node& place = node().AddChild("tank slot " + std::to_string(slot));
         place.SetLocalPosition(TankSlotPosition(slot));
+        place.AddChild("pad").Add<SpriteRenderer>(Resources::LoadSprite("Textures/Battle/tank_pad"),
+                                                  OnLayer(Layer::Ground, 1));
         slotData[slot].slotSoliderTrans = &place;
     }
 }

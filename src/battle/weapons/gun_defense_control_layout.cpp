@@ -22,7 +22,7 @@ void GunDefenseControl::OnBuild() {
     door = &pit.AddChild("door", at::Fill());
     kit::Picture(*door, "doorPicture", at::Fill(), "Battle/Gun/door");
     cover = &kit::Picture(pit, "cover", at::Fill(), "Battle/Gun/cover");
-    crosshair = &canvas.AddChild("crosshair", at::Centre(0, 380, 240, 240));
+    crosshair = &defensePanel->AddChild("crosshair", at::Centre(0, 380, 240, 240));
     kit::Picture(*crosshair, "sight", at::Fill(), "Battle/Gun/crosshair");
     weapon = &node().AddChild("gunWeapon").Add<Weapon3>();
     weapon->bulletTemplate = [](Node& pool) -> BulletControl& { return MakeGunBullet(pool); };
