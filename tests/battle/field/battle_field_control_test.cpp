@@ -1,5 +1,7 @@
 #include "battle/field/battle_field_control.hpp"
 
+#include "battle/field/battle_field_messages.hpp"
+
 #include "battle/field/battle_fixture.hpp"
 #include "battle/field/map_battle_field_control.hpp"
 #include "battle/wall/wall_battle_field_control.hpp"
@@ -34,7 +36,7 @@ TEST_F(BattleFieldControlTest, TheOpeningBuildsTheWallShowsTheHordeAndStartsAtNo
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(BattleFieldControl::IsSpeedUp());
-    EXPECT_LT(Length(CameraController::Instance->node().LocalPosition()), 0.01f);
+    EXPECT_LT(CameraController::Instance->node().LocalPosition().Length(), 0.01f);
     EXPECT_TRUE(WallBattleFieldControl::Instance->canvas->IsActive());
     EXPECT_EQ(ZombieBattleFieldManager::Instance->ZombieAmount(),
               PullSourceManager::commonData.listRoundData[0].NumberZombie());

@@ -6,6 +6,7 @@
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "engine/core/time.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "missions/weekly/weekly_mission_control.hpp"
 #include "remote/tables/pull_source_manager.hpp"

@@ -103,7 +103,7 @@ TEST_F(ZombieBattleFieldTest, AZombieAtTheWallHitsOnceAnAttackTimeHoweverOftenIt
     zombie.OnTouchWall(wallCollider);
     const Vec2 stoppedAt = zombie.Position();
     const float seconds = 6;
-    RunSeconds(seconds);
+    RunSeconds(static_cast<double>(seconds));
     EXPECT_EQ(zombie.Position(), stoppedAt);
     const int most = static_cast<int>(seconds / zombie.AttackTime()) + 2;
     EXPECT_GE(hits, 1);
