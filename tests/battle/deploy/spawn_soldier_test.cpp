@@ -16,11 +16,16 @@ SpawnSoldierManager& Spawn() { return *SpawnSoldierManager::Instance; }
 BattleData& Saved() { return BattleDataManager::Instance->data; }
 const BattleFieldStats& Stats() { return PullSourceManager::commonData.battleFieldStats; }
 
+// Every kind summoned before, so that no guide holds the field.
+constexpr std::string_view kVeteran = R"({"battleData": {"listUpgradedSolidersLevel": [0, 0, 0, 0, 0, 0, 0, 0, 0]}})";
+
 class Deployment : public BattleTest {
 protected:
     void SetUp() override {
-        EnterBattle();
+        Boot(kVeteran);
+        LoadSceneManager::LoadScene(SceneName::BattleField, false);
         PlayOpening();
+        RunSeconds(0.5);  // the panels slide in
     }
     void Press(int times) {
         for (int i = 0; i < times; ++i) ASSERT_TRUE(Tap("spawnSoldierBtn"));
@@ -47,12 +52,13 @@ TEST_F(Deployment, WithEverySlotTakenAPressCostsNothing) {
     EXPECT_EQ(SpawnSoldierManager::CurrentStackSoldier(), 8);
     Press(1);
     EXPECT_EQ(SpawnSoldierManager::CurrentStackSoldier(), 8);
-    EXPECT_TRUE(Sees("\"Every slot is taken: merge soldiers to make room!\""));
+    EXPECT_TRUE(session->RunFor(3, [this] { return Sees("\"Every slot is taken: merge soldiers to make room!\""); }));
 }
 
 // The first bonus of a battle costs two points and brings four soldiers when its icons land; the next costs four.
 TEST_F(Deployment, TheBonusPaysTheDoubledPriceWhenItsIconsLand) {
     TutorialDataManager::Instance->AddDoneTut("Bonus_Soldier");
+    PullSourceManager::commonData.battleFieldStats.timeCooldownStackSolider = 1000;  // no refill meanwhile
     Spawn().SetCurrentStackSoldier(3);
     Saved().currentBonusSoldier = 3;
     ASSERT_TRUE(Tap("bonusSoldierBtn"));
@@ -69,13 +75,13 @@ TEST_F(Deployment, TheBonusPaysTheDoubledPriceWhenItsIconsLand) {
 
 TEST_F(Deployment, TheStackRefillsInGameTimeUpToItsLimit) {
     Spawn().SetCurrentStackSoldier(0);
-    const double cooldown = Stats().timeCooldownStackSolider;
+    const double cooldown = static_cast<double>(Stats().timeCooldownStackSolider);
     Dialog::Instance->OpenNormalSmallDialog([] { SetupExitBattleScene(*Dialog::NormalSmallDialogI); });
     RunSeconds(2 * cooldown);
     EXPECT_EQ(SpawnSoldierManager::CurrentStackSoldier(), 0);
     Dialog::Instance->CloseAllCurrentDialogs();
     BattleFieldControl::ChangeSpeed(true);
-    RunSeconds(cooldown * 2 / 3 + 0.1f);
+    RunSeconds(cooldown * 2 / 3 + 0.1);
     EXPECT_EQ(SpawnSoldierManager::CurrentStackSoldier(), 2);
     Spawn().SetCurrentStackSoldier(Stats().maxStackSolider);
     RunSeconds(cooldown);

@@ -17,6 +17,7 @@ protected:
         Boot(record);
         LoadSceneManager::LoadScene(SceneName::BattleField, false);
         PlayOpening();
+        RunSeconds(0.5);  // the panels slide in
     }
 };
 
@@ -25,7 +26,7 @@ TEST_F(BattleInterface, AutoStaysShutUntilTheGrenadier) {
     ASSERT_TRUE(Tap("autoPlayBtn"));
     EXPECT_FALSE(Hud().isAuto);
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_TRUE(Sees("\"Summon a Grenadier first to unlock this!\""));
+    EXPECT_TRUE(session->RunFor(3, [this] { return Sees("\"Summon a Grenadier first to unlock this!\""); }));
 }
 
 // Summoning a Grenadier for the first time opens the abilities within the battle.
@@ -34,7 +35,9 @@ TEST_F(BattleInterface, TheFirstGrenadierOpensAutoWhichSpendsTheStackMergesAndRu
     Soldiers().SpawnSolider(BattleFieldUIManager::kSpecialAbilityKind, 11, false, {});
     ASSERT_TRUE(session->RunFor(5, [] { return BattleDataManager::Instance->data.listUpgradedSolidersLevel[4] == 0; }));
     ASSERT_TRUE(session->RunFor(2, [this] { return Sees("\"New Abilities\""); }));
-    ASSERT_TRUE(Tap("\"OK\""));
+    RunSeconds(0.5);
+    ASSERT_TRUE(Tap("mainBtn"));
+    RunSeconds(0.5);
     PullSourceManager::commonData.battleFieldStats.timeCooldownStackSolider = 1000;  // no refill meanwhile
     SpawnSoldierManager::Instance->SetCurrentStackSoldier(7);
     ASSERT_TRUE(Tap("autoPlayBtn"));

@@ -11,11 +11,16 @@ namespace {
 SoldierBattleFieldManager& Soldiers() { return *SoldierBattleFieldManager::Instance; }
 const std::array<int, 12>& LineUp() { return BattleDataManager::Instance->data.listOrderSolidersInBattle; }
 
+// Every kind summoned before, so that no guide holds the field.
+constexpr std::string_view kVeteran = R"({"battleData": {"listUpgradedSolidersLevel": [0, 0, 0, 0, 0, 0, 0, 0, 0]}})";
+
 class SoldiersInBattle : public BattleTest {
 protected:
     void SetUp() override {
-        EnterBattle();
+        Boot(kVeteran);
+        LoadSceneManager::LoadScene(SceneName::BattleField, false);
         PlayOpening();
+        RunSeconds(0.5);  // the panels slide in
     }
     // Summons take half a second or so of game time.
     void RunUntilReady() {
@@ -46,7 +51,7 @@ TEST_F(SoldiersInBattle, ATappedPairMergesIntoTheNextKindInTheTappedSlotAndTheLi
     EXPECT_TRUE(Soldiers().IsSlotGlowing(7));
     EXPECT_FALSE(Soldiers().IsSlotGlowing(9));
 
-    ASSERT_TRUE(Tap("slot 7/solider 2/body"));
+    ASSERT_TRUE(Tap("slot7/solider2/body"));
     EXPECT_EQ(LineUp()[3], BattleData::kEmptySlot);
     EXPECT_EQ(LineUp()[7], 3);
     EXPECT_EQ(LineUp()[9], 0);
@@ -65,7 +70,7 @@ TEST_F(SoldiersInBattle, ASoldierWithoutAPartnerShowsItsBoardAndTheTwelfthSlotIs
     Soldiers().RemoveSoliderOnBattle(In(5));
     Soldiers().SpawnSolider(6, 5, false, {});
     RunUntilReady();
-    ASSERT_TRUE(Tap("slot 5/solider 6/body"));
+    ASSERT_TRUE(Tap("slot5/solider6/body"));
     EXPECT_TRUE(Sees("\"Rocketeer\""));
     EXPECT_EQ(LineUp()[5], 6);
 }

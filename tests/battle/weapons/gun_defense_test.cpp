@@ -23,12 +23,17 @@ protected:
         Boot(kAbilitiesOpen);
         LoadSceneManager::LoadScene(SceneName::BattleField, false);
         PlayOpening();
+        RunSeconds(0.5);  // the panels slide in
     }
 };
 
 TEST_F(DefenceGun, AutoFirstThenTheGunFiresItsBulletsOnceAndSinks) {
     ASSERT_TRUE(Tap("defenseBtn"));
     EXPECT_FALSE(Gun().defensePanel->IsActive());  // only during auto
+    EXPECT_TRUE(Sees("NormalSmallDialog/body/contentText"));
+    RunSeconds(0.5);
+    ASSERT_TRUE(Tap("closeBtn"));
+    RunSeconds(0.5);
     ASSERT_TRUE(Tap("autoPlayBtn"));
     EXPECT_TRUE(Hud().isAuto);
     EXPECT_EQ(Time::Scale(), 3);
