@@ -120,7 +120,12 @@ void SpawnSoldierManager::OnClickBonusSoldierBtn() {
             return;
         }
         Dialog::Instance->OpenNormalSmallDialog(
-            WhileAlive(this, [] { SetupBonusSoldierGuide(*Dialog::NormalSmallDialogI); }),
+            WhileAlive(this,
+                       [this] {
+                           SetupBonusSoldierGuide(*Dialog::NormalSmallDialogI);
+                           Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(
+                               this, [] { Dialog::Instance->OnClickCloseDialog(); });
+                       }),
             WhileAlive(this, [this] { OnClickBonusSoldierBtn(); }));
         return;
     }

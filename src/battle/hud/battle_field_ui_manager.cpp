@@ -176,6 +176,7 @@ void BattleFieldUIManager::OnClickSpeedUpBtn() {
             AdManager::ShowRewardAd(WhileAlive(this, [this] {
                 speedUpBtn->SetInteractable(false);
                 RunSpeedUp(PullSourceManager::commonData.battleFieldStats.speedUpSpawnAdsCoeff);
+                Dialog::Instance->OnClickCloseDialog();
             }));
         });
     }));
@@ -368,7 +369,12 @@ void BattleFieldUIManager::ActionOnSoldierReadyGuide(int id) {
                                                 {TableName(BattleDataManager::Instance->GetSoliderStats(id).nameArmy)});
         if (id == kSpecialAbilityKind)
             Dialog::Instance->OpenNormalSmallDialog(
-                WhileAlive(this, [] { SetupOpenAutoAndDefenseBattleField(*Dialog::NormalSmallDialogI); }),
+                WhileAlive(this,
+                           [this] {
+                               SetupOpenAutoAndDefenseBattleField(*Dialog::NormalSmallDialogI);
+                               Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(
+                                   this, [] { Dialog::Instance->OnClickCloseDialog(); });
+                           }),
                 WhileAlive(this, [this] {
                     SetStateSpecialFeature(true);
                     IntroAutoAndDefenseGuide();

@@ -52,10 +52,10 @@ void BattleFieldUIManager::OnBuild() {
     left = &canvas.AddChild("left", Placement{at::Anchor({0, 0}, -kPanelSide, 360, 2 * kPanelSide, 520)});
     speedUpBtn = &kit::TileButton(*left, "speedUpBtn", at::Top(0, -85, kIconButton.x, kIconButton.y),
                                   "Battle/HUD/speed_up", {"UI", "speed up"});
-    timeSpeedUpText = &Timer(speedUpBtn->node(), at::Top(0, 24, 150, 44));
+    timeSpeedUpText = &Timer(speedUpBtn->node(), at::Top(0, -26, 140, 40));
     autoPlayBtn = &kit::TileButton(*left, "autoPlayBtn", at::Centre(0, 0, kIconButton.x, kIconButton.y),
                                    "Battle/HUD/auto", {"battle field", "auto"});
-    timeAutoPlayText = &Timer(autoPlayBtn->node(), at::Top(0, 24, 150, 44));
+    timeAutoPlayText = &Timer(autoPlayBtn->node(), at::Top(0, -26, 140, 40));
     Node& bonus = left->AddChild("bonus", at::Bottom(0, 85, kIconButton.x, kIconButton.y));
     bonusSoldierBtn = &kit::BareButton(bonus, "bonusSoldierBtn", at::Fill());
     bonusImage = &kit::Picture(bonus, "bonusImage", at::Fill(), "Battle/HUD/bonus_0");

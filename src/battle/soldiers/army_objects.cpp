@@ -170,12 +170,12 @@ Vec2 SoldierSlotPosition(int slot) {
 Vec2 TankSlotPosition(int slot) { return {(ToFloat(slot) - 2) * kTankSpacing, kTankRow}; }
 
 SoliderBattleFieldControl& BuildSolider(Node& parent, int kind) {
-    return BuildUnit<SoliderBattleFieldControl>(parent, "solider " + std::to_string(kind), kSoldierArms[kind],
+    return BuildUnit<SoliderBattleFieldControl>(parent, "solider" + std::to_string(kind), kSoldierArms[kind],
                                                 kSoldierMuzzles, Rect{{-0.45f, 0}, {0.45f, 1.5f}});
 }
 
 HeavyTankBattleFieldControl& BuildHeavyTank(Node& parent, int kind) {
-    auto& tank = BuildUnit<HeavyTankBattleFieldControl>(parent, "heavy tank " + std::to_string(kind), kTankArms[kind],
+    auto& tank = BuildUnit<HeavyTankBattleFieldControl>(parent, "heavyTank" + std::to_string(kind), kTankArms[kind],
                                                         kTankMuzzles, Rect{{-1, -0.3f}, {1, 1.9f}});
     Node& ava = tank.body->node().AddChild("ava");
     ava.SetLocalPosition({0, 2.6f});

@@ -38,7 +38,7 @@ bool IsAuto() { return BattleFieldUIManager::Instance && BattleFieldUIManager::I
 
 void SoldierBattleFieldManager::OnBuild() {
     for (int slot = 0; slot < kSlots; ++slot) {
-        Node& frame = node().AddChild("slot " + std::to_string(slot));
+        Node& frame = node().AddChild("slot" + std::to_string(slot));
         frame.SetLocalPosition(SoldierSlotPosition(slot));
         frame.Add<SpriteRenderer>(Sprite{}, kSlotFrame).SetEnabled(false);
         frame.AddChild("pad").Add<SpriteRenderer>(Resources::LoadSprite("Textures/Battle/slot_pad"), kPad);

@@ -23,7 +23,7 @@ bool IsAuto() { return BattleFieldUIManager::Instance && BattleFieldUIManager::I
 
 void HeavyTankBattleFieldManager::OnBuild() {
     for (int slot = 0; slot < kSlots; ++slot) {
-        Node& place = node().AddChild("tank slot " + std::to_string(slot));
+        Node& place = node().AddChild("tankSlot" + std::to_string(slot));
         place.SetLocalPosition(TankSlotPosition(slot));
         place.AddChild("pad").Add<SpriteRenderer>(Resources::LoadSprite("Textures/Battle/tank_pad"),
                                                   OnLayer(Layer::Ground, 1));
