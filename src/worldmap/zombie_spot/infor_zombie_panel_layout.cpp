@@ -25,6 +25,8 @@ constexpr std::array<const char*, InforZombiePanel::kDifficulties> kDifficultyNa
 
 void InforZombiePanel::OnBuild() {
     const kit::Frame frame = BuildScreen({.title = {"zombie spot", "title"}, .footer = 210});
+    // The map has no top bar to go back with.
+    closeBtn = kit::IconButton(*panel, "closeBtn", at::TopRight(-70, -150, 124, 124), "Kit/close");
     zombieObjs = frame.body.AddChild("zombieObjs", at::Fill());
     rescueObjs = frame.body.AddChild("rescueObjs", at::Fill());
     huntZombieObjs = frame.body.AddChild("huntZombieObjs", at::Fill());

@@ -40,7 +40,7 @@ class BattleEnd : public Component {
     int keys = 0;
 };
 
-const GalleryPage page("battle results", [](Node& root) { root.Add<BattleEnd>(); });
+const GalleryPage page("battle_end", [](Node& root) { root.Add<BattleEnd>(); });
 
 }  // namespace
 }  // namespace wk::pilot
