@@ -17,8 +17,6 @@ constexpr double kSpeedPerUnit = 15;
 constexpr int kSlots = 12;
 constexpr int kStartingStack = 10;
 constexpr double kMostSeconds = 900;
-constexpr int kPriceStep = 10;  // a tenth dearer every ten levels
-constexpr double kDearerPerKind = 0.5;
 
 double AttackPeriod(int attackSpeed) { return std::max(0.25, 2.25 - (attackSpeed - 10) / 400.0); }
 double AfterArmor(double damage, double armor) { return std::max(1.0, damage - armor); }
@@ -86,11 +84,6 @@ void Merge(std::vector<int>& field, int lastKind) {
 
 const HeavyTanksStats& FirstTankR(const FirebaseCommonData& tables) {
     return *std::ranges::find(tables.listHeavyTanksStats, 0, &HeavyTanksStats::rareLevel);
-}
-
-double SoldierCost(const FirebaseCommonData& tables, int kind, int level) {
-    const double perKind = (kind * kDearerPerKind + 1) * tables.upgradeArmiesStats.upgradeSoldierStats.moneyUpgradeBase;
-    return std::floor((static_cast<double>(level) / kPriceStep + 1) * perKind);
 }
 
 }  // namespace
@@ -164,7 +157,6 @@ RoundOutcome PlayRound(const FirebaseCommonData& tables, const RoundData& round,
 
 std::vector<BalanceRow> BalanceTable(const FirebaseCommonData& tables) {
     const int mostLevel = tables.upgradeArmiesStats.upgradeSoldierStats.maxLevel;
-    const int kinds = static_cast<int>(tables.listSolidersStats.size());
     std::vector<BalanceRow> rows;
     double gold = 0;
     double potions = 0;
@@ -186,14 +178,6 @@ std::vector<BalanceRow> BalanceTable(const FirebaseCommonData& tables) {
             }
             row.fewestLevels[t] = low;
         }
-        double spent = 0;
-        for (int level = 0; level < mostLevel; ++level) {
-            double step = 0;
-            for (int kind = 0; kind < kinds; ++kind) step += SoldierCost(tables, kind, level);
-            if (spent + step > gold) break;
-            spent += step;
-            row.levelsPaid = level + 1;
-        }
         rows.push_back(row);
 
         const auto& first = tables.listPackageReward[static_cast<std::size_t>(round.rewardRoundIds.at(0))];
@@ -208,13 +192,12 @@ std::vector<BalanceRow> BalanceTable(const FirebaseCommonData& tables) {
 std::string FormatBalanceTable(const std::vector<BalanceRow>& rows) {
     const auto levels = [](int level) { return level < 0 ? std::string("lost") : std::to_string(level); };
     std::string text =
-        "| Round | Zombies | Levels, 1 tank | Levels, 5 tanks | Gold paid before | Potions paid before | Levels it "
-        "buys |\n"
-        "|---:|---:|---:|---:|---:|---:|---:|\n";
+        "| Round | Zombies | Soldier level, 1 tank | Soldier level, 5 tanks | Gold paid before, x mines | Potions paid "
+        "before |\n"
+        "|---:|---:|---:|---:|---:|---:|\n";
     for (const BalanceRow& row : rows) {
-        text += fmt::format("| {} | {} | {} | {} | {:.0f} | {:.0f} | {} |\n", row.round + 1, row.zombies,
-                            levels(row.fewestLevels[0]), levels(row.fewestLevels[1]), row.goldPaid, row.potionsPaid,
-                            row.levelsPaid);
+        text += fmt::format("| {} | {} | {} | {} | {:.0f} | {:.0f} |\n", row.round + 1, row.zombies,
+                            levels(row.fewestLevels[0]), levels(row.fewestLevels[1]), row.goldPaid, row.potionsPaid);
     }
     return text;
 }
