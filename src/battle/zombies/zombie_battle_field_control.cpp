@@ -14,6 +14,8 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/physics/colli_control.hpp"
 #include "foundation/util/master.hpp"
+#include "ui/kit/basics.hpp"
+#include "ui/kit/layers.hpp"
 #include "ui/widgets/click_2d_item.hpp"
 
 namespace wk {
@@ -49,6 +51,9 @@ void ZombieBattleFieldControl::OnBuild() {
     bodyNode.Add<HitArea>(kTapBox);
     bodyNode.Add<Click2dItem>();
     general = node().Add<ZombieBattleFieldGeneral>();
+    Node& ring = node().AddChild("aura");
+    aura = ring.Add<SpriteRenderer>(kit::Art("Battle/Effects/boss_ring"), OnLayer(Layer::Ground, 10));
+    ring.SetActive(false);
 }
 
 void ZombieRangeBattleField::OnBuild() {
@@ -81,6 +86,7 @@ void ZombieBattleFieldControl::SetupZombie(const BasicDataZombie& dataZombie) {
     if (body) body->SetEnabled(true);
     if (general) general->StopEffects();
     node().SetScale(dataZombie.zombieSize == ZombieSize::normal ? kNormalScale : kLargeScale);
+    if (aura) aura->node().SetActive(dataZombie.zombieSize == ZombieSize::boss);
     SetupBaseStats(dataZombie);
     attackTime = BattleDataManager::ConvertASToAT(attackSpeed);
     RefreshOrder();
@@ -194,6 +200,7 @@ void ZombieBattleFieldControl::Die() {
     attackLoop.Stop();
     animation.Stop();
     if (general) general->StopEffects();
+    if (aura) aura->node().SetActive(false);
     std::erase(ZombieBattleFieldManager::listZombies, Ref<ZombieBattleFieldControl>(*this));
     isOnMap = false;
     isAttacking = false;

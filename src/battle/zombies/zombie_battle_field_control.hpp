@@ -27,6 +27,8 @@ public:
     static inline Event<ZombieBattleFieldControl&> OnClickZombie;
 
     Ref<SpriteRenderer> body;
+    // The ring under a boss.
+    Ref<SpriteRenderer> aura;
     Ref<ZombieBattleFieldGeneral> general;
     // The frame of the attack on which the hit lands: early, so that at triple speed it still comes.
     int frameDamage = 2;

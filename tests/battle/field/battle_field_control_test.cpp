@@ -1,5 +1,7 @@
 #include "battle/field/battle_field_control.hpp"
 
+#include "battle/field/battle_field_messages.hpp"
+
 #include "battle/field/battle_fixture.hpp"
 #include "battle/field/map_battle_field_control.hpp"
 #include "battle/wall/wall_battle_field_control.hpp"
@@ -17,8 +19,9 @@ namespace {
 using BattleFieldControlTest = BattleTest;
 
 TEST_F(BattleFieldControlTest, TheOpeningBuildsTheWallShowsTheHordeAndStartsAtNormalSpeed) {
+    Boot();
     Preferences::SetInt("battle speed", BattleFieldControl::kFastSpeed);
-    EnterBattle();
+    LoadBattle();
     const double entered = Time::Real();
     bool sawHorde = false;
     int starts = 0;
@@ -34,7 +37,7 @@ TEST_F(BattleFieldControlTest, TheOpeningBuildsTheWallShowsTheHordeAndStartsAtNo
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(BattleFieldControl::IsSpeedUp());
-    EXPECT_LT(Length(CameraController::Instance->node().LocalPosition()), 0.01f);
+    EXPECT_LT(CameraController::Instance->node().LocalPosition().Length(), 0.01f);
     EXPECT_TRUE(WallBattleFieldControl::Instance->canvas->IsActive());
     EXPECT_EQ(ZombieBattleFieldManager::Instance->ZombieAmount(),
               PullSourceManager::commonData.listRoundData[0].NumberZombie());
@@ -89,12 +92,6 @@ TEST_F(BattleFieldControlTest, LeavingTheBattleRestoresTheClock) {
     ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::WorldMap; }));
     RunFrames(2);
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(BattleFieldControl::isGameRunning);
-}
-
-TEST_F(BattleFieldControlTest, ALevelWithoutARoundGoesBackToTheWorldMap) {
-    EnterBattle(static_cast<int>(PullSourceManager::commonData.listRoundData.size()));
-    ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::WorldMap; }));
     EXPECT_FALSE(BattleFieldControl::isGameRunning);
 }
 

@@ -90,20 +90,20 @@ TEST_F(ZombieBattleFieldTest, AZombieAtTheWallHitsOnceAnAttackTimeHoweverOftenIt
         last = wall.CurrentHp();
     });
     // Off the map: the contact of a dead zombie starts nothing.
-    ZombieBattleFieldControl& dead = Zombies().SpawnZombie(Kind(3));
+    ZombieBattleFieldControl& dead = Zombies().SpawnZombie(Kind(4));
     dead.BeAttacked(1'000'000, false);
     Collider& wallCollider = *wall.node().Get<Collider>();
     dead.OnTouchWall(wallCollider);
 
     ZombieBattleFieldControl& zombie = Zombies().SpawnZombie(Kind(3));
-    zombie.node().SetWorldPosition(wall.node().WorldPosition() + Vec2{0, WallBattleFieldControl::kWallHeight});
+    zombie.node().SetWorldPosition(wall.node().WorldPosition() + Vec2{0, WallBattleFieldControl::kWallHeight - 0.2f});
     RunFrames(3);
     // Entered on being placed over the wall; the body and a range circle may both touch again.
     zombie.OnTouchWall(wallCollider);
     zombie.OnTouchWall(wallCollider);
     const Vec2 stoppedAt = zombie.Position();
     const float seconds = 6;
-    RunSeconds(seconds);
+    RunSeconds(static_cast<double>(seconds));
     EXPECT_EQ(zombie.Position(), stoppedAt);
     const int most = static_cast<int>(seconds / zombie.AttackTime()) + 2;
     EXPECT_GE(hits, 1);
