@@ -8,7 +8,7 @@ namespace {
 constexpr float kInfoWidth = 520;
 constexpr float kInfoHeight = 124;
 // What lies under the poster, from the page's foot: the rewards, the difficulties, the numbers and the boss's plate.
-constexpr float kBelowPoster = 1120;
+constexpr float kBelowPoster = 1020;
 
 struct InfoRow {
     const char* name;
@@ -17,10 +17,10 @@ struct InfoRow {
     Vec2 at;
 };
 constexpr std::array<InfoRow, 4> kInfoRows{{
-    {"power", "ZombieSpot/icon_power", "power", {-270, 966}},
-    {"zombies", "ZombieSpot/icon_horde", "zombies", {270, 966}},
-    {"coordinates", "ZombieSpot/icon_pin", "coordinates", {-270, 822}},
-    {"distance", "ZombieSpot/icon_distance", "distance", {270, 822}},
+    {"power", "ZombieSpot/icon_power", "power", {-270, 866}},
+    {"zombies", "ZombieSpot/icon_horde", "zombies", {270, 866}},
+    {"coordinates", "ZombieSpot/icon_pin", "coordinates", {-270, 722}},
+    {"distance", "ZombieSpot/icon_distance", "distance", {270, 722}},
 }};
 constexpr std::array<const char*, InforZombiePanel::kDifficulties> kDifficultyNames{"normal", "hard", "hell"};
 
@@ -41,7 +41,8 @@ void InforZombiePanel::OnBuild() {
     Node& poster = kit::Panel(page, "poster", at::Fill(24, 20, 24, kBelowPoster), kit::Surface::Groove).node();
     Node& window = poster.AddChild("window", at::Fill(8));
     window.Add<Clip>();
-    Image& backdrop = kit::Picture(window, "backdrop", at::Bottom(0, 0, 1144, 1373), "ZombieSpot/backdrop");
+    Image& backdrop =
+        kit::Picture(window, "backdrop", at::Bottom(0, 0, 1144, 1373).Pivot(0.5f, 0), "ZombieSpot/backdrop");
     backdrop.preserveAspect = false;
     zombieImage = poster.AddChild("zombieImage", at::Bottom(0, 150, 380, 380));
     zombieImage->Add<Image>().preserveAspect = true;
@@ -58,14 +59,14 @@ void InforZombiePanel::OnBuild() {
         inforText[i] = kit::Label(card, "inforText", at::Fill(130, 52, 16, 8), kit::Ink(50).Left());
     }
 
-    difficultGroup = page.AddChild("difficultGroup", at::BottomBand(590, 140, 24));
+    difficultGroup = page.AddChild("difficultGroup", at::BottomBand(490, 140, 24));
     for (int d = 0; d < kDifficulties; ++d) {
         levelOfDifficultBtns[static_cast<std::size_t>(d)] = kit::TextButton(
             *difficultGroup, fmt::format("levelOfDifficultBtn{}", d), at::Centre(ToFloat(d - 1) * 350, 0, 330, 130),
             ButtonTone::Gray, {"zombie spot", kDifficultyNames[static_cast<std::size_t>(d)]});
     }
 
-    Node& tray = kit::Panel(page, "tray", at::BottomBand(20, 540, 24), kit::Surface::Groove).node();
+    Node& tray = kit::Panel(page, "tray", at::BottomBand(20, 440, 24), kit::Surface::Groove).node();
     rewardsGroup = tray.AddChild("rewardsGroup", at::Fill());
     kit::Words(*rewardsGroup, "rewardsTitle", at::TopBand(14, 70, 30), kit::Ink(44), {"zombie spot", "rewards"});
     rewardsView = rewardsGroup->AddChild("rewardsView", at::Fill(16, 90, 16, 16)).Add<RewardsView>(3, 1);
