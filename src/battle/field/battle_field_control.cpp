@@ -75,8 +75,10 @@ void BattleFieldControl::OnDestroy() {
     Time::SetScale(1);
 }
 
-void BattleFieldControl::GiveUp(const char* why) {
+Task BattleFieldControl::GiveUpIE(const char* why) {
     fmt::print(stderr, "battle: {}; back to the world map\n", why);
+    // A change of scene asked for while this one is still coming in would be dropped.
+    co_await Until([] { return !LoadSceneManager::isLoading; });
     LoadSceneManager::LoadScene(SceneName::WorldMap, true);
 }
 
@@ -90,11 +92,17 @@ Task BattleFieldControl::OpeningIE() {
     const double giveUpAt = Time::Real() + static_cast<double>(kMostWaitSeconds);
     co_await Until(
         [giveUpAt] { return LoadAssetBundleSource::CheckReady(SceneName::BattleField) || Time::Real() > giveUpAt; });
-    if (!LoadAssetBundleSource::CheckReady(SceneName::BattleField)) co_return GiveUp("its packs never came");
+    if (!LoadAssetBundleSource::CheckReady(SceneName::BattleField)) {
+        co_await GiveUpIE("its packs never came");
+        co_return;
+    }
     ChangeSpeed(false);
     const auto& rounds = PullSourceManager::commonData.listRoundData;
     const int level = BattleDataManager::Instance->zombieLevel;
-    if (level < 0 || level >= std::ssize(rounds)) co_return GiveUp("the level has no round");
+    if (level < 0 || level >= std::ssize(rounds)) {
+        co_await GiveUpIE("the level has no round");
+        co_return;
+    }
     roundData = rounds[static_cast<std::size_t>(level)];
     LoadSpriteBanks();
     ZombieBattleFieldManager::Instance->InitZombieSourceAndData();
@@ -108,8 +116,10 @@ Task BattleFieldControl::OpeningIE() {
         return (MapBattleFieldControl::Instance && MapBattleFieldControl::Instance->IsReady()) ||
                Time::Real() > giveUpAt;
     });
-    if (!MapBattleFieldControl::Instance || !MapBattleFieldControl::Instance->IsReady())
-        co_return GiveUp("its environment never came");
+    if (!MapBattleFieldControl::Instance || !MapBattleFieldControl::Instance->IsReady()) {
+        co_await GiveUpIE("its environment never came");
+        co_return;
+    }
 
     co_await RealSeconds(kFirstBuildDelay);
     bool isDone = false;

@@ -72,7 +72,7 @@ private:
 
     Task OpeningIE();
     void LoadSpriteBanks();
-    void GiveUp(const char* why);
+    Task GiveUpIE(const char* why);
 
     static inline bool isGameEnded_ = false;
 };

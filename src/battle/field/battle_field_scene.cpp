@@ -20,8 +20,8 @@
 namespace wk {
 namespace {
 
-// Where the zombies come in, above the top of the view, and how far the line runs across.
-constexpr float kSpawnY = 21;
+// Where the zombies come in, just above the top of the view, and how far the line runs across.
+constexpr float kSpawnY = 16.5f;
 constexpr float kSpawnHalfWidth = 6.5f;
 // The camera visits this point to show the horde.
 constexpr Vec2 kHordeView{0, 16};

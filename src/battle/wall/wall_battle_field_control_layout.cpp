@@ -50,19 +50,18 @@ void WallBattleFieldControl::OnBuild() {
     collider.isTrigger = true;
     collider.tag = "Wall";
 
-    // The health display on the wall's face.
-    // Shown once the opening is over.
-    canvas = kit::WorldCanvas(node(), "canvas", {0, kWallHeight / 2}, OnLayer(Layer::WorldOverlay, 10));
+    // The health display high on the wall's face, clear of the tanks' turrets: armour, the bar, and the repair.
+    canvas = kit::WorldCanvas(node(), "canvas", {0, kWallHeight * 0.72f}, OnLayer(Layer::WorldOverlay, 10));
     canvas->SetActive(false);
-    Node& bar = kit::Picture(*canvas, "bar", at::Centre(0, 0, 760, 74), "Battle/Field/hp_bar_back").node();
+    Node& bar = kit::Picture(*canvas, "bar", at::Centre(0, 0, 600, 66), "Battle/Field/hp_bar_back").node();
     fillHpImage = kit::Picture(bar, "fillHpImage", at::Fill(8), "Battle/Field/hp_bar_fill");
     fillHpImage->fill = Fill::FromLeft;
-    hpText = kit::Label(bar, "hpText", at::Fill(4), kit::Outlined(44));
-    kit::Picture(*canvas, "armorIcon", at::Centre(-330, -74, 64, 64), "Battle/Field/armor_icon");
-    armorText = kit::Label(*canvas, "armorText", at::Centre(-200, -74, 180, 60), kit::Outlined(40).Left());
-    kit::Picture(*canvas, "repairIcon", at::Centre(170, -74, 64, 64), "Battle/Field/repair_icon");
-    recoveryHpText = kit::Label(*canvas, "recoveryHpText", at::Centre(300, -74, 180, 60),
-                                kit::Outlined(40).Tinted(palette::kGreen).Left());
+    hpText = kit::Label(bar, "hpText", at::Fill(4), kit::Outlined(40));
+    kit::Picture(*canvas, "armorIcon", at::Centre(-352, 0, 62, 62), "Battle/Field/armor_icon");
+    armorText = kit::Label(*canvas, "armorText", at::Centre(-440, 0, 110, 56), kit::Outlined(38).Right());
+    kit::Picture(*canvas, "repairIcon", at::Centre(352, 0, 62, 62), "Battle/Field/repair_icon");
+    recoveryHpText = kit::Label(*canvas, "recoveryHpText", at::Centre(445, 0, 120, 56),
+                                kit::Outlined(38).Tinted(palette::kGreen).Left());
 }
 
 }  // namespace wk

@@ -137,6 +137,8 @@ ZombieBattleFieldControl& ZombieBattleFieldManager::TakeFromPool(int id) {
 
 ZombieBattleFieldControl& ZombieBattleFieldManager::SpawnZombie(const BasicDataZombie& zombieData) {
     const int id = std::clamp(zombieData.id, 0, kZombieKinds - 1);
+    // A kind that the round did not list still walks and strikes.
+    LoadSourceZombie(id);
     ZombieBattleFieldControl& zombie = TakeFromPool(id);
     // Placed first, so that a collider switched on over the wall already enters it.
     zombie.node().SetParent(*zombieSpawn);

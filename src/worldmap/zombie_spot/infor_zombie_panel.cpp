@@ -33,6 +33,7 @@ const std::vector<RoundData>& Rounds() { return PullSourceManager::commonData.li
 }  // namespace
 
 void InforZombiePanel::OnCreate() {
+    closeBtn->onClick.Set(this, [this] { ClosePanel(); });
     for (int d = 0; d < kDifficulties; ++d) {
         levelOfDifficultBtns[static_cast<std::size_t>(d)]->onClick.Set(this, [this, d] {
             PlaySound("01_ClickNext");
@@ -67,7 +68,12 @@ void InforZombiePanel::SetupZombiePanel(int order, int level, Vec2 position) {
     inforText[3]->SetLiteral(
         fmt::format("{}Km", static_cast<int>(std::sqrt(position.x * position.x + position.y * position.y) * 10)));
 
-    attackBtn->onClick.Set(this, [this] { isAttackable ? Attack() : GoToFrontier(); });
+    attackBtn->onClick.Set(this, [this] {
+        if (isAttackable) return Attack();
+        if (hasRow) return GoToFrontier();
+        NoticeText::Instance->ShowFlashText("battle field", "cannot attack");
+        MusicGlobal::Instance->PlayCannotBuySound();
+    });
     if (isAttackable) {
         cannotAttackTextObj->SetActive(false);
         rewardsGroup->SetActive(true);

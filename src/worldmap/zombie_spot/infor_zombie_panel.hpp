@@ -25,6 +25,7 @@ public:
     Ref<RewardsView> rewardsView;
     Ref<Node> cannotAttackTextObj;
     std::array<Ref<KitButton>, kDifficulties> levelOfDifficultBtns;
+    Ref<KitButton> closeBtn;
 
     // `position` is the marker's on the map.
     void OpenInforZombiePanel(int orderZombie, int level, Vec2 position);

@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.hpp"
 #include "ui/kit/kit.hpp"
 #include "worldmap/zombie_spot/infor_zombie_panel.hpp"
 
@@ -6,6 +7,8 @@ namespace {
 
 constexpr float kInfoWidth = 520;
 constexpr float kInfoHeight = 124;
+// What lies under the poster, from the page's foot: the rewards, the difficulties, the numbers and the boss's plate.
+constexpr float kBelowPoster = 1020;
 
 struct InfoRow {
     const char* name;
@@ -14,10 +17,10 @@ struct InfoRow {
     Vec2 at;
 };
 constexpr std::array<InfoRow, 4> kInfoRows{{
-    {"power", "ZombieSpot/icon_power", "power", {-270, -700}},
-    {"zombies", "ZombieSpot/icon_horde", "zombies", {270, -700}},
-    {"coordinates", "ZombieSpot/icon_pin", "coordinates", {-270, -840}},
-    {"distance", "ZombieSpot/icon_distance", "distance", {270, -840}},
+    {"power", "ZombieSpot/icon_power", "power", {-270, 866}},
+    {"zombies", "ZombieSpot/icon_horde", "zombies", {270, 866}},
+    {"coordinates", "ZombieSpot/icon_pin", "coordinates", {-270, 722}},
+    {"distance", "ZombieSpot/icon_distance", "distance", {270, 722}},
 }};
 constexpr std::array<const char*, InforZombiePanel::kDifficulties> kDifficultyNames{"normal", "hard", "hell"};
 
@@ -25,6 +28,8 @@ constexpr std::array<const char*, InforZombiePanel::kDifficulties> kDifficultyNa
 
 void InforZombiePanel::OnBuild() {
     const kit::Frame frame = BuildScreen({.title = {"zombie spot", "title"}, .footer = 210});
+    // The map has no top bar to go back with.
+    closeBtn = kit::IconButton(*panel, "closeBtn", at::TopRight(-70, -150, 124, 124), "Kit/close");
     zombieObjs = frame.body.AddChild("zombieObjs", at::Fill());
     rescueObjs = frame.body.AddChild("rescueObjs", at::Fill());
     huntZombieObjs = frame.body.AddChild("huntZombieObjs", at::Fill());
@@ -32,30 +37,36 @@ void InforZombiePanel::OnBuild() {
     huntZombieObjs->SetActive(false);
     Node& page = *zombieObjs;
 
-    Node& poster = kit::Panel(page, "poster", at::TopBand(20, 520, 24), kit::Surface::Groove).node();
-    kit::Picture(poster, "backdrop", at::Fill(8), "ZombieSpot/backdrop");
+    // The poster takes whatever height the rest leaves, and shows more sky on a taller screen.
+    Node& poster = kit::Panel(page, "poster", at::Fill(24, 20, 24, kBelowPoster), kit::Surface::Groove).node();
+    Node& window = poster.AddChild("window", at::Fill(8));
+    window.Add<Clip>();
+    Image& backdrop =
+        kit::Picture(window, "backdrop", at::Bottom(0, 0, 1144, 1373).Pivot(0.5f, 0), "ZombieSpot/backdrop");
+    backdrop.preserveAspect = false;
     zombieImage = poster.AddChild("zombieImage", at::Bottom(0, 150, 380, 380));
     zombieImage->Add<Image>().preserveAspect = true;
-    Node& plate = kit::Panel(page, "namePlate", at::Top(0, -580, 900, 100), kit::Surface::Pill).node();
+    Node& plate = kit::Panel(page, "namePlate", at::Bottom(0, kBelowPoster - 60, 900, 100), kit::Surface::Pill).node();
     nameModeText = kit::Label(plate, "nameModeText", at::Fill(24, 6, 24, 6), kit::Outlined(54));
 
     for (std::size_t i = 0; i < kInfoRows.size(); ++i) {
         const InfoRow& row = kInfoRows[i];
         Node& card =
-            kit::Panel(page, row.name, at::Top(row.at.x, row.at.y, kInfoWidth, kInfoHeight), kit::Surface::Row).node();
+            kit::Panel(page, row.name, at::Bottom(row.at.x, row.at.y, kInfoWidth, kInfoHeight), kit::Surface::Row)
+                .node();
         kit::Picture(card, "icon", at::Left(66, 0, 96, 96), row.icon);
         kit::Words(card, "caption", at::Fill(130, 10, 16, 62), kit::Ink(34).Left(), {"zombie spot", row.caption});
         inforText[i] = kit::Label(card, "inforText", at::Fill(130, 52, 16, 8), kit::Ink(50).Left());
     }
 
-    difficultGroup = page.AddChild("difficultGroup", at::TopBand(940, 140, 24));
+    difficultGroup = page.AddChild("difficultGroup", at::BottomBand(490, 140, 24));
     for (int d = 0; d < kDifficulties; ++d) {
         levelOfDifficultBtns[static_cast<std::size_t>(d)] = kit::TextButton(
             *difficultGroup, fmt::format("levelOfDifficultBtn{}", d), at::Centre(ToFloat(d - 1) * 350, 0, 330, 130),
             ButtonTone::Gray, {"zombie spot", kDifficultyNames[static_cast<std::size_t>(d)]});
     }
 
-    Node& tray = kit::Panel(page, "tray", at::Fill(24, 1110, 24, 20), kit::Surface::Groove).node();
+    Node& tray = kit::Panel(page, "tray", at::BottomBand(20, 440, 24), kit::Surface::Groove).node();
     rewardsGroup = tray.AddChild("rewardsGroup", at::Fill());
     kit::Words(*rewardsGroup, "rewardsTitle", at::TopBand(14, 70, 30), kit::Ink(44), {"zombie spot", "rewards"});
     rewardsView = rewardsGroup->AddChild("rewardsView", at::Fill(16, 90, 16, 16)).Add<RewardsView>(3, 1);

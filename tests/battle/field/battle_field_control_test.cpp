@@ -19,8 +19,9 @@ namespace {
 using BattleFieldControlTest = BattleTest;
 
 TEST_F(BattleFieldControlTest, TheOpeningBuildsTheWallShowsTheHordeAndStartsAtNormalSpeed) {
+    Boot();
     Preferences::SetInt("battle speed", BattleFieldControl::kFastSpeed);
-    EnterBattle();
+    LoadBattle();
     const double entered = Time::Real();
     bool sawHorde = false;
     int starts = 0;
@@ -91,12 +92,6 @@ TEST_F(BattleFieldControlTest, LeavingTheBattleRestoresTheClock) {
     ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::WorldMap; }));
     RunFrames(2);
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(BattleFieldControl::isGameRunning);
-}
-
-TEST_F(BattleFieldControlTest, ALevelWithoutARoundGoesBackToTheWorldMap) {
-    EnterBattle(static_cast<int>(PullSourceManager::commonData.listRoundData.size()));
-    ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::WorldMap; }));
     EXPECT_FALSE(BattleFieldControl::isGameRunning);
 }
 

@@ -12,6 +12,9 @@ class BattleTest : public GameTest {
 protected:
     void EnterBattle(int zombieLevel = 0, int levelOfDifficult = 0) {
         Boot();
+        LoadBattle(zombieLevel, levelOfDifficult);
+    }
+    void LoadBattle(int zombieLevel = 0, int levelOfDifficult = 0) {
         BattleDataManager::Instance->zombieLevel = zombieLevel;
         BattleDataManager::Instance->levelOfDifficult = levelOfDifficult;
         LoadSceneManager::LoadScene(SceneName::BattleField, false);

@@ -27,7 +27,7 @@ ResultBattleManager& Results() { return *ResultBattleManager::Instance; }
 class BattleResults : public GameTest {
 protected:
     void SetUp() override {
-        options.galleryPage = "battle results";
+        options.galleryPage = "battle_end";
         Launch();
         tables.listRoundData.assign(3, {.listTurnData = {{.listZombies = {{.amount = 9}}}},
                                         .rewardRoundIds = {0},
@@ -39,8 +39,12 @@ protected:
         Army().levelOfDifficult = 1;
         for (CurrencyType type : {CurrencyType::gold, CurrencyType::potion}) Purse(type) = 0;
         Purse(CurrencyType::energy) = 100;
+        // High enough that the experience raises no level, with a mine that makes gold worth something.
+        UserAssetManager::Instance->data.level = 30;
         UserAssetManager::Instance->data.currentExp = 0;
+        GoldFactoryDataManager::Instance->AddAndRunFactory().StartOperationOfFactory();
         goldCoeff = GoldFactoryDataManager::Instance->GoldMineCoeff();
+        ASSERT_GT(goldCoeff, 0);
         listener =
             PlayerActions::OnPlayerAction.AddUnowned([this](const PlayerAction& action) { told.push_back(action); });
     }
@@ -106,45 +110,54 @@ TEST_F(BattleResults, ADefeatStopsTheBattleAndPaysNothing) {
 
 // The field lets only its first end through; the results hold even when both reach them in one frame.
 TEST_F(BattleResults, AWinAndALossInOneFrameShowOnePanelAndPayOnce) {
-    for (const char* key : {"winBtn", "bothBtn", "loseBtn"}) {
-        ASSERT_TRUE(Tap(key));
-        RunSeconds(1.6);
-        EXPECT_TRUE(Shown(Results().victoryPanel));
-        EXPECT_FALSE(Shown(Results().defeatPanel));
-        EXPECT_EQ(Purse(CurrencyType::gold).IntValue(), 3000 * goldCoeff);
-        EXPECT_EQ(told.size(), 1u);
+    ASSERT_TRUE(Tap("bothBtn"));
+    BattleFieldControl::EndGame(false);
+    BattleFieldControl::EndGame(true);
+    for (int second = 0; second < 3; ++second) {
+        RunSeconds(1);
+        BattleFieldControl::OnEndGame(false);
     }
+    EXPECT_TRUE(Shown(Results().victoryPanel));
+    EXPECT_FALSE(Shown(Results().defeatPanel));
+    EXPECT_EQ(Purse(CurrencyType::gold).IntValue(), 3000 * goldCoeff);
+    EXPECT_EQ(Purse(CurrencyType::potion).IntValue(), 60);
+    EXPECT_EQ(told.size(), 1u);
 }
 
-TEST_F(BattleResults, TheNextLevelIsOfferedPastChapterFiveAndNeverPastTheLastRow) {
-    const struct {
-        int chapter;
-        int round;
-        bool isOffered;
-        float alpha;
-    } cases[] = {{5, 1, false, 1}, {6, 1, true, 1}, {6, 2, true, 0.5f}};
-    for (const auto& [chapter, round, isOffered, alpha] : cases) {
-        SCOPED_TRACE(round);
-        SetUp();
-        MissionDataManager::Instance->mainData.currentMainMissionChapter = chapter;
-        Army().data.attackableZombie = round;
-        Army().UpdateRoundDetailOnChoiceZombie(round);
-        BattleFieldControl::EndGame(true);
-        RunSeconds(2);
-        EXPECT_TRUE(Shown(Results().victoryExitBtn->node()));
-        EXPECT_EQ(Shown(Results().victoryNextBtn->node()), isOffered);
-        EXPECT_EQ(Shown(Results().victoryTryAgainBtn->node()), isOffered);
-        if (!isOffered) continue;
-        EXPECT_EQ(Results().victoryNextBtn->face->color.a, alpha);
-        EXPECT_TRUE(Sees(fmt::format("\"Level {}\"", round + 2)));
-    }
+struct NextLevelCase {
+    int chapter;
+    int round;
+    bool isOffered;
+    float alpha;
+};
+
+class NextLevel : public BattleResults, public testing::WithParamInterface<NextLevelCase> {};
+
+TEST_P(NextLevel, IsOfferedPastChapterFiveAndNeverPastTheLastRow) {
+    const auto [chapter, round, isOffered, alpha] = GetParam();
+    MissionDataManager::Instance->mainData.currentMainMissionChapter = chapter;
+    Army().data.attackableZombie = round;
+    Army().UpdateRoundDetailOnChoiceZombie(round);
+    BattleFieldControl::EndGame(true);
+    RunSeconds(2);
+    EXPECT_TRUE(Shown(Results().victoryExitBtn->node()));
+    EXPECT_EQ(Shown(Results().victoryNextBtn->node()), isOffered);
+    EXPECT_EQ(Shown(Results().victoryTryAgainBtn->node()), isOffered);
+    if (!isOffered) return;
+    EXPECT_EQ(Results().victoryNextBtn->face->color.a, alpha);
+    EXPECT_TRUE(Sees(fmt::format("\"Level {}\"", round + 2)));
+    if (alpha == 1) return;
     // Past the last row the button refuses: nothing is spent and the battle does not start.
     ASSERT_TRUE(Tap("victoryNextBtn"));
-    RunFrames(2);
+    RunSeconds(0.3);
     EXPECT_EQ(Purse(CurrencyType::energy).IntValue(), 100);
     EXPECT_FALSE(LoadSceneManager::isLoading);
     EXPECT_TRUE(Sees("\"Defeat the zombies of the previous level first!\""));
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleResults, NextLevel,
+                         testing::Values(NextLevelCase{5, 1, false, 1}, NextLevelCase{6, 1, true, 1},
+                                         NextLevelCase{6, 2, true, 0.5f}));
 
 TEST_F(BattleResults, AnAttackChargesTheRoundItNamesAndRefusesARoundWithoutARow) {
     const struct {

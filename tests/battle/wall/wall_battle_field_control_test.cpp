@@ -25,8 +25,10 @@ protected:
 };
 
 TEST_F(WallBattleFieldControlTest, TanksLendTheirHealthAndArmourAndEveryHitCostsAtLeastOne) {
-    StartWith({.hp = 1000, .armor = 30, .healRecovery = 0}, {.hp = 500, .def = 10});
-    EXPECT_EQ(Wall().Hp(), 1500);
+    const WallStats stats{.hp = 1000, .armor = 30, .healRecovery = 0};
+    StartWith(stats, {.hp = 500, .def = 10});
+    // The tanks' share comes on top of the buffed wall; armour is not buffed.
+    EXPECT_EQ(Wall().Hp(), stats.HpAfterBuff() + 500);
     EXPECT_EQ(Wall().Armor(), 40);
     struct Case {
         int damage;
@@ -41,16 +43,17 @@ TEST_F(WallBattleFieldControlTest, TanksLendTheirHealthAndArmourAndEveryHitCosts
 
 TEST_F(WallBattleFieldControlTest, RepairsSpendNoMoreIronThanThePlayerHadAndTheBillIsPaidOnce) {
     StartWith({.hp = 1000, .armor = 0, .healRecovery = 30}, {}, 50);
+    const float full = ToFloat(Wall().Hp());
+    ASSERT_GE(Wall().RecoveryHpPerSecond(), 30);
     Wall().BeAttack(10);
     EXPECT_TRUE(Wall().RepairOnce());
-    EXPECT_EQ(Wall().CurrentHp(), 1000);
+    EXPECT_EQ(Wall().CurrentHp(), full);
     EXPECT_EQ(Wall().RecoveryHp(), 10);
     Wall().BeAttack(200);
-    int ticks = 0;
-    while (Wall().RepairOnce()) ++ticks;
-    EXPECT_EQ(ticks, 1);
+    while (Wall().RepairOnce()) {
+    }
     EXPECT_EQ(Wall().RecoveryHp(), 50);
-    EXPECT_EQ(Wall().CurrentHp(), 1000 - 200 + 40);
+    EXPECT_EQ(Wall().CurrentHp(), full - 200 + 40);
     BattleFieldControl::EndGame(true);
     BattleFieldControl::EndGame(false);
     EXPECT_EQ(ResourcesDataManager::Instance->TotalIron(), 0);

@@ -90,13 +90,13 @@ TEST_F(ZombieBattleFieldTest, AZombieAtTheWallHitsOnceAnAttackTimeHoweverOftenIt
         last = wall.CurrentHp();
     });
     // Off the map: the contact of a dead zombie starts nothing.
-    ZombieBattleFieldControl& dead = Zombies().SpawnZombie(Kind(3));
+    ZombieBattleFieldControl& dead = Zombies().SpawnZombie(Kind(4));
     dead.BeAttacked(1'000'000, false);
     Collider& wallCollider = *wall.node().Get<Collider>();
     dead.OnTouchWall(wallCollider);
 
     ZombieBattleFieldControl& zombie = Zombies().SpawnZombie(Kind(3));
-    zombie.node().SetWorldPosition(wall.node().WorldPosition() + Vec2{0, WallBattleFieldControl::kWallHeight});
+    zombie.node().SetWorldPosition(wall.node().WorldPosition() + Vec2{0, WallBattleFieldControl::kWallHeight - 0.2f});
     RunFrames(3);
     // Entered on being placed over the wall; the body and a range circle may both touch again.
     zombie.OnTouchWall(wallCollider);

@@ -7,7 +7,7 @@ namespace wk::pilot {
 namespace {
 
 const GalleryPage page("battle", [](Node&) {
-    BattleDataManager::Instance->zombieLevel = 0;
+    BattleDataManager::Instance->UpdateRoundDetailOnChoiceZombie(0);
     LoadSceneManager::LoadScene(SceneName::BattleField, false);
 });
 

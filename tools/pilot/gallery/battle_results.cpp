@@ -13,14 +13,14 @@ class BattleEnd : public Component {
         canvas = kit::ScreenCanvas(node(), "BattleEnd", Layer::SceneInterface);
         kit::Solid(*canvas, "sand", at::Fill(), palette::kSand);
         node().AddChild("ResultBattleManager").Add<ResultBattleManager>();
-        AddKey("winBtn", "Win", [] { BattleFieldControl::EndGame(true); });
-        AddKey("loseBtn", "Lose", [] { BattleFieldControl::EndGame(false); });
+        AddKey("winBtn", {.key = "victory"}, [] { BattleFieldControl::EndGame(true); });
+        AddKey("loseBtn", {.key = "defeat"}, [] { BattleFieldControl::EndGame(false); });
         // Both in one frame, past the field's own guard too.
-        AddKey("bothBtn", "Both", [] {
+        AddKey("bothBtn", {.key = {}, .literal = "1 + 2"}, [] {
             BattleFieldControl::OnEndGame(true);
             BattleFieldControl::OnEndGame(false);
         });
-        AddKey("guideBtn", "Guide", [] { ResultBattleManager::Instance->SetBlackPanel(true); });
+        AddKey("guideBtn", {.key = {}, .literal = "?"}, [] { ResultBattleManager::Instance->SetBlackPanel(true); });
     }
 
     void OnCreate() override { BattleFieldControl::ResetGameEnd(); }
@@ -29,10 +29,18 @@ class BattleEnd : public Component {
         BattleFieldControl::isGameRunning = true;
     }
 
-    void AddKey(std::string name, std::string_view caption, Action action) {
+    // The gallery's own keys are no words of the game, unless they name what they show.
+    struct Caption {
+        std::string key;
+        std::string literal;
+    };
+    void AddKey(std::string name, const Caption& caption, Action action) {
         const Placement place = at::Bottom(ToFloat(keys++ - 2) * 300 + 150, 300, 280, 130);
         KitButton& key = kit::TextButton(*canvas, std::move(name), place, ButtonTone::Blue);
-        key.label->text->SetText(caption);
+        if (caption.key.empty())
+            key.label->text->SetText(caption.literal);
+        else
+            key.label->SetText("battle result", caption.key);
         key.onClick.Add(this, std::move(action));
     }
 
@@ -40,7 +48,7 @@ class BattleEnd : public Component {
     int keys = 0;
 };
 
-const GalleryPage page("battle results", [](Node& root) { root.Add<BattleEnd>(); });
+const GalleryPage page("battle_end", [](Node& root) { root.Add<BattleEnd>(); });
 
 }  // namespace
 }  // namespace wk::pilot
