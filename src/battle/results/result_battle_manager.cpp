@@ -9,7 +9,10 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/tween/dotween_manager.hpp"
+#include "foundation/util/master.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "ui/data/normal_card.hpp"
+#include "ui/money/money_effect.hpp"
 #include "ui/notice/notice_text.hpp"
 #include "ui/notice/refusal_notice.hpp"
 
@@ -18,6 +21,7 @@ namespace {
 
 constexpr float kTipStep = 0.1f;
 constexpr float kTipGrow = 0.05f;
+constexpr float kExpFlight = 1;
 
 // Locked and short are told as the battle tells them; the energy offer opens for the second.
 bool Refuse(const Refusal& refusal) {
@@ -115,6 +119,7 @@ Task ResultBattleManager::RewardStepIE() {
         // Already in the purse: only the coins fly.
         for (const CardShow& show : won.shows)
             if (show) show(rewardsView->node().WorldPosition());
+        ShowExperience();
     }
     const bool isFurther = MissionDataManager::Instance->mainData.currentMainMissionChapter > kNextLevelChapter;
     victoryExitBtn->SetActive(true);
@@ -133,6 +138,18 @@ void ResultBattleManager::SetupNextButton() {
     const bool isOpen = Check(NextRound()).kind != Refusal::locked;
     victoryNextBtn->face->color.a = isOpen ? 1 : 0.5f;
     nextLevelText->text->color = isOpen ? kWhite : GameController::notEnoughMoneyColorBtn;
+}
+
+void ResultBattleManager::ShowExperience() {
+    Number experience;
+    for (const CardPtr& card : won.rewards)
+        if (const auto* normal = dynamic_cast<const NormalCard*>(card.get());
+            normal && normal->normalType == CardNormalType::exp)
+            experience.AddNumberSelf(ToInt(normal->coefficientValue));
+    if (experience <= Number(0)) return;
+    MoneyEffect::OnStartGetExpEffect();
+    Start(Master::WaitAndDoIE(kExpFlight,
+                              WhileAlive(this, [experience] { MoneyEffect::OnDoneGetExpEffect(experience); })));
 }
 
 void ResultBattleManager::ShowDefeatPanel() {

@@ -60,6 +60,7 @@ private:
     Task ShowResultIE(bool isWin);
     void ShowVictoryPanel();
     Task RewardStepIE();
+    void ShowExperience();
     void SetupNextButton();
     void ShowDefeatPanel();
     Task GrowTipsIE();
