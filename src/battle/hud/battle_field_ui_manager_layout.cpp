@@ -72,26 +72,26 @@ void BattleFieldUIManager::OnBuild() {
         kit::Picture(*slotSoldierView, "pip", at::Centre(0, 0, 38, 60), "Battle/HUD/pip");
 
     // Under the top panel, on the left: the picture, then the stats in two columns.
-    inforBoard = &canvas.AddChild("inforBoard", at::TopLeft(370, -190 - kBoardHeight / 2, 720, kBoardHeight));
+    inforBoard = &canvas.AddChild("inforBoard", at::TopLeft(390, -190 - kBoardHeight / 2, 760, kBoardHeight));
     bgInforBoard = &kit::Panel(*inforBoard, "bgInforBoard", at::Fill(), kit::Surface::Steel);
     profileBtn = &kit::BareButton(*inforBoard, "profileBtn", at::Fill());
     avaImage = &kit::Picture(*inforBoard, "avaImage", at::TopLeft(100, -100, 150, 150));
     listStarTrans = &kit::Row(*inforBoard, "listStarTrans", at::TopLeft(100, -196, 170, 32), 2);
     for (int i = 0; i < kStars; ++i) kit::Picture(*listStarTrans, "star", at::Centre(0, 0, 32, 32));
-    nameText = &kit::Label(*inforBoard, "nameText", at::TopLeft(330, -40, 300, 48), kit::Outlined(40));
-    levelText = &kit::Words(*inforBoard, "levelText", at::TopLeft(560, -40, 180, 44), kit::Outlined(34),
+    nameText = &kit::Label(*inforBoard, "nameText", at::TopLeft(350, -40, 320, 48), kit::Outlined(40));
+    levelText = &kit::Words(*inforBoard, "levelText", at::TopLeft(600, -40, 200, 44), kit::Outlined(34),
                             {"battle field", "level profile", {"1"}});
-    tierBg = &inforBoard->AddChild("tierBg", at::TopLeft(560, -84, 180, 40));
+    tierBg = &inforBoard->AddChild("tierBg", at::TopLeft(600, -84, 200, 40));
     tierText = &kit::Words(*tierBg, "tierText", at::Fill(), kit::Outlined(32), {"battle field", "tier profile", {"1"}});
     static constexpr std::array<const char*, 6> kStats{"stat damage",     "stat speed", "stat crit",
                                                        "stat crit power", "stat hp",    "stat armor"};
     for (int i = 0; i < static_cast<int>(std::ssize(kStats)); ++i) {
         const auto at = static_cast<std::size_t>(i);
-        const float x = 305 + ToFloat(i % 2) * 250;
+        const float x = 315 + ToFloat(i % 2) * 270;
         const float y = -124 - ToFloat(i / 2) * 50;
-        Node& row = inforBoard->AddChild(kStats[at], at::TopLeft(x, y, 240, 46));
-        kit::Words(row, "name", at::Left(75, 0, 150, 40), kit::Outlined(30), {"battle field", kStats[at]});
-        statsCharacterText[at] = &kit::Label(row, "value", at::Right(-45, 0, 90, 40), kit::Outlined(32));
+        Node& row = inforBoard->AddChild(kStats[at], at::TopLeft(x, y, 264, 46));
+        kit::Words(row, "name", at::Left(86, 0, 172, 40), kit::Outlined(30), {"battle field", kStats[at]});
+        statsCharacterText[at] = &kit::Label(row, "value", at::Right(-44, 0, 88, 40), kit::Outlined(32));
     }
     inforBoard->SetActive(false);
 }
