@@ -16,11 +16,11 @@ constexpr double kTimeSlack = 1e-5;
 #endif
 #endif
 
+#ifndef WK_NO_FRAME_POOL
 // Frames in steps of this many bytes; larger ones are not kept.
 constexpr std::size_t kFrameGrain = 64;
 constexpr std::size_t kFrameClasses = 64;
 
-#ifndef WK_NO_FRAME_POOL
 // Never freed: a frame may be given back while the program ends.
 std::vector<void*>* FreeFrames() {
     static auto* lists = new std::vector<void*>[kFrameClasses];
