@@ -244,6 +244,7 @@ void BattleFieldUIManager::OnClickDefenseBtn() {
     isDefenseUsed_ = true;
     GunDefenseControl::Instance->SetupGunDefense();
     defenseBtn->SetInteractable(false);
+    SetAlpha(defenseBtn->node(), kNotReadyAlpha);  // once a battle
     bot->SetActive(false);
     if (isFingerOnDefense_) {
         NoticeEffectManager::Instance->SetOffFingerPointerCV(defenseBtn->node());

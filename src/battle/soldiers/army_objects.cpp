@@ -58,15 +58,15 @@ const std::array<Arms, 9> kTankArms{{
 // side panels.
 constexpr int kSlotsPerRow = 4;
 constexpr float kSlotSpacing = 1.6f;
-constexpr float kFrontRow = -2.6f;
-constexpr float kRowSpacing = 1.2f;
+constexpr float kFrontRow = -3.1f;
+constexpr float kRowSpacing = 1.1f;
 constexpr float kTankRow = -1.0f;
-constexpr float kTankSpacing = 2.2f;
+constexpr float kTankSpacing = 2.3f;
 constexpr float kCraterSeconds = 1.2f;
 // The barrel's end in each direction of the sheets, from the feet: the soldier raises his arms, the tank turns its
 // turret through 22, 45, 67 and 90 degrees.
 constexpr std::array<Vec2, 3> kSoldierMuzzles{{{0.5f, 1.45f}, {0.66f, 1.12f}, {0.72f, 0.82f}}};
-constexpr std::array<Vec2, 5> kTankMuzzles{{{0, 2.2f}, {0.49f, 2.1f}, {0.92f, 1.82f}, {1.2f, 1.41f}, {1.3f, 0.9f}}};
+constexpr std::array<Vec2, 5> kTankMuzzles{{{0, 3}, {0.66f, 2.84f}, {1.24f, 2.46f}, {1.62f, 1.9f}, {1.76f, 1.2f}}};
 
 Weapon& AddWeapon(Node& body, WeaponType flight) {
     Node& node = body.AddChild("weapon");
@@ -176,9 +176,9 @@ SoliderBattleFieldControl& BuildSolider(Node& parent, int kind) {
 
 HeavyTankBattleFieldControl& BuildHeavyTank(Node& parent, int kind) {
     auto& tank = BuildUnit<HeavyTankBattleFieldControl>(parent, "heavyTank" + std::to_string(kind), kTankArms[kind],
-                                                        kTankMuzzles, Rect{{-1, -0.3f}, {1, 1.9f}});
+                                                        kTankMuzzles, Rect{{-1.3f, -0.3f}, {1.3f, 2.5f}});
     Node& ava = tank.body->node().AddChild("ava");
-    ava.SetLocalPosition({0, 2.6f});
+    ava.SetLocalPosition({0, 3.2f});
     tank.ava = &ava.Add<SpriteRenderer>(Sprite{}, OnLayer(Layer::WorldOverlay));
     ava.SetActive(false);
     return tank;

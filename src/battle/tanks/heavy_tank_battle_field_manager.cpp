@@ -80,16 +80,6 @@ HeavyTankBattleFieldControl* HeavyTankBattleFieldManager::GetTankInSlot(int slot
     return inSlot_[slot].Get();
 }
 
-WallTankShare HeavyTankBattleFieldManager::ShareOfTanks() const {
-    WallTankShare share;
-    for (int slot = 0; slot < kSlots; ++slot)
-        if (const HeavyTankBattleFieldControl* tank = GetTankInSlot(slot)) {
-            share.hp += tank->hp;
-            share.def += tank->def;
-        }
-    return share;
-}
-
 void HeavyTankBattleFieldManager::RemoveTank(int index) {
     HeavyTankBattleFieldControl* tank = GetTankInSlot(index);
     if (!tank) return;

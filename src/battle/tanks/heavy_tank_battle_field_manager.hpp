@@ -7,7 +7,6 @@
 
 #include "battle/data/battle_data.hpp"
 #include "battle/soldiers/armies_battle_field_control.hpp"
-#include "battle/wall/wall_battle_field_control.hpp"
 
 namespace wk {
 
@@ -31,8 +30,6 @@ public:
     int GetSlotIndex() const;
     // The wall adds the hp and defence of each.
     HeavyTankBattleFieldControl* GetTankInSlot(int slot) const;
-    // What the tanks standing in their slots lend the wall.
-    WallTankShare ShareOfTanks() const;
     void RemoveTank(int index);
     // Each card drawn waits its turn in the reveal, and each is granted.
     void RandomNewTank();

@@ -29,6 +29,8 @@ public:
     static constexpr float kWallY = -3;
     static constexpr float kPieceWidth = 1.5f;
     static constexpr float kWallHeight = 1.7f;
+    // Its collider's physics layer.
+    static constexpr int kLayer = 10;
 
     // After every stored change of the current hit points.
     static inline Event<> onChangeHp;

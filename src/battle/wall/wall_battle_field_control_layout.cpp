@@ -49,6 +49,7 @@ void WallBattleFieldControl::OnBuild() {
     collider.offset = {0, kWallHeight - kColliderDepth / 2};
     collider.isTrigger = true;
     collider.tag = "Wall";
+    collider.layer = kLayer;
 
     // The health display high on the wall's face, clear of the tanks' turrets: armour, the bar, and the repair.
     canvas = kit::WorldCanvas(node(), "canvas", {0, kWallHeight * 0.72f}, OnLayer(Layer::WorldOverlay, 10));

@@ -47,6 +47,8 @@ void ZombieBattleFieldControl::OnBuild() {
     collider.offset = kBodyOffset;
     collider.isTrigger = true;
     collider.tag = "Enemies";
+    collider.layer = kBodyLayer;
+    collider.meetsLayers = Collider::kAllLayers & ~(Collider::LayerBit(kBodyLayer) | Collider::LayerBit(kRangeLayer));
     bodyNode.Add<ColliControl>();
     bodyNode.Add<HitArea>(kTapBox);
     bodyNode.Add<Click2dItem>();
@@ -62,6 +64,8 @@ void ZombieRangeBattleField::OnBuild() {
     attackRangeColli = range.Add<CircleCollider>(1.0f);
     attackRangeColli->isTrigger = true;
     attackRangeColli->tag = "Enemies range";
+    attackRangeColli->layer = kRangeLayer;
+    attackRangeColli->meetsLayers = Collider::LayerBit(WallBattleFieldControl::kLayer);
     range.Add<ColliControl>();
 }
 

@@ -22,6 +22,9 @@ public:
     static constexpr float kLargeScale = 3;  // big ones and bosses
     static constexpr float kFramesPerSecond = 12;
     static constexpr float kUpdateOrderSeconds = 1;
+    // Physics layers: zombies never meet each other, and a range circle meets only the wall.
+    static constexpr int kBodyLayer = 8;
+    static constexpr int kRangeLayer = 9;
 
     // A tap on a zombie: the scene opens its profile.
     static inline Event<ZombieBattleFieldControl&> OnClickZombie;

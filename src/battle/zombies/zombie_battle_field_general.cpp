@@ -14,9 +14,9 @@
 namespace wk {
 namespace {
 
-// Where a number starts and ends its flight, in canvas units above the feet.
-constexpr Vec2 kNumberFrom{0, 170};
-constexpr Vec2 kNumberTo{0, 260};
+// Where a number starts and ends its flight, in the figure's units above its feet: from the head upwards.
+constexpr Vec2 kNumberFrom{0, 96};
+constexpr Vec2 kNumberTo{0, 150};
 constexpr Color kNumberColor = Color::Hex(0xFFEC80);
 
 }  // namespace
@@ -49,8 +49,8 @@ void ZombieBattleFieldGeneral::SetOrder(int bodyOrder) {
 
 Text& ZombieBattleFieldGeneral::GetText() {
     if (availTextList.empty()) {
-        Text& made = kit::Label(*listAvailableTextTrans, "number", at::Centre(0, 0, 260, 80),
-                                kit::Outlined(56).Tinted(kNumberColor));
+        Text& made = kit::Label(*listAvailableTextTrans, "number", at::Centre(0, 0, 240, 64),
+                                kit::Outlined(44).Tinted(kNumberColor));
         availTextList.emplace_back(made);
     }
     Text& text = *availTextList.front();
