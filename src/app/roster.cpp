@@ -4,6 +4,7 @@
 #include "battle/cards/get_army_panel.hpp"
 #include "battle/dialogs/reset_level_tank_dialog.hpp"
 #include "battle/dialogs/tank_profile_dialog.hpp"
+#include "battle/field/battle_field_scene.hpp"
 #include "chat/connection/photon_chat_manager.hpp"
 #include "chat/rooms/chat_data_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
@@ -99,6 +100,7 @@ std::vector<SceneDefinition> AllScenes() {
     scenes.push_back(CityScene());
     scenes.push_back(WorldMapScene());
     scenes.push_back(OtherUserMapScene());
+    scenes.push_back(BattleFieldScene());
     return scenes;
 }
 

@@ -13,6 +13,8 @@
 #include "bake/pack_writer.hpp"
 #include "bake/rig/rigs.hpp"
 #include "bake/support.hpp"
+#include "bake/tables/balance_table.hpp"
+#include "bake/tables/tables.hpp"
 #include "engine/assets/pack_format.hpp"
 
 namespace wk::bake {
@@ -25,6 +27,7 @@ constexpr std::string_view kUsage = R"(usage: wallkeep-bake COMMAND [--content D
   sheet OUT.png SVG|FOLDER...   a contact sheet of art [--only TEXT] [--zoom FACTOR]
   rig OUT.png RIG [CLIP...]     a contact sheet of a rig's animations, or of a family ("roamer-*") [--zoom FACTOR]
   list                          every pack with its pages and resources [--only TEXT]
+  balance                       the army each round asks of an automatic player, against what the battles paid
 )";
 
 struct Arguments {
@@ -90,6 +93,8 @@ bool Run(const Arguments& arguments) {
         RigSheet(arguments);
     else if (words.size() == 1 && words[0] == "list")
         List(arguments);
+    else if (words.size() == 1 && words[0] == "balance")
+        fmt::print("{}", FormatBalanceTable(BalanceTable(ReadCheckedTables(arguments.Content()))));
     else
         return false;
     return true;

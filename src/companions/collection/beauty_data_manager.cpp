@@ -54,17 +54,18 @@ void BeautyDataManager::OnCreate() {
 }
 
 void BeautyDataManager::CountAction(const PlayerAction& action) {
-    const auto count = [&](int process) {
-        ChangeBeautyProcessValue(process, action.amount);
+    const auto count = [&](int process, int value) {
+        ChangeBeautyProcessValue(process, value);
         CheckBeautyProcess(process);
     };
     using enum PlayerActionKind;
     switch (action.kind) {
-        case upgradeFactoryLevels: return count(GetBeautyProcess::kGoldFactoryUpgrade);
-        case buyResource: return count(ProcessOfHouse(static_cast<ResourceHouseType>(action.detail)));
-        case upgradeSoldierLevels: return count(GetBeautyProcess::kSoldierUpgrade);
-        case recruitTank: return count(GetBeautyProcess::kRecruitTank);
-        case evolveTank: return count(GetBeautyProcess::kTankEvolve);
+        case upgradeFactoryLevels: return count(GetBeautyProcess::kGoldFactoryUpgrade, action.amount);
+        case buyResource: return count(ProcessOfHouse(static_cast<ResourceHouseType>(action.detail)), action.amount);
+        case upgradeSoldierLevels: return count(GetBeautyProcess::kSoldierUpgrade, action.amount);
+        case recruitTank: return count(GetBeautyProcess::kRecruitTank, action.amount);
+        case evolveTank: return count(GetBeautyProcess::kTankEvolve, action.amount);
+        case winZombieBattle: return count(GetBeautyProcess::kKillZombieBattle, 1);
         default: return;
     }
 }

@@ -18,6 +18,9 @@ public:
 
     Node& node() const { return *node_; }
     DrawRole Role() const { return role_; }
+    // What physics looks for on every node in every step, too often for a dynamic cast.
+    bool IsBody() const { return isBody_; }
+    bool IsContactListener() const { return isContactListener_; }
 
     // Shorthands for the node's own.
     void SetActive(bool isActive) const;
@@ -40,6 +43,8 @@ public:
 
 protected:
     explicit Component(DrawRole role) : role_(role) {}
+    void MarkAsBody() { isBody_ = true; }
+    void MarkAsContactListener() { isContactListener_ = true; }
 
     // Layout: adds children and wires the fields that point at them. Runs as the component is added, maybe while
     // another scene is still playing, so it reads no game state.
@@ -70,6 +75,8 @@ private:
     Node* node_ = nullptr;
     std::uint32_t taskEpoch_ = 0;
     DrawRole role_ = DrawRole::None;
+    bool isBody_ = false;
+    bool isContactListener_ = false;
     bool isEnabled_ = true;
     bool isCreated_ = false;
     bool isStarted_ = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -39,7 +40,14 @@ private:
 
 namespace detail {
 
+// A battle starts and ends hundreds of short tasks a second; their frames are kept for the next of their size.
+void* TakeFrame(std::size_t size);
+void GiveFrame(void* frame, std::size_t size) noexcept;
+
 struct PromiseBase {
+    static void* operator new(std::size_t size) { return TakeFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { GiveFrame(frame, size); }
+
     struct ResumeCaller {
         bool await_ready() const noexcept { return false; }
         template <class Promise>

@@ -12,7 +12,7 @@ public:
         Kinematic,  // goes only where its velocity or a tween takes it, and pushes dynamic bodies aside
     };
 
-    explicit Body(Kind kind = Kind::Dynamic) : kind(kind) {}
+    explicit Body(Kind kind = Kind::Dynamic) : kind(kind) { MarkAsBody(); }
 
     Kind kind;
     Vec2 velocity;              // world units a game second

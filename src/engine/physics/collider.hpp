@@ -63,6 +63,8 @@ struct Collision {
 // Hears the colliders on its own node, after each step, when anything may be moved, hidden or destroyed.
 class ContactListener : public Component {
 public:
+    ContactListener() { MarkAsContactListener(); }
+
     // A collider that is hidden and shown again enters again, even between two steps.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     // In every later step.

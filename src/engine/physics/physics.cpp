@@ -16,6 +16,10 @@ bool Has(const std::vector<Contact>& contacts, const Contact& contact) {
 
 bool IsDynamic(const Body* body) { return body && body->kind == Body::Kind::Dynamic; }
 
+bool IsHeard(const Node& node) {
+    return std::ranges::any_of(node.Components(), [](const auto& component) { return component->IsContactListener(); });
+}
+
 }  // namespace
 
 void Physics::Update() {
@@ -45,8 +49,7 @@ void Physics::FindOverlaps() {
     for (const ColliderEntry& entry : colliders_) {
         const Collider& collider = *entry.collider;
         const Shape shape = collider.WorldShape();
-        candidates_.push_back(
-            {entry, shape, shape.Bounds(), BodyOf(collider), collider.node().Get<ContactListener>() != nullptr});
+        candidates_.push_back({entry, shape, shape.Bounds(), BodyOf(collider), IsHeard(collider.node())});
     }
     std::ranges::sort(candidates_, {}, [](const Candidate& candidate) { return candidate.bounds.min.x; });
     for (auto a = candidates_.begin(); a != candidates_.end(); ++a)
@@ -77,7 +80,7 @@ void Physics::Tell(const Contact& contact, Notify notify) {
         if (!self) return;
         listeners_.clear();
         for (const auto& component : self->node().Components())
-            if (auto* listener = dynamic_cast<ContactListener*>(component.get())) listeners_.emplace_back(listener);
+            if (component->IsContactListener()) listeners_.emplace_back(static_cast<ContactListener*>(component.get()));
         for (const auto& listener : listeners_)
             if (listener && listener->IsRunning()) notify(*listener, Collision{*other, contact.point, normal});
     };

@@ -229,7 +229,8 @@ private:
 
 Body* BodyOf(const Collider& collider) {
     for (const Node* node = &collider.node(); node; node = node->Parent())
-        if (Body* body = node->Get<Body>(); body && body->IsRunning()) return body;
+        for (const auto& component : node->Components())
+            if (component->IsBody() && component->IsRunning()) return static_cast<Body*>(component.get());
     return nullptr;
 }
 

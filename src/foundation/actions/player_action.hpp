@@ -52,6 +52,9 @@ enum class PlayerActionKind {
     claimStealLoot,  // amount: the red hearts among the loot
     claimSignal,     // detail: the SignalType; amount: the rarity
     buySignalTurns,
+    // The battle
+    attackZombieRound,  // detail: the round; amount: the difficulty
+    winZombieBattle,    // detail: the round; amount: the difficulty
 };
 
 struct PlayerAction {

@@ -30,6 +30,7 @@ void GAManager::LogEvent(std::string_view name, const std::vector<Analytics::Par
 void GAManager::CountAction(const PlayerAction& action) {
     using enum PlayerActionKind;
     switch (action.kind) {
+        case attackZombieRound: return TrackBattleZombieLevel(action.detail);
         case claimChapter: return TrackDoneMainMission(action.detail);
         case claimWeeklyCoffer: return TrackAwardWeeklyReward(WorldClockManager::totalWeek);
         case claimLoginReward: return TrackGetDailyReward(WorldClockManager::totalDay);

@@ -86,6 +86,10 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
                                            action.amount);
         case upgradeSoldierLevels: return ChangeDailyMissionValue(DailyMissionName::upgradeSoldier, action.amount);
         case stealSource: return ChangeDailyMissionValue(DailyMissionName::stealSource, 1);
+        // Only the round that today's task names.
+        case winZombieBattle:
+            if (action.detail != zombieLevelDailyMission) return;
+            return ChangeDailyMissionValue(DailyMissionName::killZombie, 1);
         default: return;
     }
 }

@@ -82,6 +82,7 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
         case upgradeTankLevels:
         case evolveTank: return UpgradeHeavyTank(action.amount);
         case stealSource: return StealSource();
+        case winZombieBattle: return KillZombie(action.detail);
         default: return;
     }
 }

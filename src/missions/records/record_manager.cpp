@@ -90,6 +90,7 @@ void RecordManager::CountAction(const PlayerAction& action) {
         case evolveTank:
             totals.upgradeTankTimes = SaturateToInt(std::int64_t{totals.upgradeTankTimes} + action.amount);
             return UpdateUpgradeTankRecord(totals.upgradeTankTimes);
+        case winZombieBattle: return UpdateKillZombieRecord(action.detail, action.amount);
         default: return;
     }
 }

@@ -21,6 +21,9 @@ public:
     static inline Event<CurrencyType> OnStartGetMoneyEffect;    // the first icon has landed
     static inline Event<const Currency&> OnDoneGetMoneyEffect;  // the last icon has landed
     static inline Event<CurrencyType> OnHeldChange;             // a counter has more, or less, to show
+    // Experience credited already, shown on its way to the player's level.
+    static inline Event<> OnStartGetExpEffect;
+    static inline Event<const Number&> OnDoneGetExpEffect;
 
     Ref<Node> beautyGiftDesTrans;  // the player's avatar, while the city shows one
 

@@ -15,6 +15,7 @@
 #include "ui/kit/kit.hpp"
 #include "worldmap/map/world_map_control.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
+#include "worldmap/zombie_spot/infor_zombie_panel.hpp"
 
 namespace wk {
 namespace {
@@ -81,7 +82,9 @@ Task ZombieWorldMap::SetupIE() {
 
     levelText->SetLiteral(std::to_string(levelRound + 1));
     SetName(ZombieName(boss));
-    // The zombie spot panel comes with the battle.
+    body->OnClick.Set(this, [this] {
+        InforZombiePanel::Instance->OpenInforZombiePanel(orderNumber, levelRound, node().LocalPosition());
+    });
 }
 
 void UserBuildingWorldMapManager::OnBuild() {

@@ -10,10 +10,12 @@
 #include "engine/serial/json_fields.hpp"
 #include "foundation/scenes/scene_name.hpp"
 #include "ui/kit/layers.hpp"
+#include "ui/panel/full_size_panel_manager.hpp"
 #include "worldmap/map/camera_world_map.hpp"
 #include "worldmap/map/search_world_map_panel.hpp"
 #include "worldmap/map/ui_canvas_world_map.hpp"
 #include "worldmap/map/world_map_control.hpp"
+#include "worldmap/zombie_spot/infor_zombie_panel.hpp"
 
 namespace wk {
 namespace {
@@ -88,6 +90,11 @@ auto Step(const char* name) {
     return [name](Node& root) { root.AddChild(name).Add<T>(); };
 }
 
+template <class T>
+auto PanelStep(const char* name) {
+    return [name](Node& root) { root.GetInChildren<FullSizePanelManager>()->AddPanel<T>(name); };
+}
+
 }  // namespace
 
 SceneDefinition WorldMapScene() {
@@ -96,6 +103,9 @@ SceneDefinition WorldMapScene() {
     scene.steps.push_back(AddGround);
     scene.steps.push_back(Step<WorldMapControl>("WorldMapControl"));
     scene.steps.push_back(Step<SearchWorldMapPanel>("SearchWorldMapPanel"));
+    // Before the map's own buttons, so that the back key closes a panel before it leaves the map.
+    scene.steps.push_back(Step<FullSizePanelManager>("Panels"));
+    scene.steps.push_back(PanelStep<InforZombiePanel>("InforZombiePanel"));
     scene.steps.push_back(Step<UICanvas1WorldMap>("UICanvas1WorldMap"));
     return scene;
 }

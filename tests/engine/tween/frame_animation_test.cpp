@@ -26,5 +26,28 @@ TEST_F(FrameAnimationTest, CountsFramesTheirOwnWayAndLoopsUntilStopped) {
     EXPECT_EQ(looped, "123.123.1");
 }
 
+// At triple speed a quick attack falls behind its deadlines: it must still show, and report, every frame in turn, so
+// that the frame on which a hit lands is never skipped. A new attack cuts the old one short.
+TEST_F(FrameAnimationTest, ShowsOneFrameAFrameHoweverLateAndANewPassCutsTheOld) {
+    auto& renderer = NewNode().Add<SpriteRenderer>();
+    Time::SetScale(3);
+    std::string first, second;
+    const auto logTo = [](std::string& log) {
+        return AnimationOptions{.isUsingUnscaleTime = false, .onRun = [&log](int i) { log += std::to_string(i); }};
+    };
+    TaskHandle running = PlayFrames(renderer, std::vector<Sprite>(6), 500, false, renderer, logTo(first));
+    EXPECT_EQ(first, "");
+    RunFrames(1);
+    EXPECT_EQ(first, "0");
+    RunFrames(2);
+    EXPECT_EQ(first, "012");
+    running.Stop();
+    running = PlayFrames(renderer, std::vector<Sprite>(3), 500, false, renderer, logTo(second));
+    RunFrames(10);
+    EXPECT_EQ(first, "012");
+    EXPECT_EQ(second, "012");
+    Time::SetScale(1);
+}
+
 }  // namespace
 }  // namespace wk

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <set>
 
+#include "bake/tables/balance_table.hpp"
 #include "bake/tables/battle_estimate.hpp"
 #include "bake/tables/factory_prices.hpp"
 #include "engine/math/scalar.hpp"
@@ -314,6 +315,11 @@ private:
                 Expect(WallDamageIn(tables, tables.listRoundData[round], army) < tables.wallStats.hp,
                        "round {} cannot be won with the starting soldiers and tank {}", round, tank.id);
             }
+        }
+        // And an automatic player, who merges, wins them with the level-0 soldiers and one R tank.
+        for (const int round : {0, 1}) {
+            Expect(PlayRound(tables, tables.listRoundData[round], {.soldierLevel = 0, .tanks = 1}).isWon,
+                   "round {} is lost by an automatic player with the starting army", round);
         }
     }
 

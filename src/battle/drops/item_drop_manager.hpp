@@ -1,0 +1,40 @@
+// The "+amount" markers that rise from a dead zombie. They only show what the kill is worth: the potions are paid
+// with the battle's rewards.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/math/geometry.hpp"
+#include "foundation/number/currency.hpp"
+
+namespace wk {
+
+class ItemDropManager : public Singleton<ItemDropManager> {
+public:
+    static constexpr float kRise = 3;
+    static constexpr float kRiseSeconds = 1.5f;
+    static constexpr float kFadeDelay = 0.5f;
+    static constexpr float kFadeSeconds = 1;
+
+    void SetItemUp(CurrencyType currencyType, int value, Vec2 worldPos, Action onDone = {});
+    // Shows potionPerZombie times (difficulty + 1).
+    static void PotionOnZombieDead(Vec2 zombiePos);
+    static int PotionShown(int potionPerZombie, int levelOfDifficult) {
+        return potionPerZombie * (levelOfDifficult + 1);
+    }
+
+    int MarkersOnTheirWay() const { return static_cast<int>(currentList.size()); }
+
+private:
+    void OnBuild() override;
+    void OnDestroy() override;
+    Node& TakeMarker();
+    void Release(Node& marker);
+
+    Ref<Node> listAvailableTrans;
+    std::vector<Ref<Node>> availableList;
+    std::vector<Ref<Node>> currentList;
+};
+
+}  // namespace wk

@@ -1,0 +1,123 @@
+// What the fullest battle costs at triple speed: twelve soldiers of the last kind, five tanks, the largest wave of
+// the last round with its boss, and the defence gun firing, while every zombie that dies is replaced.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "allocations.hpp"
+#include "battle/army/battle_data_manager.hpp"
+#include "battle/field/battle_field_control.hpp"
+#include "battle/wall/wall_battle_field_control.hpp"
+#include "battle/weapons/gun_defense_control.hpp"
+#include "battle/zombies/zombie_battle_field_manager.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/render/renderer.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "pilot/session.hpp"
+#include "remote/tables/pull_source_manager.hpp"
+
+namespace wk {
+namespace {
+
+constexpr PixelSize kView = pilot::Session::kDefaultSize;
+constexpr int kFrames = 1800;
+// Long enough for every pool to have grown to what the battle needs.
+constexpr double kSettleSeconds = 20;
+constexpr int kLastKind = 8;
+constexpr int kStrongWall = 1'000'000'000;
+constexpr int kEndlessHorde = 1'000'000;
+
+class FullestBattle {
+public:
+    explicit FullestBattle(benchmark::State& state) {
+        const auto record = Json::Parse(ReadFile(WALLKEEP_RECORDS "/everything_built.json").value_or(""));
+        std::string error = "start-up did not reach the city";
+        session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
+        if (!record || !session || !session->FinishStartUp()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        const auto& rounds = PullSourceManager::commonData.listRoundData;
+        BattleDataManager& army = *BattleDataManager::Instance;
+        army.data.listOrderSolidersInBattle.fill(kLastKind);
+        army.zombieLevel = static_cast<int>(rounds.size()) - 1;
+        army.levelOfDifficult = 0;
+        LoadSceneManager::LoadScene(SceneName::BattleField, false);
+        if (!session->RunFor(60, [] { return BattleFieldControl::isGameRunning; })) {
+            state.SkipWithError("the battle did not start");
+            return;
+        }
+        BattleFieldControl::ChangeSpeed(true);
+        WallBattleFieldControl::Instance->InitWall({.hp = kStrongWall});
+        ZombieBattleFieldManager& zombies = *ZombieBattleFieldManager::Instance;
+        zombies.ExpectMore(kEndlessHorde);
+        const RoundData& round = rounds.back();
+        const auto largest = std::ranges::max_element(round.listTurnData, {}, [](const TurnData& turn) {
+            int count = 0;
+            for (const ZombieCount& group : turn.listZombies) count += group.amount;
+            return count;
+        });
+        for (const ZombieCount& group : largest->listZombies) horde.insert(horde.end(), group.amount, group.zombieData);
+        horde.push_back(round.bossData);
+        for (const BasicDataZombie& zombie : horde) zombies.SpawnZombie(zombie);
+        GunDefenseControl::Instance->SetTotalBullet(kEndlessHorde);
+        GunDefenseControl::Instance->SetupGunDefense();
+        session->RunFor(kSettleSeconds, [this] {
+            Replenish();
+            return false;
+        });
+    }
+
+    void Frame(const Action& draw = {}) {
+        Replenish();
+        session->Frame(Engine::kFrameSeconds, draw);
+    }
+
+private:
+    // Keeps the wave whole: the dead come back from the pool.
+    void Replenish() {
+        ZombieBattleFieldManager& zombies = *ZombieBattleFieldManager::Instance;
+        while (std::ssize(ZombieBattleFieldManager::listZombies) < std::ssize(horde))
+            zombies.SpawnZombie(horde[static_cast<std::size_t>(next++) % horde.size()]);
+    }
+
+    TemporaryFolder folder;
+    std::unique_ptr<pilot::Session> session;
+    std::vector<BasicDataZombie> horde;
+    int next = 0;
+};
+
+void BattleWithoutDrawing(benchmark::State& state) {
+    FullestBattle battle(state);
+    for (auto _ : state) battle.Frame();
+    state.counters["times real time"] = {static_cast<double>(Engine::kFrameSeconds),
+                                         benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(BattleWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+
+void BattleUpdateAndBatching(benchmark::State& state) {
+    FullestBattle battle(state);
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    int drawCalls = 0;
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        battle.Frame([] { Renderer::Current().Build(kView.width, kView.height); });
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        allocations += AllocationCount() - before;
+        drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
+    }
+    if (milliseconds.empty()) return;
+    std::ranges::sort(milliseconds);
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["most draw calls"] = drawCalls;
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+BENCHMARK(BattleUpdateAndBatching)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+
+}  // namespace
+}  // namespace wk
