@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/army/battle_data_manager.hpp"
+#include "battle/cards/get_army_panel.hpp"
 #include "battle/deploy/spawn_soldier_manager.hpp"
 #include "battle/field/battle_field_control.hpp"
 #include "battle/field/battle_field_messages.hpp"
@@ -363,11 +364,10 @@ void BattleFieldUIManager::ActionOnSoldierSpawnGuide(int id) {
 
 void BattleFieldUIManager::ActionOnSoldierReadyGuide(int id) {
     if (!IsUnlocked(id)) {
-        SoldierLevels()[static_cast<std::size_t>(id)] = 0;
+        BattleDataManager::Instance->UnlockSoldier(id);
         BattleDataManager::Instance->InitStatsAllArmies();
         if (std::ranges::find(kPanelKinds, id) != kPanelKinds.end())
-            NoticeText::Instance->ShowFlashText("battle field", "new soldier",
-                                                {TableName(BattleDataManager::Instance->GetSoliderStats(id).nameArmy)});
+            GetArmyPanel::Instance->ShowArmy(ShowedCardData(id));
         if (id == kSpecialAbilityKind)
             Dialog::Instance->OpenNormalSmallDialog(
                 WhileAlive(this,

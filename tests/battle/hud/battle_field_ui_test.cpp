@@ -34,6 +34,10 @@ TEST_F(BattleInterface, TheFirstGrenadierOpensAutoWhichSpendsTheStackMergesAndRu
     EnterAs(R"({"battleData": {"listUpgradedSolidersLevel": [0, 0, 0, 0, -1, -1, -1, -1, -1]}})");
     Soldiers().SpawnSolider(BattleFieldUIManager::kSpecialAbilityKind, 11, false, {});
     ASSERT_TRUE(session->RunFor(5, [] { return BattleDataManager::Instance->data.listUpgradedSolidersLevel[4] == 0; }));
+    // The greeting of the new kind comes first, over the abilities' dialog.
+    ASSERT_TRUE(session->RunFor(3, [this] { return Sees("\"New troops!\""); }));
+    RunSeconds(1.5);
+    ASSERT_TRUE(Tap("NewArmy/bgGetCard"));
     ASSERT_TRUE(session->RunFor(2, [this] { return Sees("\"New Abilities\""); }));
     RunSeconds(0.5);
     ASSERT_TRUE(Tap("mainBtn"));
