@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
+#include "foundation/tween/dotween_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
@@ -93,7 +94,9 @@ void SearchWorldMapPanel::UpdateLevelText() {
 }
 
 void SearchWorldMapPanel::OpenSearchPanel() {
+    PlaySound("moving_group_zombie");
     searchPanel->SetActive(true);
+    DOTweenManager::ScaleOpen(*searchFrame);
     for (int kind = 0; kind < kKinds; ++kind) Highlight(kind, kind == currentTypeSelection);
 }
 

@@ -54,6 +54,8 @@ private:
     void MoveTo(Vec2 position, ObjectOnWorldMap* found, bool isPointed);
     void Select(ObjectOnWorldMap* found);
     void Point();
+
+    Ref<Node> searchFrame;  // what grows in as the panel opens
 };
 
 }  // namespace wk

@@ -16,6 +16,7 @@ void SearchWorldMapPanel::OnBuild() {
     kit::Shade(*searchPanel, "shade");
     const auto frame =
         kit::FrameDialog(*searchPanel, "frame", {1000, 960}, {.title = {"world map", "search"}, .footer = 176});
+    searchFrame = frame.root;
     exitBtn = frame.closeButton;
     for (int kind = 0; kind < kKinds; ++kind) {
         const float x = (ToFloat(kind) - 1.5f) * (kKindSide + 30);

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kGoldMedalFrom = 7;  // VIP levels counted from 0
 constexpr float kNoRankAlpha = 0.5f;
+// The ring just right of the button, the hand under its corner: the label stays readable.
+constexpr NoticeSpot kVisitHint{{90, 0}, {1, 0.5f}};
 
 int RankAt(const std::vector<int>& ranks, int row) {
     return row < std::ssize(ranks) ? ranks[static_cast<std::size_t>(row)] : RecordsData::kNoRank;
@@ -31,7 +33,7 @@ void Dialog::OpenPlayerProfileDialog(std::string playerId, std::string playerNam
     const auto setup = [playerId, playerName, avaId] {
         PlayerProfileDialogI->ShowPlayerProfile(playerId, playerName, avaId);
         if (BattleDataManager::Instance->stealDataControl.CurrentTurn() > 0)
-            NoticeEffectManager::Instance->SetFingerPointerCV(PlayerProfileDialogI->visitBtn->node());
+            NoticeEffectManager::Instance->SetFingerPointerCV(PlayerProfileDialogI->visitBtn->node(), kVisitHint);
     };
     const auto close = [] {
         NoticeEffectManager::Instance->SetOffFingerPointerCV(PlayerProfileDialogI->visitBtn->node());

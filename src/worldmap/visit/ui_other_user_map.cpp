@@ -30,6 +30,10 @@ namespace wk {
 namespace {
 
 constexpr Vec2 kHighlightInset{-12, -12};
+// The ring just right of the button, the hand under its corner: the label stays readable.
+constexpr NoticeSpot kStealHint{{90, 0}, {1, 0.5f}};
+// A little left of the main building, so that the rival's corner hides no house's name.
+constexpr Vec2 kOpeningView{-2.6f, 0};
 
 CooldownTurn& Turns() { return BattleDataManager::Instance->stealDataControl; }
 NoticeEffectManager& Notices() { return *NoticeEffectManager::Instance; }
@@ -68,8 +72,9 @@ void UIOtherUserMap::OnCreate() {
 void UIOtherUserMap::OnStart() {
     SetupDataPlayer();
     SetupSteal();
+    CameraController::SetCamPosition(kOpeningView, true);
     if (!TutorialManager::isRunningTut && BattleDataManager::Instance->data.currentSteal > 0)
-        Notices().SetFingerPointerCV(stealBtn->node());
+        Notices().SetFingerPointerCV(stealBtn->node(), kStealHint);
 }
 
 void UIOtherUserMap::SetupDataPlayer() {
