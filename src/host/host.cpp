@@ -12,6 +12,8 @@ namespace wk::host {
 namespace {
 
 constexpr int kMaxAttemptsUnderWay = 32;
+// So that a crowd that never pauses is still answered.
+constexpr std::size_t kMaxBatch = 128;
 constexpr std::string_view kDatabasePrefix = "/db/";
 constexpr std::string_view kDatabaseSuffix = ".json";
 
@@ -26,6 +28,8 @@ auto Guarded(Handler handler) -> decltype(handler()) {
         return handler();
     } catch (const Refusal& refusal) {
         return Refused(refusal);
+    } catch (const Contention&) {
+        throw;
     } catch (const Unavailable& error) {
         fmt::print(stderr, "host: {}\n", error.what());
         return Refused({Status::Unavailable, "the store is out of reach; try again"});
@@ -53,10 +57,15 @@ Response TimePage(std::chrono::sys_seconds now) {
             .contentType = "text/plain"};
 }
 
+// Streams and chat are kept in memory as they are asked for, so only what lives in the store alone may be run again.
+bool IsBatchable(const Request& request) {
+    return !request.stream && std::string_view(request.target).starts_with(kDatabasePrefix);
+}
+
 }  // namespace
 
-Host::Host(Options options, Offload offload)
-    : options_(std::move(options)), offload_(std::move(offload)),
+Host::Host(Options options, Offload offload, Later later)
+    : options_(std::move(options)), offload_(std::move(offload)), later_(std::move(later)),
       store_(OpenStore(options_.dataFolder, options_.storeUrl, options_.replacesDamagedStore)) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium did not start");
     if (!offload_) offload_ = [](auto slow, auto then) { slow(), then(); };
@@ -64,6 +73,59 @@ Host::Host(Options options, Offload offload)
 }
 
 void Host::Handle(const Request& request, const Reply& reply) {
+    if (later_ && IsBatchable(request)) return HandleInBatch(request, reply);
+    Flush();
+    HandleAlone(request, reply);
+}
+
+void Host::HandleInBatch(const Request& request, const Reply& reply) {
+    if (batch_.empty()) {
+        store_->StartBatch();
+        later_([this] { Flush(); });
+    }
+    const std::size_t news = unsettled_.size();
+    std::optional<Response> response;
+    try {
+        response = Guarded([&] {
+            std::optional<Response> routed;
+            store_->Transact([&] { routed = Route(request, reply); });
+            return routed;
+        });
+    } catch (const Contention&) {
+        batch_.push_back({request, reply, {}});
+        return Redo();
+    }
+    if (response->status != Status::Ok) unsettled_.resize(news);
+    batch_.push_back({request, reply, std::move(*response)});
+    if (batch_.size() >= kMaxBatch) Flush();
+}
+
+void Host::Flush() {
+    if (batch_.empty()) return;
+    std::optional<Response> failure;
+    try {
+        failure = Guarded([this] {
+            store_->CommitBatch();
+            return Done();
+        });
+    } catch (const Contention&) {
+        return Redo();
+    }
+    if (failure->status != Status::Ok) unsettled_.clear();
+    Settle();
+    for (Batched& batched : std::exchange(batch_, {}))
+        batched.reply(batched.response.status == Status::Ok && failure->status != Status::Ok
+                          ? *failure
+                          : std::move(batched.response));
+}
+
+void Host::Redo() {
+    store_->AbandonBatch();
+    unsettled_.clear();
+    for (const Batched& batched : std::exchange(batch_, {})) HandleAlone(batched.request, batched.reply);
+}
+
+void Host::HandleAlone(const Request& request, const Reply& reply) {
     auto response = Guarded([&] { return Route(request, reply); });
     // News is announced last in its transaction, so a failure means that it was rolled back.
     if (response && response->status != Status::Ok) unsettled_.clear();
@@ -90,6 +152,7 @@ void Host::Settle() {
 }
 
 void Host::Hear() {
+    Flush();
     if (store_->IsShared())
         Guarded([this] {
             for (const std::string& news : store_->Hear(false)) Act(news.empty() ? Json() : Json::parse(news));
@@ -198,6 +261,7 @@ void Host::CheckPassphrase(const Request& request, const Reply& reply,
     offload_([attempt] { attempt->Hash(); },
              [this, attempt, reply, finish = std::move(finish)] {
                  --attemptsUnderWay_;
+                 Flush();
                  reply(Guarded([&] { return Response{.body = finish(*attempt)}; }));
              });
 }
@@ -224,6 +288,7 @@ Response Host::HandleChat(const Request& request, std::string_view page, std::st
 }
 
 void Host::Tick() {
+    Flush();
     watches_.DropClosed();
     chat_.DropClosed();
     streams_.Prune();
@@ -247,10 +312,12 @@ void Host::AnnounceWrite(Path path) {
 }
 
 Response Host::OperatorGet(std::string_view path) {
+    Flush();
     return Guarded([&] { return Response{.body = tree_.Get(ParsePath(path)).dump()}; });
 }
 
 Response Host::OperatorPut(std::string_view path, std::string_view json) {
+    Flush();
     return Guarded([&] {
         const Path keys = ParsePath(path);
         const Json value = ParseJson(json, kMaxDepth - keys.size());

@@ -268,7 +268,8 @@ public:
     BeastServer(Options hostOptions, const ServerOptions& options)
         : limits_(hostOptions.limits), acceptor_(context_, {asio::ip::make_address(options.address), options.port}),
           endpoint_(acceptor_.local_endpoint()),
-          host_(std::move(hostOptions), std::bind_front(&BeastServer::Offload, this)),
+          host_(std::move(hostOptions), std::bind_front(&BeastServer::Offload, this),
+                [this](std::function<void()> call) { asio::post(context_, std::move(call)); }),
           setup_{host_, budget_, options.patience, Addresses(options.trustedProxies)} {
         Tick();
         if (host_.IsShared()) Hear();

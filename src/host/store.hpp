@@ -23,6 +23,10 @@ struct Unavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Another host's write met a batch's: the batch was rolled back, and each of its requests is to be run again alone.
+// It is no exception of the usual kinds, so that it passes the handlers that turn those into answers.
+struct Contention {};
+
 // What one piece of news may hold, well within what PostgreSQL's notifications carry.
 inline constexpr std::size_t kMaxNewsBytes = 7000;
 
@@ -39,6 +43,14 @@ public:
     std::optional<std::string> Value(std::string_view sql, Arguments arguments = {});
     // All of `body` or none of it, as if no other host or process wrote meanwhile. It may run more than once.
     virtual void Transact(const std::function<void()>& body) = 0;
+
+    // From here each `Transact` is a savepoint in one transaction, and only `CommitBatch` commits them, so that many
+    // writes share one wait for the disk. A failed body undoes only itself; inside a batch, the body's statements
+    // see what earlier bodies wrote.
+    virtual void StartBatch() = 0;
+    // Throws as a commit would, or `Contention`; either way the batch has ended.
+    virtual void CommitBatch() = 0;
+    virtual void AbandonBatch() = 0;
 
     // How far the seed has brought the store's contents; 0 for a new store.
     virtual int SeedVersion() = 0;
@@ -63,6 +75,9 @@ public:
 
     std::vector<Row> Run(std::string_view sql, Arguments arguments = {}) override;
     void Transact(const std::function<void()>& body) override;
+    void StartBatch() override { isBatching_ = true; }
+    void CommitBatch() override;
+    void AbandonBatch() override;
     int SeedVersion() override;
     void SetSeedVersion(int version) override;
 
@@ -80,6 +95,8 @@ private:
 
     std::unique_ptr<sqlite3, Closer> database_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
+    bool isBatching_ = false;
+    bool isBatchOpen_ = false;                    // its transaction has begun
     std::unique_ptr<Checkpointer> checkpointer_;  // last, so that it has stopped before the file closes
 };
 
