@@ -64,16 +64,21 @@ bool IsBatchable(const Request& request) {
 
 }  // namespace
 
-Host::Host(Options options, Offload offload, Later later)
-    : options_(std::move(options)), offload_(std::move(offload)), later_(std::move(later)),
+Host::Host(Options options, Offload offload, Later later, Offload parse)
+    : options_(std::move(options)), offload_(std::move(offload)), later_(std::move(later)), parse_(std::move(parse)),
       store_(OpenStore(options_.dataFolder, options_.storeUrl, options_.replacesDamagedStore)) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium did not start");
     if (!offload_) offload_ = [](auto slow, auto then) { slow(), then(); };
     Seed(*store_, tree_, options_);
+    if (parse_)
+        tree_.DiscardWith([this](std::shared_ptr<const Json> document) {
+            parse_([document = std::move(document)]() mutable { document.reset(); }, [] {});
+        });
 }
 
 void Host::Handle(const Request& request, const Reply& reply) {
-    if (later_ && IsBatchable(request)) return HandleInBatch(request, reply);
+    if (later_ && IsBatchable(request))
+        return parse_ && request.method == "PUT" ? ParseThenBatch(request, reply) : HandleInBatch(request, reply);
     Flush();
     HandleAlone(request, reply);
 }
@@ -92,12 +97,41 @@ void Host::HandleInBatch(const Request& request, const Reply& reply) {
             return routed;
         });
     } catch (const Contention&) {
+        parsed_ = nullptr;
         batch_.push_back({request, reply, {}});
         return Redo();
     }
+    // Unused when the write was refused before its value was looked at.
+    parsed_ = nullptr;
     if (response->status != Status::Ok) unsettled_.resize(news);
     batch_.push_back({request, reply, std::move(*response)});
     if (batch_.size() >= kMaxBatch) Flush();
+}
+
+// A value that fails to parse here is parsed again on the host's thread, which tells why.
+void Host::ParseThenBatch(const Request& request, const Reply& reply) {
+    struct Write {
+        Request request;
+        std::optional<Json> value;
+    };
+    auto write = std::make_shared<Write>(request);
+    parse_(
+        [write] {
+            try {
+                const std::string_view target = write->request.target;
+                std::string_view page = target.substr(0, target.find('?'));
+                if (!page.ends_with(kDatabaseSuffix)) return;
+                page.remove_prefix(kDatabasePrefix.size());
+                page.remove_suffix(kDatabaseSuffix.size());
+                write->value = ParseJson(write->request.body, kMaxDepth - ParseEscapedPath(page).size());
+            } catch (...) {
+                write->value.reset();
+            }
+        },
+        [this, write, reply] {
+            parsed_ = write->value ? &*write->value : nullptr;
+            HandleInBatch(write->request, reply);
+        });
 }
 
 void Host::Flush() {
@@ -221,7 +255,9 @@ Response Host::HandleDatabase(const Request& request, const Path& path) {
     const bool deleting = request.method == "DELETE";
     if (!deleting) RequireMethod(request, "PUT");
     const Caller caller = RequireCaller(request);
-    Json value = deleting ? Json() : ParseJson(request.body, kMaxDepth - path.size());
+    Json value = deleting  ? Json()
+                 : parsed_ ? std::move(*std::exchange(parsed_, nullptr))
+                           : ParseJson(request.body, kMaxDepth - path.size());
     store_->Transact([&] {
         RequireRight(MayWrite(tree_, caller.account, path, value), caller);
         if (IsName(path) && !value.is_null()) RequireClaimable(*store_, options_.limits, caller.account, path[1]);

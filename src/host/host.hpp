@@ -22,7 +22,8 @@ public:
 
     // Throws std::exception when the store cannot be opened. Without `offload` every reply comes at once. With
     // `later`, the reads and writes of the tree that arrive together are committed together, and answered after.
-    explicit Host(Options options, Offload offload = {}, Later later = {});
+    // `parse`, where given, takes the parsing and freeing of large values off the host's thread.
+    explicit Host(Options options, Offload offload = {}, Later later = {}, Offload parse = {});
 
     void Handle(const Request& request, const Reply& reply);
     // Call it a few times a second: hands operators' writes to the watches and forgets closed streams.
@@ -44,6 +45,8 @@ private:
 
     void HandleAlone(const Request& request, const Reply& reply);
     void HandleInBatch(const Request& request, const Reply& reply);
+    // Parses a write's value on another thread, and then batches it.
+    void ParseThenBatch(const Request& request, const Reply& reply);
     // Commits the batch, and then answers its requests.
     void Flush();
     // Each of the batch's requests again, alone, after another host's write met it.
@@ -69,6 +72,8 @@ private:
     Options options_;
     Offload offload_;
     Later later_;
+    Offload parse_;
+    Json* parsed_ = nullptr;  // the value of the write being handled, parsed beforehand
     std::vector<Batched> batch_;
     std::unique_ptr<Store> store_;
     Tree tree_{*store_};

@@ -201,6 +201,9 @@ void PostgresStore::RollBack() {
 }
 
 void PostgresStore::TransactInBatch(const std::function<void()>& body) {
+    // A failure inside goes on out through the outer one, which undoes it all.
+    if (isInSavepoint_) return body();
+    const SavepointMark mark(isInSavepoint_);
     const std::uint64_t announced = announced_;
     try {
         if (!isBatchOpen_) {

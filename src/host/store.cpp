@@ -204,7 +204,13 @@ void SqliteStore::SetSeedVersion(int version) { Run(fmt::format("PRAGMA user_ver
 
 void SqliteStore::Transact(const std::function<void()>& body) {
     if (isBatching_) {
-        if (!std::exchange(isBatchOpen_, true)) Run("BEGIN IMMEDIATE");
+        if (!isBatchOpen_) {
+            Run("BEGIN IMMEDIATE");
+            isBatchOpen_ = true;
+        }
+        // A failure inside goes on out through the outer one, which undoes it all.
+        if (isInSavepoint_) return body();
+        const SavepointMark mark(isInSavepoint_);
         Run("SAVEPOINT batched");
         try {
             body();

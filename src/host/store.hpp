@@ -63,6 +63,15 @@ public:
     // What was announced since the last call. With `untilOwn`, it first waits for this host's own committed news.
     // An empty piece of news means that some may have been lost, as when the connection was cut.
     virtual std::vector<std::string> Hear(bool /*untilOwn*/) { return {}; }
+
+protected:
+    // Set while a batched body runs.
+    struct SavepointMark {
+        explicit SavepointMark(bool& flag) : flag(flag) { flag = true; }
+        ~SavepointMark() { flag = false; }
+        bool& flag;
+    };
+    bool isInSavepoint_ = false;
 };
 
 // Makes the folder and the tables when they are missing. An empty folder keeps everything in memory.
