@@ -12,8 +12,12 @@ namespace wk::host {
 namespace {
 
 constexpr int kMaxAttemptsUnderWay = 32;
-// So that a crowd that never pauses is still answered.
+// So that a crowd that never pauses is still answered; smaller on a shared store, where another host's write may
+// send a batch back to be run again.
 constexpr std::size_t kMaxBatch = 128;
+constexpr std::size_t kMaxSharedBatch = 32;
+// A conflict seldom meets the same writes twice, so a batch is run again together this many times before alone.
+constexpr int kBatchRetries = 2;
 constexpr std::string_view kDatabasePrefix = "/db/";
 constexpr std::string_view kDatabaseSuffix = ".json";
 
@@ -105,7 +109,7 @@ void Host::HandleInBatch(const Request& request, const Reply& reply) {
     parsed_ = nullptr;
     if (response->status != Status::Ok) unsettled_.resize(news);
     batch_.push_back({request, reply, std::move(*response)});
-    if (batch_.size() >= kMaxBatch) Flush();
+    if (batch_.size() >= (store_->IsShared() ? kMaxSharedBatch : kMaxBatch)) Flush();
 }
 
 // A value that fails to parse here is parsed again on the host's thread, which tells why.
@@ -145,6 +149,7 @@ void Host::Flush() {
     } catch (const Contention&) {
         return Redo();
     }
+    retries_ = 0;
     if (failure->status != Status::Ok) unsettled_.clear();
     Settle();
     for (Batched& batched : std::exchange(batch_, {}))
@@ -156,7 +161,13 @@ void Host::Flush() {
 void Host::Redo() {
     store_->AbandonBatch();
     unsettled_.clear();
-    for (const Batched& batched : std::exchange(batch_, {})) HandleAlone(batched.request, batched.reply);
+    const std::vector<Batched> batch = std::exchange(batch_, {});
+    if (++retries_ > kBatchRetries) {
+        retries_ = 0;
+        for (const Batched& batched : batch) HandleAlone(batched.request, batched.reply);
+        return;
+    }
+    for (const Batched& batched : batch) HandleInBatch(batched.request, batched.reply);
 }
 
 void Host::HandleAlone(const Request& request, const Reply& reply) {

@@ -49,7 +49,7 @@ private:
     void ParseThenBatch(const Request& request, const Reply& reply);
     // Commits the batch, and then answers its requests.
     void Flush();
-    // Each of the batch's requests again, alone, after another host's write met it.
+    // The batch's requests again, after another host's write met it: together, and after some tries alone.
     void Redo();
 
     // Nothing when the reply comes later.
@@ -75,6 +75,7 @@ private:
     Offload parse_;
     Json* parsed_ = nullptr;  // the value of the write being handled, parsed beforehand
     std::vector<Batched> batch_;
+    int retries_ = 0;  // of the batch under way
     std::unique_ptr<Store> store_;
     Tree tree_{*store_};
     Accounts accounts_{*store_, options_};
