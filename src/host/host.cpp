@@ -12,6 +12,12 @@ namespace wk::host {
 namespace {
 
 constexpr int kMaxAttemptsUnderWay = 32;
+// So that a crowd that never pauses is still answered; smaller on a shared store, where another host's write may
+// send a batch back to be run again.
+constexpr std::size_t kMaxBatch = 128;
+constexpr std::size_t kMaxSharedBatch = 32;
+// A conflict seldom meets the same writes twice, so a batch is run again together this many times before alone.
+constexpr int kBatchRetries = 2;
 constexpr std::string_view kDatabasePrefix = "/db/";
 constexpr std::string_view kDatabaseSuffix = ".json";
 
@@ -26,6 +32,8 @@ auto Guarded(Handler handler) -> decltype(handler()) {
         return handler();
     } catch (const Refusal& refusal) {
         return Refused(refusal);
+    } catch (const Contention&) {
+        throw;
     } catch (const Unavailable& error) {
         fmt::print(stderr, "host: {}\n", error.what());
         return Refused({Status::Unavailable, "the store is out of reach; try again"});
@@ -53,17 +61,116 @@ Response TimePage(std::chrono::sys_seconds now) {
             .contentType = "text/plain"};
 }
 
+// Streams and chat are kept in memory as they are asked for, so only what lives in the store alone may be run again.
+bool IsBatchable(const Request& request) {
+    return !request.stream && std::string_view(request.target).starts_with(kDatabasePrefix);
+}
+
 }  // namespace
 
-Host::Host(Options options, Offload offload)
-    : options_(std::move(options)), offload_(std::move(offload)),
+Host::Host(Options options, Offload offload, Later later, Offload parse)
+    : options_(std::move(options)), offload_(std::move(offload)), later_(std::move(later)), parse_(std::move(parse)),
       store_(OpenStore(options_.dataFolder, options_.storeUrl, options_.replacesDamagedStore)) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium did not start");
     if (!offload_) offload_ = [](auto slow, auto then) { slow(), then(); };
     Seed(*store_, tree_, options_);
+    if (parse_)
+        tree_.DiscardWith([this](std::shared_ptr<const Json> document) {
+            parse_([document = std::move(document)]() mutable { document.reset(); }, [] {});
+        });
 }
 
 void Host::Handle(const Request& request, const Reply& reply) {
+    if (later_ && IsBatchable(request))
+        return parse_ && request.method == "PUT" ? ParseThenBatch(request, reply) : HandleInBatch(request, reply);
+    Flush();
+    HandleAlone(request, reply);
+}
+
+void Host::HandleInBatch(const Request& request, const Reply& reply) {
+    if (batch_.empty()) {
+        store_->StartBatch();
+        later_([this] { Flush(); });
+    }
+    const std::size_t news = unsettled_.size();
+    std::optional<Response> response;
+    try {
+        response = Guarded([&] {
+            std::optional<Response> routed;
+            store_->Transact([&] { routed = Route(request, reply); });
+            return routed;
+        });
+    } catch (const Contention&) {
+        parsed_ = nullptr;
+        batch_.push_back({request, reply, {}});
+        return Redo();
+    }
+    // Unused when the write was refused before its value was looked at.
+    parsed_ = nullptr;
+    if (response->status != Status::Ok) unsettled_.resize(news);
+    batch_.push_back({request, reply, std::move(*response)});
+    if (batch_.size() >= (store_->IsShared() ? kMaxSharedBatch : kMaxBatch)) Flush();
+}
+
+// A value that fails to parse here is parsed again on the host's thread, which tells why.
+void Host::ParseThenBatch(const Request& request, const Reply& reply) {
+    struct Write {
+        Request request;
+        std::optional<Json> value;
+    };
+    auto write = std::make_shared<Write>(request);
+    parse_(
+        [write] {
+            try {
+                const std::string_view target = write->request.target;
+                std::string_view page = target.substr(0, target.find('?'));
+                if (!page.ends_with(kDatabaseSuffix)) return;
+                page.remove_prefix(kDatabasePrefix.size());
+                page.remove_suffix(kDatabaseSuffix.size());
+                write->value = ParseJson(write->request.body, kMaxDepth - ParseEscapedPath(page).size());
+            } catch (...) {
+                write->value.reset();
+            }
+        },
+        [this, write, reply] {
+            parsed_ = write->value ? &*write->value : nullptr;
+            HandleInBatch(write->request, reply);
+        });
+}
+
+void Host::Flush() {
+    if (batch_.empty()) return;
+    std::optional<Response> failure;
+    try {
+        failure = Guarded([this] {
+            store_->CommitBatch();
+            return Done();
+        });
+    } catch (const Contention&) {
+        return Redo();
+    }
+    retries_ = 0;
+    if (failure->status != Status::Ok) unsettled_.clear();
+    Settle();
+    for (Batched& batched : std::exchange(batch_, {}))
+        batched.reply(batched.response.status == Status::Ok && failure->status != Status::Ok
+                          ? *failure
+                          : std::move(batched.response));
+}
+
+void Host::Redo() {
+    store_->AbandonBatch();
+    unsettled_.clear();
+    const std::vector<Batched> batch = std::exchange(batch_, {});
+    if (++retries_ > kBatchRetries) {
+        retries_ = 0;
+        for (const Batched& batched : batch) HandleAlone(batched.request, batched.reply);
+        return;
+    }
+    for (const Batched& batched : batch) HandleInBatch(batched.request, batched.reply);
+}
+
+void Host::HandleAlone(const Request& request, const Reply& reply) {
     auto response = Guarded([&] { return Route(request, reply); });
     // News is announced last in its transaction, so a failure means that it was rolled back.
     if (response && response->status != Status::Ok) unsettled_.clear();
@@ -90,6 +197,7 @@ void Host::Settle() {
 }
 
 void Host::Hear() {
+    Flush();
     if (store_->IsShared())
         Guarded([this] {
             for (const std::string& news : store_->Hear(false)) Act(news.empty() ? Json() : Json::parse(news));
@@ -158,7 +266,9 @@ Response Host::HandleDatabase(const Request& request, const Path& path) {
     const bool deleting = request.method == "DELETE";
     if (!deleting) RequireMethod(request, "PUT");
     const Caller caller = RequireCaller(request);
-    Json value = deleting ? Json() : ParseJson(request.body, kMaxDepth - path.size());
+    Json value = deleting  ? Json()
+                 : parsed_ ? std::move(*std::exchange(parsed_, nullptr))
+                           : ParseJson(request.body, kMaxDepth - path.size());
     store_->Transact([&] {
         RequireRight(MayWrite(tree_, caller.account, path, value), caller);
         if (IsName(path) && !value.is_null()) RequireClaimable(*store_, options_.limits, caller.account, path[1]);
@@ -199,6 +309,7 @@ void Host::CheckPassphrase(const Request& request, const Reply& reply,
              [this, attempt, reply, finish = std::move(finish)] {
                  --attemptsUnderWay_;
                  accounts_.EndAttempt(*attempt);
+                 Flush();
                  reply(Guarded([&] { return Response{.body = finish(*attempt)}; }));
              });
 }
@@ -225,6 +336,7 @@ Response Host::HandleChat(const Request& request, std::string_view page, std::st
 }
 
 void Host::Tick() {
+    Flush();
     watches_.DropClosed();
     chat_.DropClosed();
     streams_.Prune();
@@ -248,10 +360,12 @@ void Host::AnnounceWrite(Path path) {
 }
 
 Response Host::OperatorGet(std::string_view path) {
+    Flush();
     return Guarded([&] { return Response{.body = tree_.Get(ParsePath(path)).dump()}; });
 }
 
 Response Host::OperatorPut(std::string_view path, std::string_view json) {
+    Flush();
     return Guarded([&] {
         const Path keys = ParsePath(path);
         const Json value = ParseJson(json, kMaxDepth - keys.size());

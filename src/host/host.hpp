@@ -17,8 +17,13 @@ public:
     // Runs `slow` on any thread, and after it `then` on the host's.
     using Offload = std::function<void(std::function<void()> slow, std::function<void()> then)>;
 
-    // Throws std::exception when the store cannot be opened. Without `offload` every reply comes at once.
-    explicit Host(Options options, Offload offload = {});
+    // Runs a call on the host's thread once what is already due there has run.
+    using Later = std::function<void(std::function<void()>)>;
+
+    // Throws std::exception when the store cannot be opened. Without `offload` every reply comes at once. With
+    // `later`, the reads and writes of the tree that arrive together are committed together, and answered after.
+    // `parse`, where given, takes the parsing and freeing of large values off the host's thread.
+    explicit Host(Options options, Offload offload = {}, Later later = {}, Offload parse = {});
 
     void Handle(const Request& request, const Reply& reply);
     // Call it a few times a second: hands operators' writes to the watches and forgets closed streams.
@@ -32,6 +37,21 @@ public:
     Response OperatorPut(std::string_view path, std::string_view json);
 
 private:
+    struct Batched {
+        Request request;
+        Reply reply;
+        Response response;
+    };
+
+    void HandleAlone(const Request& request, const Reply& reply);
+    void HandleInBatch(const Request& request, const Reply& reply);
+    // Parses a write's value on another thread, and then batches it.
+    void ParseThenBatch(const Request& request, const Reply& reply);
+    // Commits the batch, and then answers its requests.
+    void Flush();
+    // The batch's requests again, after another host's write met it: together, and after some tries alone.
+    void Redo();
+
     // Nothing when the reply comes later.
     std::optional<Response> Route(const Request& request, const Reply& reply);
     Response HandleDatabase(const Request& request, const Path& path);
@@ -51,6 +71,11 @@ private:
 
     Options options_;
     Offload offload_;
+    Later later_;
+    Offload parse_;
+    Json* parsed_ = nullptr;  // the value of the write being handled, parsed beforehand
+    std::vector<Batched> batch_;
+    int retries_ = 0;  // of the batch under way
     std::unique_ptr<Store> store_;
     Tree tree_{*store_};
     Accounts accounts_{*store_, options_};

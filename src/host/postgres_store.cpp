@@ -201,7 +201,61 @@ std::vector<Store::Row> PostgresStore::Run(std::string_view sql, Arguments argum
     }
 }
 
+void PostgresStore::RollBack() {
+    inTransaction_ = false;
+    announced_ = committed_;
+    if (requests_) PQclear(PQexec(requests_.get(), "ROLLBACK"));
+}
+
+void PostgresStore::TransactInBatch(const std::function<void()>& body) {
+    // A failure inside goes on out through the outer one, which undoes it all.
+    if (isInSavepoint_) return body();
+    const SavepointMark mark(isInSavepoint_);
+    const std::uint64_t announced = announced_;
+    try {
+        if (!isBatchOpen_) {
+            Run("BEGIN");
+            inTransaction_ = isBatchOpen_ = true;
+            announced_ = committed_;
+        }
+        Run("SAVEPOINT batched");
+        body();
+        Run("RELEASE batched");
+    } catch (const Conflict&) {
+        throw Contention{};
+    } catch (...) {
+        announced_ = announced;
+        if (requests_) PQclear(PQexec(requests_.get(), "ROLLBACK TO batched; RELEASE batched"));
+        throw;
+    }
+}
+
+void PostgresStore::CommitBatch() {
+    isBatching_ = false;
+    if (!std::exchange(isBatchOpen_, false)) return;
+    try {
+        // A transaction that met an error would end in a rollback that still looks like a commit.
+        if (requests_ && PQtransactionStatus(requests_.get()) == PQTRANS_INERROR)
+            throw std::runtime_error("store: the batch failed");
+        Run("COMMIT");
+        inTransaction_ = false;
+        committed_ = announced_;
+    } catch (const Conflict&) {
+        RollBack();
+        throw Contention{};
+    } catch (...) {
+        RollBack();
+        throw;
+    }
+}
+
+void PostgresStore::AbandonBatch() {
+    isBatching_ = false;
+    if (std::exchange(isBatchOpen_, false)) RollBack();
+}
+
 void PostgresStore::Transact(const std::function<void()>& body) {
+    if (isBatching_) return TransactInBatch(body);
     for (int tries = 1;; ++tries) {
         Run("BEGIN");
         inTransaction_ = true;

@@ -21,6 +21,9 @@ public:
 
     std::vector<Row> Run(std::string_view sql, Arguments arguments = {}) override;
     void Transact(const std::function<void()>& body) override;
+    void StartBatch() override { isBatching_ = true; }
+    void CommitBatch() override;
+    void AbandonBatch() override;
     int SeedVersion() override;
     void SetSeedVersion(int version) override;
 
@@ -40,6 +43,8 @@ private:
     void Migrate();
     bool Listen();
     void TakeNotifications(std::vector<std::string>& heard);
+    void TransactInBatch(const std::function<void()>& body);
+    void RollBack();
 
     std::string url_;
     Connection requests_;
@@ -47,6 +52,8 @@ private:
     Connection listener_;
     std::chrono::steady_clock::time_point nextTry_;  // to listen again after the connection was lost
     bool inTransaction_ = false;
+    bool isBatching_ = false;
+    bool isBatchOpen_ = false;     // its transaction has begun
     std::string instance_;         // tells this host's news from the others'
     std::uint64_t announced_ = 0;  // of its news, the last announced in the open transaction
     std::uint64_t committed_ = 0;  // the last one committed

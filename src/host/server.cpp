@@ -274,7 +274,10 @@ public:
     BeastServer(Options hostOptions, const ServerOptions& options)
         : limits_(hostOptions.limits), acceptor_(context_, {asio::ip::make_address(options.address), options.port}),
           endpoint_(acceptor_.local_endpoint()),
-          host_(std::move(hostOptions), std::bind_front(&BeastServer::Offload, this)),
+          host_(
+              std::move(hostOptions), std::bind_front(&BeastServer::Offload, this),
+              [this](std::function<void()> call) { asio::post(context_, std::move(call)); },
+              std::bind_front(&BeastServer::Parse, this)),
           setup_{host_, budget_, options.patience, Addresses(options.trustedProxies)} {
         Tick();
         if (host_.IsShared()) Hear();
@@ -293,6 +296,13 @@ public:
 private:
     void Offload(std::function<void()> slow, std::function<void()> then) {
         asio::post(hasher_, [this, slow = std::move(slow), then = std::move(then)]() mutable {
+            slow();
+            asio::post(context_, std::move(then));
+        });
+    }
+
+    void Parse(std::function<void()> slow, std::function<void()> then) {
+        asio::post(parser_, [this, slow = std::move(slow), then = std::move(then)]() mutable {
             slow();
             asio::post(context_, std::move(then));
         });
@@ -334,7 +344,8 @@ private:
     Host host_;
     Setup setup_;
     asio::thread_pool hasher_{1};  // one at a time: a hash takes 64 MB
-    std::jthread thread_;          // last, so it has ended before the rest goes
+    asio::thread_pool parser_{2};
+    std::jthread thread_;  // last, so it has ended before the rest goes
 };
 
 }  // namespace

@@ -203,6 +203,24 @@ int SqliteStore::SeedVersion() { return std::stoi(Value("PRAGMA user_version").v
 void SqliteStore::SetSeedVersion(int version) { Run(fmt::format("PRAGMA user_version = {}", version)); }
 
 void SqliteStore::Transact(const std::function<void()>& body) {
+    if (isBatching_) {
+        if (!isBatchOpen_) {
+            Run("BEGIN IMMEDIATE");
+            isBatchOpen_ = true;
+        }
+        // A failure inside goes on out through the outer one, which undoes it all.
+        if (isInSavepoint_) return body();
+        const SavepointMark mark(isInSavepoint_);
+        Run("SAVEPOINT batched");
+        try {
+            body();
+            Run("RELEASE batched");
+        } catch (...) {
+            sqlite3_exec(database_.get(), "ROLLBACK TO batched; RELEASE batched", nullptr, nullptr, nullptr);
+            throw;
+        }
+        return;
+    }
     Run("BEGIN IMMEDIATE");
     try {
         body();
@@ -211,6 +229,22 @@ void SqliteStore::Transact(const std::function<void()>& body) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void SqliteStore::CommitBatch() {
+    isBatching_ = false;
+    if (!std::exchange(isBatchOpen_, false)) return;
+    try {
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SqliteStore::AbandonBatch() {
+    isBatching_ = false;
+    if (std::exchange(isBatchOpen_, false)) sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace wk::host

@@ -23,6 +23,10 @@ struct Unavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Another host's write met a batch's: the batch was rolled back, and each of its requests is to be run again alone.
+// It is no exception of the usual kinds, so that it passes the handlers that turn those into answers.
+struct Contention {};
+
 // What one piece of news may hold, well within what PostgreSQL's notifications carry.
 inline constexpr std::size_t kMaxNewsBytes = 7000;
 
@@ -40,6 +44,14 @@ public:
     // All of `body` or none of it, as if no other host or process wrote meanwhile. It may run more than once.
     virtual void Transact(const std::function<void()>& body) = 0;
 
+    // From here each `Transact` is a savepoint in one transaction, and only `CommitBatch` commits them, so that many
+    // writes share one wait for the disk. A failed body undoes only itself; inside a batch, the body's statements
+    // see what earlier bodies wrote.
+    virtual void StartBatch() = 0;
+    // Throws as a commit would, or `Contention`; either way the batch has ended.
+    virtual void CommitBatch() = 0;
+    virtual void AbandonBatch() = 0;
+
     // How far the seed has brought the store's contents; 0 for a new store.
     virtual int SeedVersion() = 0;
     virtual void SetSeedVersion(int version) = 0;
@@ -51,6 +63,15 @@ public:
     // What was announced since the last call. With `untilOwn`, it first waits for this host's own committed news.
     // An empty piece of news means that some may have been lost, as when the connection was cut.
     virtual std::vector<std::string> Hear(bool /*untilOwn*/) { return {}; }
+
+protected:
+    // Set while a batched body runs.
+    struct SavepointMark {
+        explicit SavepointMark(bool& flag) : flag(flag) { flag = true; }
+        ~SavepointMark() { flag = false; }
+        bool& flag;
+    };
+    bool isInSavepoint_ = false;
 };
 
 // Makes the folder and the tables when they are missing. An empty folder keeps everything in memory.
@@ -63,6 +84,9 @@ public:
 
     std::vector<Row> Run(std::string_view sql, Arguments arguments = {}) override;
     void Transact(const std::function<void()>& body) override;
+    void StartBatch() override { isBatching_ = true; }
+    void CommitBatch() override;
+    void AbandonBatch() override;
     int SeedVersion() override;
     void SetSeedVersion(int version) override;
 
@@ -80,6 +104,8 @@ private:
 
     std::unique_ptr<sqlite3, Closer> database_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
+    bool isBatching_ = false;
+    bool isBatchOpen_ = false;                    // its transaction has begun
     std::unique_ptr<Checkpointer> checkpointer_;  // last, so that it has stopped before the file closes
 };
 

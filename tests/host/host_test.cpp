@@ -156,6 +156,25 @@ TEST_P(TreeTest, WritesReshapeTheTree) {
     EXPECT_EQ(Read(host, "").Child("Users").Json(), R"({"a":{"b":2}})");
 }
 
+// A host that has not parsed a document lately reads a part of it straight from the text.
+TEST_P(TreeTest, APartReadsAsInTheWholeDocument) {
+    const TestStore store(GetParam());
+    if (const auto missing = store.Missing()) GTEST_SKIP() << *missing;
+    Host writer(store.With({}));
+    ASSERT_EQ(writer
+                  .OperatorPut("T", R"({"a":{"b":[1,{"c":true}],"b2":"x"},"list":[10,{"x":[1,2,{"y":[{}]}]},[]],)"
+                                    R"("s":"text","n":1.5,"empty":{},"deep":{"k":{"z":[{"q":-3}]}},"0":"zero"})")
+                  .status,
+              Status::Ok);
+    const char* parts[] = {"T/a",      "T/a/b",     "T/a/b/1/c", "T/a/b2",         "T/list/1", "T/list/1/x/2",
+                           "T/list/2", "T/list/01", "T/list/3",  "T/list/x",       "T/s/0",    "T/n",
+                           "T/empty",  "T/0",       "T/missing", "T/deep/k/z/0/q", "T/a/c/d",  "T/list/1/x/2/y"};
+    for (const char* part : parts) {
+        Host reader(store.With({}));
+        EXPECT_EQ(reader.OperatorGet(part).body, writer.OperatorGet(part).body) << part;
+    }
+}
+
 TEST(HostTest, TheStoresLogIsCopiedBackWhileItServes) {
     const TemporaryFolder data;
     Host host({.dataFolder = data.Path()});

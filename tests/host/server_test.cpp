@@ -1,5 +1,6 @@
 #include "host/server.hpp"
 
+#include <fmt/format.h>
 #include <atomic>
 #include <thread>
 
@@ -143,6 +144,38 @@ TEST_P(ServerTest, BadInputIsRefusedAndNothingIsStored) {
     const std::string half = '"' + std::string(host::kMaxBodyBytes / 2, 'x') + '"';
     EXPECT_EQ(Ask("PUT", record + "/a", owner->token, half).status, 200);
     EXPECT_EQ(Ask("PUT", record + "/b", owner->token, half).status, 413);
+}
+
+// Writes that reach the host together are committed together: a refusal among them undoes only its own.
+TEST_P(ServerTest, WritesThatArriveTogetherAreEachAnsweredForThemselves) {
+    constexpr int kPlayers = 12;
+    constexpr int kRounds = 10;
+    server.reset();
+    server = host::Server::Start(store.With({.cheapHashing = true, .limits = {.guestsPerMinute = 100}}));
+    ASSERT_TRUE(server);
+    port = server->Port();
+    std::vector<Account> players;
+    for (int i = 0; i < kPlayers; ++i) players.emplace_back(port);
+    std::atomic<int> wrong = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kPlayers; ++i)
+            threads.emplace_back([&, i] {
+                const Account& me = players[i];
+                const Account& next = players[(i + 1) % kPlayers];
+                for (int round = 0; round < kRounds; ++round) {
+                    const std::string mine = fmt::format(R"({{"lastDeviceID":"A","gold":{}}})", round);
+                    wrong += Ask("PUT", "Users/" + me.id, me.token, mine).status != 200;
+                    wrong += Ask("PUT", "Users/" + next.id + "/gold", me.token, "-1").status != 403;
+                    wrong += Ask("PUT", "Users/" + me.id + "/gems", me.token, "{").status != 400;
+                    wrong += Ask("GET", "Users/" + me.id + "/gold", me.token).body != std::to_string(round);
+                }
+            });
+    }
+    EXPECT_EQ(wrong, 0);
+    for (const Account& player : players)
+        EXPECT_EQ(Ask("GET", "Users/" + player.id, player.token).body,
+                  fmt::format(R"({{"gold":{},"lastDeviceID":"A"}})", kRounds - 1));
 }
 
 TEST_P(ServerTest, AClientThatStallsIsDroppedAndHoldsNobodyUp) {
