@@ -3,74 +3,26 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/input/event_trigger.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "ui/cards/reveal_particles.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/rewards/rewards_view.hpp"
 
 namespace wk {
 namespace {
 
-constexpr Color kNight = Color::Hex(0x0E1422, 0.96f);
 constexpr float kCardY = 200;
-
-ParticleStyle Sparks() {
-    return {.sprites = {"Textures/Particles/star"},
-            .bursts = {{36}},
-            .playsOnEnable = false,
-            .shape = EmitterShape::Ring,
-            .area = {520, 780},
-            .lifetime = {0.9f, 1.6f},
-            .speed = {400, 1300},
-            .fliesOutward = true,
-            .gravity = {0, -700},
-            .drag = 2,
-            .size = {36, 92},
-            .rotation = {0, 360},
-            .spin = {-260, 260},
-            .sizeOverLife = {1, 1, 0.4f}};
-}
-
-ParticleStyle Streaks() {
-    return {.sprites = {"Textures/Particles/streak"},
-            .bursts = {{40}},
-            .playsOnEnable = false,
-            .shape = EmitterShape::Ring,
-            .area = {520, 800},
-            .lifetime = {0.4f, 0.8f},
-            .speed = {900, 2100},
-            .fliesOutward = true,
-            .drag = 3,
-            .size = {110, 240},
-            .followsMotion = true,
-            .sizeOverLife = {1, 0.3f},
-            .isAdditive = true};
-}
-
-ParticleStyle Twinkles() {
-    return {.sprites = {"Textures/Particles/spark"},
-            .rate = 18,
-            .bursts = {},
-            .loops = true,
-            .playsOnEnable = false,
-            .area = {1150, 1400},
-            .lifetime = {0.8f, 1.5f},
-            .speed = {30, 90},
-            .direction = {70, 110},
-            .size = {40, 110},
-            .sizeOverLife = {0, 1, 0},
-            .isAdditive = true};
-}
 
 }  // namespace
 
 void GetArmyPanel::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "NewArmy", Layer::Reveal);
-    bgGetCard = kit::Shade(canvas, "bgGetCard", kNight).node();
+    bgGetCard = kit::Shade(canvas, "bgGetCard", kRevealNight).node();
     bgGetCard->Add<EventTrigger>();
     bgGetCard->SetActive(false);
     Node& stage = *bgGetCard;
 
     kit::Picture(stage, "rays", at::Centre(0, kCardY, 2100, 2100), "Kit/rays").color = palette::kGold;
-    const std::array styles{Streaks(), Sparks(), Twinkles()};
+    const std::array styles{RevealStreaks(), RevealStars(), RevealTwinkles()};
     for (int i = 0; i < std::ssize(styles); ++i)
         listParticle[i] =
             stage.AddChild("particles" + std::to_string(i), at::Centre(0, kCardY)).Add<ParticleSystem>(styles[i]);

@@ -49,11 +49,6 @@ constexpr int kProps = 16;
 constexpr float kLaneHalfWidth = 6;
 constexpr Rect kField{{-11, -16}, {11, 26}};
 
-template <class T>
-auto Step(const char* name) {
-    return [name](Node& root) { root.AddChild(name).Add<T>(); };
-}
-
 void AddCamera(Node& root) {
     Node& node = root.AddChild("Camera");
     node.Add<TouchCamera>().followFactor = 0;

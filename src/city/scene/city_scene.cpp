@@ -36,17 +36,8 @@
 namespace wk {
 namespace {
 
-constexpr Color kSand = Color::Hex(0xF0C679);
-
 void AddCamera(Node& root) {
-    // The camera's local origin is the view of the main building.
-    Node& home = root.AddChild("CameraHome");
-    home.SetLocalPosition(CityMap::Spot("cameraHome"));
-    Node& node = home.AddChild("Camera");
-    const int widestView = node.Add<CameraMainMenu>().camZoomMax;
-    Camera& camera = node.GetOrAdd<Camera>();
-    camera.size = ToFloat(widestView);
-    camera.background = kSand;
+    scenery::AddCamera(root);
     root.AddChild("EventOnMap").Add<EventOnMap>();
 }
 
@@ -57,11 +48,6 @@ void AddLandscape(Node& root) {
     root.AddChild("HelicopterEnvir").Add<HelicopterEnvir>();
     root.AddChild("SandManager").Add<SandManager>();
     root.AddChild("ZombieEnvManager").Add<ZombieEnvManager>();
-}
-
-template <class T>
-auto Step(const char* name) {
-    return [name](Node& root) { root.AddChild(name).Add<T>(); };
 }
 
 template <class T>

@@ -8,6 +8,7 @@
 #include "city/scene/city_map.hpp"
 #include "city/scene/ground_painter.hpp"
 #include "engine/assets/resources.hpp"
+#include "engine/core/camera.hpp"
 #include "engine/serial/json.hpp"
 #include "foundation/util/master.hpp"
 #include "ui/kit/layers.hpp"
@@ -198,6 +199,17 @@ SpriteRenderer& AddStanding(Node& parent, std::string name, Vec2 localPosition, 
 
 void OrderByPosition(SpriteRenderer& renderer) {
     renderer.sorting.order = Master::OrderOnMap(renderer.node().WorldPosition());
+}
+
+void AddCamera(Node& root) {
+    constexpr Color kSand = Color::Hex(0xF0C679);
+    Node& home = root.AddChild("CameraHome");
+    home.SetLocalPosition(CityMap::Spot("cameraHome"));
+    Node& node = home.AddChild("Camera");
+    const int widestView = node.Add<CameraMainMenu>().camZoomMax;
+    Camera& camera = node.GetOrAdd<Camera>();
+    camera.size = ToFloat(widestView);
+    camera.background = kSand;
 }
 
 }  // namespace wk::scenery

@@ -21,4 +21,7 @@ std::vector<Sprite> Frames(std::string_view name);
 SpriteRenderer& AddStanding(Node& parent, std::string name, Vec2 localPosition, Sprite sprite = {});
 void OrderByPosition(SpriteRenderer& renderer);
 
+// The city's camera, also over a visited city: its local origin is the view of the main building.
+void AddCamera(Node& root);
+
 }  // namespace wk::scenery

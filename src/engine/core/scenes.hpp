@@ -18,6 +18,12 @@ struct SceneDefinition {
     std::vector<std::function<void(Node& root)>> steps;
 };
 
+// The usual step: a child of the root named `name`, carrying a T.
+template <class T>
+auto Step(const char* name) {
+    return [name](Node& root) { root.AddChild(name).Add<T>(); };
+}
+
 class Scenes : public Ambient<Scenes> {
 public:
     static constexpr int kNone = -1;

@@ -2,62 +2,13 @@
 #include "engine/input/event_trigger.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "ui/cards/get_card_panel.hpp"
+#include "ui/cards/reveal_particles.hpp"
 #include "ui/kit/kit.hpp"
 
 namespace wk {
 namespace {
 
-constexpr Color kNight = Color::Hex(0x0E1422, 0.96f);
 constexpr float kCardY = 170;
-
-ParticleStyle Streaks() {
-    return {.sprites = {"Textures/Particles/streak"},
-            .bursts = {{44}},
-            .playsOnEnable = false,
-            .shape = EmitterShape::Ring,
-            .area = {520, 800},
-            .lifetime = {0.4f, 0.8f},
-            .speed = {900, 2100},
-            .fliesOutward = true,
-            .drag = 3,
-            .size = {110, 240},
-            .followsMotion = true,
-            .sizeOverLife = {1, 0.3f},
-            .isAdditive = true};
-}
-
-ParticleStyle Stars() {
-    return {.sprites = {"Textures/Particles/star"},
-            .bursts = {{30}},
-            .playsOnEnable = false,
-            .shape = EmitterShape::Ring,
-            .area = {500, 760},
-            .lifetime = {0.9f, 1.6f},
-            .speed = {400, 1300},
-            .fliesOutward = true,
-            .gravity = {0, -700},
-            .drag = 2,
-            .size = {36, 92},
-            .rotation = {0, 360},
-            .spin = {-260, 260},
-            .sizeOverLife = {1, 1, 0.4f}};
-}
-
-// Goes on for as long as the card is admired.
-ParticleStyle Twinkles() {
-    return {.sprites = {"Textures/Particles/spark"},
-            .rate = 20,
-            .bursts = {},
-            .loops = true,
-            .playsOnEnable = false,
-            .area = {1150, 1400},
-            .lifetime = {0.8f, 1.5f},
-            .speed = {30, 90},
-            .direction = {70, 110},
-            .size = {40, 110},
-            .sizeOverLife = {0, 1, 0},
-            .isAdditive = true};
-}
 
 ParticleStyle Confetti() {
     return {.sprites = {"Textures/Particles/confetti"},
@@ -85,7 +36,7 @@ ParticleSystem& Emitter(Node& stage, std::string name, ParticleStyle style) {
 
 void GetCardPanel::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "Reveal", Layer::Reveal);
-    bgGetCard = kit::Shade(canvas, "bgGetCard", kNight).node();
+    bgGetCard = kit::Shade(canvas, "bgGetCard", kRevealNight).node();
     bgGetCard->Add<EventTrigger>();
     bgGetCard->SetActive(false);
     Node& stage = *bgGetCard;
@@ -93,8 +44,8 @@ void GetCardPanel::OnBuild() {
     rays = kit::Picture(stage, "rays", at::Centre(0, kCardY, 2100, 2100), "Kit/rays");
     shockwave = kit::Picture(stage, "shockwave", at::Centre(0, kCardY, 760, 760), "Anim/card_shockwave");
     shockwave->blend = Blend::Additive;
-    listParticle = {Emitter(stage, "streaks", Streaks()), Emitter(stage, "stars", Stars()),
-                    Emitter(stage, "twinkles", Twinkles())};
+    listParticle = {Emitter(stage, "streaks", RevealStreaks()), Emitter(stage, "stars", RevealStars()),
+                    Emitter(stage, "twinkles", RevealTwinkles())};
     confetti = Emitter(stage, "confetti", Confetti());
     BuildCard(stage);
 

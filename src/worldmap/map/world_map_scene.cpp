@@ -86,11 +86,6 @@ void AddGround(Node& root) {
 }
 
 template <class T>
-auto Step(const char* name) {
-    return [name](Node& root) { root.AddChild(name).Add<T>(); };
-}
-
-template <class T>
 auto PanelStep(const char* name) {
     return [name](Node& root) { root.GetInChildren<FullSizePanelManager>()->AddPanel<T>(name); };
 }

@@ -9,31 +9,11 @@
 #include "worldmap/visit/ui_other_user_map.hpp"
 
 namespace wk {
-namespace {
-
-constexpr Color kSand = Color::Hex(0xF0C679);
-
-// As in the player's own city: the camera's local origin is the view of the main building.
-void AddCamera(Node& root) {
-    Node& home = root.AddChild("CameraHome");
-    home.SetLocalPosition(CityMap::Spot("cameraHome"));
-    Node& node = home.AddChild("Camera");
-    const int widestView = node.Add<CameraMainMenu>().camZoomMax;
-    Camera& camera = node.GetOrAdd<Camera>();
-    camera.size = ToFloat(widestView);
-    camera.background = kSand;
-}
-
-template <class T>
-auto Step(const char* name) {
-    return [name](Node& root) { root.AddChild(name).Add<T>(); };
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SceneDefinition OtherUserMapScene() {
     SceneDefinition scene{Index(SceneName::OtherUserMap), "OtherUserMap", {}};
-    scene.steps.push_back(AddCamera);
+    scene.steps.push_back(scenery::AddCamera);
     scene.steps.push_back([](Node& root) { scenery::AddGroup(root, "landscape"); });
     scene.steps.push_back(Step<OtherCity>("OtherCity"));
     scene.steps.push_back(Step<UIOtherUserMap>("UIOtherUserMap"));
