@@ -366,8 +366,10 @@ void BattleFieldUIManager::ActionOnSoldierReadyGuide(int id) {
     if (!IsUnlocked(id)) {
         BattleDataManager::Instance->UnlockSoldier(id);
         BattleDataManager::Instance->InitStatsAllArmies();
-        if (std::ranges::find(kPanelKinds, id) != kPanelKinds.end())
+        if (std::ranges::find(kPanelKinds, id) != kPanelKinds.end()) {
+            NoticeText::Instance->OffText();  // the merge hint is done with, and would sit over the greeting
             GetArmyPanel::Instance->ShowArmy(ShowedCardData(id));
+        }
         if (id == kSpecialAbilityKind)
             Dialog::Instance->OpenNormalSmallDialog(
                 WhileAlive(this,
