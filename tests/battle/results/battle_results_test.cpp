@@ -106,6 +106,13 @@ TEST_F(BattleResults, ADefeatStopsTheBattleAndPaysNothing) {
     EXPECT_EQ(Purse(CurrencyType::energy).IntValue(), 100);
     EXPECT_EQ(Army().data.attackableZombie, 1);
     EXPECT_TRUE(told.empty());
+
+    // A retry charges the round again, once however fast it is pressed.
+    Results().defeatTryAgainBtn->onClick();
+    Results().defeatTryAgainBtn->onClick();
+    EXPECT_EQ(Purse(CurrencyType::energy).IntValue(), 90);
+    EXPECT_TRUE(LoadSceneManager::isLoading);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 // The field lets only its first end through; the results hold even when both reach them in one frame.
