@@ -38,7 +38,8 @@ bool Refuse(const Refusal& refusal) {
 }
 
 void Attack(const AttackRound& action) {
-    if (Refuse(Check(action))) return;
+    // A second press before the battle has gone would pay for it again.
+    if (LoadSceneManager::isLoading || Refuse(Check(action))) return;
     Execute(action);
     PlaySound("01_ClickNext");
     LoadSceneManager::LoadScene(SceneName::BattleField, true);

@@ -133,6 +133,8 @@ void InforZombiePanel::SetZombieImage(int zombieId) {
 }
 
 void InforZombiePanel::Attack() {
+    // A second press before the map has gone would pay for the battle again.
+    if (LoadSceneManager::isLoading) return;
     const AttackRound action{.zombieLevel = levelZombie,
                              .levelOfDifficult = BattleDataManager::Instance->levelOfDifficult,
                              .spotOrder = orderZombie};

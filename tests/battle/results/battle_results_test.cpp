@@ -106,6 +106,13 @@ TEST_F(BattleResults, ADefeatStopsTheBattleAndPaysNothing) {
     EXPECT_EQ(Purse(CurrencyType::energy).IntValue(), 100);
     EXPECT_EQ(Army().data.attackableZombie, 1);
     EXPECT_TRUE(told.empty());
+
+    // A retry charges the round again, once however fast it is pressed.
+    Results().defeatTryAgainBtn->onClick();
+    Results().defeatTryAgainBtn->onClick();
+    EXPECT_EQ(Purse(CurrencyType::energy).IntValue(), 90);
+    EXPECT_TRUE(LoadSceneManager::isLoading);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 // The field lets only its first end through; the results hold even when both reach them in one frame.
@@ -138,6 +145,7 @@ TEST_P(NextLevel, IsOfferedPastChapterFiveAndNeverPastTheLastRow) {
     MissionDataManager::Instance->mainData.currentMainMissionChapter = chapter;
     Army().data.attackableZombie = round;
     Army().UpdateRoundDetailOnChoiceZombie(round);
+    Army().levelOfDifficult = 1;
     BattleFieldControl::EndGame(true);
     RunSeconds(2);
     EXPECT_TRUE(Shown(Results().victoryExitBtn->node()));
@@ -146,7 +154,17 @@ TEST_P(NextLevel, IsOfferedPastChapterFiveAndNeverPastTheLastRow) {
     if (!isOffered) return;
     EXPECT_EQ(Results().victoryNextBtn->face->color.a, alpha);
     EXPECT_TRUE(Sees(fmt::format("\"Level {}\"", round + 2)));
-    if (alpha == 1) return;
+    if (alpha == 1) {
+        // The next level costs what the finished one did, at its difficulty, and no radar signal points at it.
+        tables.listRoundData[static_cast<std::size_t>(round) + 1].energy = 7;
+        ASSERT_TRUE(Tap("victoryNextBtn"));
+        EXPECT_EQ(Purse(CurrencyType::energy).IntValue(), 90);
+        EXPECT_TRUE(LoadSceneManager::isLoading);
+        EXPECT_EQ(Army().zombieLevel, round + 1);
+        EXPECT_EQ(Army().levelOfDifficult, 1);
+        EXPECT_EQ(BattleDataManager::currentSelectingZombieOrder, AttackRound::kNoSpot);
+        return;
+    }
     // Past the last row the button refuses: nothing is spent and the battle does not start.
     ASSERT_TRUE(Tap("victoryNextBtn"));
     RunSeconds(0.3);

@@ -5,6 +5,7 @@
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
+#include "ui/dialog/normal_small_dialog.hpp"
 #include "worldmap/map/search_world_map_panel.hpp"
 #include "worldmap/map/world_map_markers.hpp"
 
@@ -98,6 +99,31 @@ TEST_F(ZombieSpotPanel, ASpotWithoutARoundIsDimmedAndTakesNothing) {
     EXPECT_TRUE(Panel().IsOpen);
     EXPECT_EQ(Energy().IntValue(), 100);
     EXPECT_FALSE(LoadSceneManager::isLoading);
+}
+
+// Short of energy the refill offer opens and the map stays; with enough, the price is paid once however fast the
+// button is pressed, and the battle gets the round, the difficulty and the spot.
+TEST_F(ZombieSpotPanel, AnAttackPaysOnceAndLeavesForTheBattle) {
+    Energy() = 11;
+    Panel().OpenInforZombiePanel(10, 3, {1, 1});
+    RunFrames(2);
+    ASSERT_TRUE(Tap("levelOfDifficultBtn1"));
+    ASSERT_TRUE(Tap("attackBtn"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Dialog::CheckOpeningDialog(*Dialog::NormalSmallDialogI));
+    EXPECT_EQ(Energy().IntValue(), 11);
+    EXPECT_FALSE(LoadSceneManager::isLoading);
+    Dialog::Instance->CloseAllCurrentDialogs();
+
+    Energy() = 100;
+    BattleDataManager::currentSelectingZombieOrder = 0;
+    Panel().attackBtn->onClick();
+    Panel().attackBtn->onClick();
+    EXPECT_EQ(Energy().IntValue(), 88);
+    EXPECT_TRUE(LoadSceneManager::isLoading);
+    EXPECT_EQ(BattleDataManager::currentSelectingZombieOrder, 10);
+    EXPECT_EQ(Army().zombieLevel, 3);
+    EXPECT_EQ(Army().levelOfDifficult, 1);
 }
 
 TEST_F(ZombieSpotPanel, TappingAMarkerOpensItsRound) {
