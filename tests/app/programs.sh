@@ -47,6 +47,8 @@ start_display() {
     eventually test -s display
     DISPLAY=:$(<display)
     export DISPLAY
+    # On a busy machine the server may name its display a moment before it takes connections.
+    eventually xdotool getmouselocation
 }
 
 find_window() {

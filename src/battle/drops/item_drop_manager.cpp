@@ -61,6 +61,7 @@ void ItemDropManager::SetItemUp(CurrencyType currencyType, int value, Vec2 world
     Image* icon = marker.GetInChildren<Image>();
     if (icon) {
         icon->sprite = LoadSource::SmallIconCurrency(currencyType);
+        Tweens::Kill(*icon);  // a marker back from the pool may still be fading from its last rise
         icon->color.a = 1;
     }
     tween::Move(marker, tween::Space::World, worldPos + Vec2{0, kRise}, kRiseSeconds)
@@ -74,7 +75,7 @@ void ItemDropManager::SetItemUp(CurrencyType currencyType, int value, Vec2 world
     Start(Master::WaitAndDoIE(
         kFadeDelay,
         [fading] {
-            if (fading) DOTweenManager::TweenChangeAlpha(*fading, 0, kFadeSeconds);
+            if (fading) DOTweenManager::TweenChangeAlpha(*fading, 0, kFadeSeconds).SetRealTime(false);
         },
         false));
 }
