@@ -103,7 +103,8 @@ void WorldMapUpdateAndBatching(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["most draw calls"] = drawCalls;
     state.counters["allocations"] = static_cast<double>(allocations);
-    // The game's clocks tick once a second and its record is saved every 15: those frames allocate, the map's do not.
+    // The record is saved every 15 seconds and pushed to the host: those frames allocate, the map and its clocks do
+    // not.
     state.counters["allocating frames"] = allocatingFrames;
 }
 BENCHMARK(WorldMapUpdateAndBatching)

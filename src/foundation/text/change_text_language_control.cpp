@@ -2,6 +2,7 @@
 
 #include "engine/canvas/rich_text.hpp"
 #include "engine/core/node.hpp"
+#include "foundation/text/formats.hpp"
 #include "foundation/text/language_manager.hpp"
 
 namespace wk {
@@ -26,6 +27,10 @@ void ChangeTextLanguageControl::OnCreate() {
     LanguageManager::OnChangeLanguage.Add(this, [this] { OnChangeLanguage(); });
 }
 
+void ChangeTextLanguageControl::OnEnable() {
+    if (isCountdownDue) ShowCountdown();
+}
+
 void ChangeTextLanguageControl::OnStart() {
     if (!isShown) OnChangeLanguage();
 }
@@ -43,7 +48,24 @@ void ChangeTextLanguageControl::SetText(std::string newCategory, std::string new
 }
 
 void ChangeTextLanguageControl::SetInserts(std::vector<std::string> listSt) {
+    isCountdownDue = false;
     listInsertedString = std::move(listSt);
+    SetText();
+}
+
+// Assigning the same short names again reuses their storage, so a hidden tick allocates nothing.
+void ChangeTextLanguageControl::SetCountdown(std::string_view newCategory, std::string_view newKey, int secondsLeft) {
+    if (category != newCategory || key != newKey) listAdd.clear();
+    category = newCategory;
+    key = newKey;
+    countdownSeconds = secondsLeft;
+    isCountdownDue = true;
+    if (IsRunning()) ShowCountdown();
+}
+
+void ChangeTextLanguageControl::ShowCountdown() {
+    isCountdownDue = false;
+    listInsertedString.assign({CountdownText(countdownSeconds)});
     SetText();
 }
 
@@ -58,7 +80,8 @@ void ChangeTextLanguageControl::AddText(const TextData& textData) {
 }
 
 void ChangeTextLanguageControl::OnChangeLanguage() {
-    if (!LanguageManager::isLanguageReady || key.empty()) return;
+    // A due countdown is written as it shows, in the language of then.
+    if (!LanguageManager::isLanguageReady || key.empty() || isCountdownDue) return;
     SetText();
     for (const TextData& part : std::exchange(listAdd, {})) AddText(part);
 }

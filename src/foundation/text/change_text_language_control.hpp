@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/canvas/text.hpp"
@@ -28,15 +29,22 @@ public:
     void SetInserts(std::vector<std::string> listSt);
     // Appends a part, with its linking and colour.
     void AddText(const TextData& textData);
+    // A word whose one insert is the time left. A hidden text only keeps the seconds, so a clock that ticks behind a
+    // closed panel costs nothing, and the text is written as it shows.
+    void SetCountdown(std::string_view newCategory, std::string_view newKey, int secondsLeft);
 
 private:
     void OnBuild() override;
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnChangeLanguage();
+    void ShowCountdown();
 
     std::vector<TextData> listAdd;
     bool isShown = false;
+    bool isCountdownDue = false;  // hidden since the seconds last changed
+    int countdownSeconds = 0;
 };
 
 }  // namespace wk

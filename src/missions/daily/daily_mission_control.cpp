@@ -10,7 +10,6 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
-#include "foundation/util/master.hpp"
 #include "missions/daily/daily_task.hpp"
 #include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
@@ -47,9 +46,8 @@ void DailyMissionControl::OnCreate() {
     GoldFactoryDataManager::OnGoldMineCoeffChange.Add(this, [this] {
         if (isDailyMissionDone && IsInCity()) RecordAsDone();
     });
-    WorldClockManager::OnDayClockChangeTime.Add(this, [](int secondsLeft) {
-        View().timeResetText->SetText("general", "reset time", {Master::ConvertSecond(secondsLeft)});
-    });
+    WorldClockManager::OnDayClockChangeTime.Add(
+        this, [](int secondsLeft) { View().timeResetText->SetCountdown("general", "reset time", secondsLeft); });
     View().goBtn->onClick.Add(this, [] {
         Dialog::Instance->CloseAllCurrentDialogs();
         daily_task::DoGuideMission(Data().Kind(), zombieLevelDailyMission);

@@ -12,6 +12,7 @@ void DailyMissionObjs::OnUpdate() {
     constexpr float kThrobDepth = 0.06f;
     const auto time = static_cast<float>(Time::Real());
     for (const Ref<Node>& banner : eventBanner) banner->SetScale(1 + kThrobDepth * std::sin(kThrobSpeed * time));
+    if (isTimeDue && timeMissionText->IsRunning()) ShowTime();
 }
 
 void DailyMissionObjs::SetDoneAllMissions(bool isDoneAll) const {
@@ -31,10 +32,18 @@ void DailyMissionObjs::SetTask(Sprite picture, const TextData& description) cons
 
 void DailyMissionObjs::SetProgress(int value, int target) const { progress->SetCount(value, target); }
 
-void DailyMissionObjs::SetTime(int secondsLeft) const {
+// The task's clock ticks behind a closed dialog too: a hidden time is written as it shows.
+void DailyMissionObjs::SetTime(int secondsLeft) {
+    timeSecondsLeft = secondsLeft;
+    isTimeDue = true;
+    if (timeMissionText->IsRunning()) ShowTime();
+}
+
+void DailyMissionObjs::ShowTime() {
     constexpr int kHurrySeconds = 30;
-    timeMissionText->SetText("(" + Master::ConvertSecond(secondsLeft) + ")");
-    timeMissionText->color = secondsLeft <= kHurrySeconds ? palette::kRed : kWhite;
+    isTimeDue = false;
+    timeMissionText->SetText("(" + Master::ConvertSecond(timeSecondsLeft) + ")");
+    timeMissionText->color = timeSecondsLeft <= kHurrySeconds ? palette::kRed : kWhite;
 }
 
 void DailyMissionObjs::SetupNormalMission(bool hasGoTo) const { SetButtons(false, hasGoTo); }

@@ -17,7 +17,7 @@ public:
     void SetMissionAmount(int claimed, int total) const;
     void SetTask(Sprite picture, const TextData& description) const;
     void SetProgress(int value, int target) const;
-    void SetTime(int secondsLeft) const;
+    void SetTime(int secondsLeft);
     void SetupNormalMission(bool hasGoTo) const;
     void SetupSuccessMission() const;
     void SetFridayEvent(bool isInEvent) const;
@@ -37,6 +37,7 @@ private:
     void BuildReward(Node& board);
     void OnUpdate() override;
     void SetButtons(bool isDone, bool hasGoTo) const;
+    void ShowTime();
 
     Ref<Node> missionContent;
     Ref<Node> doneAllMissionsText;
@@ -51,6 +52,8 @@ private:
     Ref<Node> rewardHeading;
     Ref<Node> fridayEvent;
     std::array<Ref<Node>, 2> eventBanner;
+    int timeSecondsLeft = 0;
+    bool isTimeDue = false;
 };
 
 }  // namespace wk

@@ -5,7 +5,6 @@
 #include "foundation/app/game_controller.hpp"
 #include "foundation/number/number.hpp"
 #include "foundation/time/world_clock_manager.hpp"
-#include "foundation/util/master.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "missions/events/event_data_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
@@ -157,9 +156,7 @@ void WeeklyMissionControl::InitWeeklyMissionTime() {
 // An end that has passed already resets at once, and only once however many weeks ago it was.
 void WeeklyMissionControl::StartRunReset() {
     const auto secondsLeft = (weekEnd - WorldClockManager::GetCurrentDateTime()).count();
-    const auto tick = [](int seconds) {
-        View().timeResetText->SetText("general", "reset time", {Master::ConvertSecond(seconds)});
-    };
+    const auto tick = [](int seconds) { View().timeResetText->SetCountdown("general", "reset time", seconds); };
     resetClock.StartClockDown(std::max(SaturateToInt(secondsLeft), 0), true, tick, [this] {
         ResetNewWeek();
         do weekEnd += std::chrono::weeks(1);

@@ -84,6 +84,31 @@ TEST_F(Language, AControlShowsItsWordAndItsPartsAnewInTheNextLanguage) {
     EXPECT_EQ(control.text->GetText(), "Off") << "a new text has none of the old one's parts";
 }
 
+// A hidden countdown is only remembered; it must still show the last seconds, in the language of the moment it shows.
+TEST_F(Language, AHiddenCountdownShowsItsLatestTimeAsItComesBack) {
+    auto& control = NewControl();
+    RunFrames(1);
+    control.SetCountdown("general", "reset time", 65);
+    EXPECT_EQ(control.text->GetText(), "Resets in 01:05");
+
+    control.node().SetActive(false);
+    control.SetCountdown("general", "reset time", 64);
+    control.SetCountdown("general", "reset time", 7);
+    LanguageManager::Instance->LoadLanguage("German");
+    EXPECT_EQ(control.text->GetText(), "Resets in 01:05") << "nothing is written while hidden";
+    control.node().SetActive(true);
+    EXPECT_EQ(control.text->GetText(), "Neu in 07");
+    control.SetCountdown("general", "reset time", 6);
+    EXPECT_EQ(control.text->GetText(), "Neu in 06");
+
+    control.node().SetActive(false);
+    control.SetCountdown("general", "reset time", 5);
+    control.SetText("kit", "off");
+    control.node().SetActive(true);
+    EXPECT_EQ(control.text->GetText(), "Aus") << "a word set since outlives the countdown";
+    LanguageManager::Instance->LoadLanguage("English");
+}
+
 TEST_F(Language, AMissingWordOrInsertShowsPlainlyAndIsReported) {
     auto& control = NewControl();
     const std::string raw = LanguageManager::GetWord("notification", "noti 3").value();

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include "city/mine/gold_factory_data_manager.hpp"
+#include "foundation/text/formats.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "missions/daily/daily_task.hpp"
 #include "missions/main/main_mission.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "missions/views/daily_mission_objs.hpp"
 #include "missions/views/mission_dialog.hpp"
+#include "missions/views/weekly_mission_objs.hpp"
 #include "support/game_test.hpp"
 
 namespace wk {
@@ -31,6 +34,32 @@ protected:
             ->CurrentValue();
     }
 };
+
+// Their clocks tick behind a closed dialog without writing; the tab that opens shows the time left now.
+TEST_F(DailyMissions, AnOpenedTabShowsTheResetTimeOfNow) {
+    BootWith("{}");
+    const auto shown = [](int tab) {
+        MissionDialog& dialog = *Dialog::MissionDialogI;
+        return (tab == MissionDialog::kDailyTab ? dialog.dailyMissionObjs->timeResetText
+                                                : dialog.weeklyMissionObjs->timeResetText)
+            ->text->GetText();
+    };
+    const auto dayLeft = [] { return WorldClockManager::Instance->dayClock.CurrentTime(); };
+    constexpr int kDaysToSaturday = 3;  // the game starts on a Wednesday
+    for (const int tab : {MissionDialog::kDailyTab, MissionDialog::kWeeklyTab}) {
+        const int more = tab == MissionDialog::kWeeklyTab ? kDaysToSaturday * WorldClockManager::kSecondsPerDay : 0;
+        for (int visit = 0; visit < 2; ++visit) {
+            RunSeconds(4);
+            Dialog::Instance->OpenMissionDialog();
+            Dialog::MissionDialogI->OpenTab(tab);
+            RunFrames(1);
+            EXPECT_EQ(shown(tab), "Resets in " + CountdownText(dayLeft() + more)) << tab << visit;
+            RunSeconds(2);
+            EXPECT_EQ(shown(tab), "Resets in " + CountdownText(dayLeft() + more)) << tab << visit;
+            Dialog::Instance->CloseAllCurrentDialogs();
+        }
+    }
+}
 
 TEST_F(DailyMissions, EveryKindHasWordsAPictureAndATargetThatGrowsThroughTheDay) {
     BootWith("{}");
