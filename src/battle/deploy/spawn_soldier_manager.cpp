@@ -21,6 +21,7 @@
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "ui/dialog/dialog.hpp"
+#include "ui/kit/kit.hpp"
 #include "ui/money/money_effect.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 #include "ui/notice/notice_text.hpp"
@@ -155,20 +156,29 @@ void SpawnSoldierManager::UpdateViewBonusSoldier() {
     const int meter = Saved().currentBonusSoldier;
     if (Hud().numberBonusSoldierText)
         Hud().numberBonusSoldierText->SetLiteral(std::to_string(meter) + "/" + std::to_string(bonusSoldierSample));
-    if (Hud().fillBonusSoldierImage)
-        Hud().fillBonusSoldierImage->fillAmount =
-            std::clamp(ToFloat(meter) / ToFloat(std::max(bonusSoldierSample, 1)), 0.0f, 1.0f);
+    bonusFill_ = std::clamp(ToFloat(meter) / ToFloat(std::max(bonusSoldierSample, 1)), 0.0f, 1.0f);
     Hud().SetBonusReady(meter >= bonusSoldierSample);
 }
 
 void SpawnSoldierManager::InitBonusSoldier() {
     bonusSoldierSample = kFirstBonusPrice;
     UpdateViewBonusSoldier();
+    if (Hud().fillBonusSoldierImage) Hud().fillBonusSoldierImage->fillAmount = bonusFill_;
+}
+
+void SpawnSoldierManager::OnUpdate() {
+    // The bar fills and drains at a whole bar a second, in real time, so that a point won or spent is seen.
+    Image* fill = BattleFieldUIManager::Instance ? Hud().fillBonusSoldierImage.Get() : nullptr;
+    if (!fill || fill->fillAmount == bonusFill_) return;
+    const float step = Time::RealDelta();
+    fill->fillAmount = fill->fillAmount < bonusFill_ ? std::min(fill->fillAmount + step, bonusFill_)
+                                                     : std::max(fill->fillAmount - step, bonusFill_);
 }
 
 void SpawnSoldierManager::PlaySpawnEffect() {
     Node& pool = *Hud().listAvailableSpawnEff;
-    if (pool.ChildCount() == 0) return;
+    // Presses a second apart each get their own flash and sound, not only the first.
+    if (pool.ChildCount() == 0) kit::Picture(pool, "spawnEffect", at::Centre(0, 0, 340, 340), "Battle/HUD/spawn_flash");
     Node& effect = pool.Child(0);
     effect.SetParent(Hud().spawnSoldierBtn->node());
     effect.SetLocalPosition({});

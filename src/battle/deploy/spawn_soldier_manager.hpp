@@ -37,12 +37,14 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     Task RefillIE();
     void PlaySpawnEffect();
 
     float timer_ = 0;
+    float bonusFill_ = 0;  // where the meter's bar is heading
 };
 
 }  // namespace wk

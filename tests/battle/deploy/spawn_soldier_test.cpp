@@ -4,6 +4,7 @@
 #include "battle/field/battle_fixture.hpp"
 #include "battle/hud/battle_field_ui_manager.hpp"
 #include "battle/soldiers/soldier_battle_field_manager.hpp"
+#include "engine/canvas/image.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "ui/dialog/dialog.hpp"
@@ -46,6 +47,26 @@ TEST_F(Deployment, EachPressPlacesOneFromTheStackAndEveryTenthEarnsAPoint) {
     EXPECT_TRUE(Sees("\"2/2\""));
 }
 
+// Quick presses each flash on the button, and every flash goes back to the pool after its second.
+TEST_F(Deployment, EachPressFlashesWhileTheLastFlashStillPlays) {
+    Spawn().SetCurrentStackSoldier(10);
+    const Node& button = BattleFieldUIManager::Instance->spawnSoldierBtn->node();
+    const Node& pool = *BattleFieldUIManager::Instance->listAvailableSpawnEff;
+    const auto flashes = [&button] {
+        int count = 0;
+        for (int i = 0; i < button.ChildCount(); ++i) count += button.Child(i).Name() == "spawnEffect" ? 1 : 0;
+        return count;
+    };
+    Press(3);
+    EXPECT_EQ(flashes(), 3);
+    RunSeconds(1.5);
+    EXPECT_EQ(flashes(), 0);
+    EXPECT_EQ(pool.ChildCount(), 3);
+    Press(1);
+    EXPECT_EQ(flashes(), 1);
+    EXPECT_EQ(pool.ChildCount(), 2) << "a flash at rest is used again";
+}
+
 TEST_F(Deployment, WithEverySlotTakenAPressCostsNothing) {
     Spawn().SetCurrentStackSoldier(20);
     Press(12);
@@ -61,9 +82,14 @@ TEST_F(Deployment, TheBonusPaysTheDoubledPriceWhenItsIconsLand) {
     PullSourceManager::commonData.battleFieldStats.timeCooldownStackSolider = 1000;  // no refill meanwhile
     Spawn().SetCurrentStackSoldier(3);
     Saved().currentBonusSoldier = 3;
+    Spawn().UpdateViewBonusSoldier();
+    const Image& bar = *BattleFieldUIManager::Instance->fillBonusSoldierImage;
+    RunSeconds(1.5);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 1);
     ASSERT_TRUE(Tap("bonusSoldierBtn"));
     EXPECT_EQ(Saved().currentBonusSoldier, 1);
     EXPECT_EQ(Spawn().bonusSoldierSample, 4);
+    EXPECT_GT(bar.fillAmount, 0.5f) << "the bar drains; it does not jump";
     EXPECT_EQ(SpawnSoldierManager::CurrentStackSoldier(), 3);
     ASSERT_TRUE(session->RunFor(5, [] { return SpawnSoldierManager::CurrentStackSoldier() > 3; }));
     EXPECT_EQ(SpawnSoldierManager::CurrentStackSoldier(), 7);
@@ -71,6 +97,7 @@ TEST_F(Deployment, TheBonusPaysTheDoubledPriceWhenItsIconsLand) {
     RunSeconds(3);
     EXPECT_EQ(Saved().currentBonusSoldier, 1);
     EXPECT_EQ(SpawnSoldierManager::CurrentStackSoldier(), 7);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.25f);
 }
 
 TEST_F(Deployment, TheStackRefillsInGameTimeUpToItsLimit) {

@@ -4,6 +4,8 @@
 
 #include "battle/field/battle_fixture.hpp"
 #include "battle/field/map_battle_field_control.hpp"
+#include "battle/soldiers/soldier_battle_field_manager.hpp"
+#include "battle/tanks/heavy_tank_battle_field_manager.hpp"
 #include "battle/wall/wall_battle_field_control.hpp"
 #include "battle/zombies/zombie_battle_field_manager.hpp"
 #include "city/camera/camera_controller.hpp"
@@ -82,6 +84,38 @@ TEST_F(BattleFieldControlTest, AWinAndADefeatInOneFrameEndTheBattleOnce) {
     RunSeconds(5);
     EXPECT_EQ(ends, std::vector<bool>{false});
     EXPECT_EQ(BattleDataManager::Instance->data.attackableZombie, frontier);
+}
+
+// An old save or the host may name kinds this game has not: those entries are passed over, and the battle starts
+// with the soldier of the first slot that holds one.
+TEST_F(BattleFieldControlTest, ALineUpEntryNamingNoKindIsPassedOver) {
+    Boot();
+    BattleData& data = BattleDataManager::Instance->data;
+    data.listOrderSolidersInBattle.fill(BattleData::kEmptySlot);
+    data.listOrderSolidersInBattle[0] = 42;
+    data.listOrderSolidersInBattle[3] = 1;
+    data.listHeavyTanksData.push_back(std::make_shared<HeavyTankData>(HeavyTankData{.id = 42}));
+    data.listOrderHeavyTanksInBattle = {99, -1, static_cast<int>(data.listHeavyTanksData.size()) - 1};
+    LoadBattle();
+    int cards = 0;
+    HeavyTankBattleFieldManager::OnRandomNewTank.Add(BattleFieldControl::Instance.Get(), [&cards](int) { ++cards; });
+    PlayOpening();
+    const SoldierBattleFieldManager& soldiers = *SoldierBattleFieldManager::Instance;
+    EXPECT_EQ(soldiers.numberSolider, 1);
+    EXPECT_TRUE(soldiers.slotData[3].isHas);
+    EXPECT_FALSE(soldiers.slotData[0].isHas);
+    for (int slot = 0; slot < HeavyTankBattleFieldManager::kSlots; ++slot)
+        EXPECT_EQ(HeavyTankBattleFieldManager::Instance->GetTankInSlot(slot), nullptr);
+    EXPECT_EQ(cards, 0) << "an unknown soldier kind is no merge past the last";
+}
+
+TEST_F(BattleFieldControlTest, ALevelWithoutARoundGoesBackToTheMap) {
+    Boot();
+    BattleDataManager::Instance->zombieLevel = static_cast<int>(PullSourceManager::commonData.listRoundData.size());
+    LoadSceneManager::LoadScene(SceneName::BattleField, false);
+    ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::BattleField; }));
+    ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::WorldMap; }));
+    EXPECT_FALSE(BattleFieldControl::isGameRunning);
 }
 
 TEST_F(BattleFieldControlTest, LeavingTheBattleRestoresTheClock) {
