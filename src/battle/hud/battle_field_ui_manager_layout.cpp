@@ -45,9 +45,9 @@ void BattleFieldUIManager::OnBuild() {
     kit::Picture(*spawnSoldier, "face", at::Fill(26), "Battle/HUD/spawn_face");
     kit::Words(*spawnSoldier, "caption", at::Top(0, -58, 200, 40), kit::Outlined(32), {"battle field", "spawn"});
     numberSoldierText = &kit::Label(*spawnSoldier, "numberSoldierText", at::Bottom(0, 50, 200, 56), kit::Outlined(44));
+    // The spawn button's flashes wait here between presses; each press still showing has its own.
     listAvailableSpawnEff = &canvas.AddChild("listAvailableSpawnEff");
     listAvailableSpawnEff->SetActive(false);
-    kit::Picture(*listAvailableSpawnEff, "spawnEffect", at::Centre(0, 0, 340, 340), "Battle/HUD/spawn_flash");
 
     left = &canvas.AddChild("left", Placement{at::Anchor({0, 0}, -kPanelSide, 360, 2 * kPanelSide, 520)});
     speedUpBtn = &kit::TileButton(*left, "speedUpBtn", at::Top(0, -85, kIconButton.x, kIconButton.y),
