@@ -30,12 +30,6 @@ constexpr Vec2 kProtectAt{0, 0.4f};
 
 bool IsMapReady() { return WorldMapControl::Instance->isLoadZombieSourceDone; }
 
-// In the player's language; the table's own name for a kind the words lack.
-std::string ZombieName(int kind) {
-    return LanguageManager::GetWord("zombie names", fmt::format("zombie {}", kind))
-        .value_or(BaseZombiesStats::GetNameZombie(kind));
-}
-
 Ref<SpriteRenderer> AddProtect(Node& parent) {
     Node& shield = parent.AddChild("protectAnim", at::Centre(kProtectAt.x, kProtectAt.y));
     Ref<SpriteRenderer> renderer = shield.Add<SpriteRenderer>(Sprite(), OnLayer(Layer::World));
@@ -50,6 +44,12 @@ void ShowProtect(SpriteRenderer& protect, const std::vector<Sprite>& frames, Com
 }
 
 }  // namespace
+
+// In the player's language; the table's own name for a kind the words lack.
+std::string ZombieName(int kind) {
+    return LanguageManager::GetWord("zombie names", fmt::format("zombie {}", kind))
+        .value_or(BaseZombiesStats::GetNameZombie(kind));
+}
 
 void ZombieWorldMap::OnBuild() {
     BuildMarker({.picture = "spot", .hitBox = kSpotBox, .plateHeight = kSpotPlate, .hasLevel = true});

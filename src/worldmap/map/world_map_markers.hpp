@@ -2,9 +2,14 @@
 // rescue and hunt camps.
 #pragma once
 
+#include <string>
+
 #include "worldmap/map/object_on_world_map.hpp"
 
 namespace wk {
+
+// A zombie kind's name in the player's language.
+std::string ZombieName(int kind);
 
 class ZombieWorldMap : public ObjectOnWorldMap {
 public:

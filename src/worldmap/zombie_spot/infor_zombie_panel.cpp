@@ -20,6 +20,7 @@
 #include "ui/notice/refusal_notice.hpp"
 #include "worldmap/map/search_world_map_panel.hpp"
 #include "worldmap/map/world_map_control.hpp"
+#include "worldmap/map/world_map_markers.hpp"
 
 namespace wk {
 namespace {
@@ -61,7 +62,7 @@ void InforZombiePanel::SetupZombiePanel(int order, int level, Vec2 position) {
 
     const BasicDataZombie boss = hasRow ? Rounds()[static_cast<std::size_t>(level)].bossData : BasicDataZombie{};
     SetZombieImage(boss.id);
-    nameModeText->SetLiteral(fmt::format("{} (Lv.{})", BaseZombiesStats::GetNameZombie(boss.id), boss.level + 1));
+    nameModeText->SetLiteral(fmt::format("{} (Lv.{})", ZombieName(boss.id), boss.level + 1));
     inforText[1]->SetLiteral(hasRow ? std::to_string(army.zombieAmount) : "-");
     inforText[2]->SetLiteral(
         fmt::format("({}, {})", static_cast<int>(position.x * 100), static_cast<int>(position.y * 100)));
