@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/callback.hpp"
+
 namespace wk {
 
 namespace detail {
@@ -75,11 +77,11 @@ private:
     std::uint32_t stamp_ = 0;
 };
 
-using Action = std::function<void()>;
+using Action = Callback<void()>;
 
 // Runs an optional callback. Taken by value, so the callback may reassign the field it came from.
-template <class... Params, class... Args>
-void Call(std::function<void(Params...)> callback, Args&&... args) {
+template <class Optional, class... Args>
+void Call(Optional callback, Args&&... args) {
     if (callback) callback(std::forward<Args>(args)...);
 }
 

@@ -10,55 +10,7 @@ namespace {
 // Frame lengths are floats: without slack, sixty frames of 1/60 s could fall just short of a second.
 constexpr double kTimeSlack = 1e-5;
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define WK_NO_FRAME_POOL
-#endif
-#endif
-
-#ifndef WK_NO_FRAME_POOL
-// Frames in steps of this many bytes; larger ones are not kept.
-constexpr std::size_t kFrameGrain = 64;
-constexpr std::size_t kFrameClasses = 64;
-
-// Never freed: a frame may be given back while the program ends.
-std::vector<void*>* FreeFrames() {
-    static auto* lists = new std::vector<void*>[kFrameClasses];
-    return lists;
-}
-#endif
-
 }  // namespace
-
-namespace detail {
-
-// Under the address sanitizer every frame is its own allocation, so that a use after its end is caught.
-void* TakeFrame(std::size_t size) {
-#ifndef WK_NO_FRAME_POOL
-    const std::size_t kind = (size + kFrameGrain - 1) / kFrameGrain;
-    if (kind < kFrameClasses) {
-        std::vector<void*>& free = FreeFrames()[kind];
-        if (free.empty()) return ::operator new(kind * kFrameGrain);
-        void* frame = free.back();
-        free.pop_back();
-        return frame;
-    }
-#endif
-    return ::operator new(size);
-}
-
-void GiveFrame(void* frame, std::size_t size) noexcept {
-#ifndef WK_NO_FRAME_POOL
-    const std::size_t kind = (size + kFrameGrain - 1) / kFrameGrain;
-    if (kind < kFrameClasses) {
-        FreeFrames()[kind].push_back(frame);
-        return;
-    }
-#endif
-    ::operator delete(frame, size);
-}
-
-}  // namespace detail
 
 void Wait::Suspend(Routine& routine, std::coroutine_handle<> task) const {
     routine.wait_ = *this;

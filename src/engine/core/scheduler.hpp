@@ -11,7 +11,7 @@ namespace wk {
 class Component;
 
 // One started task, with the chain of tasks it is awaiting.
-class Routine : public Object {
+class Routine : public Object, public detail::Pooled {
 public:
     Routine(Component& owner, Task task);
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/blocks.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/time.hpp"
 
@@ -41,12 +42,9 @@ private:
 namespace detail {
 
 // A battle starts and ends hundreds of short tasks a second; their frames are kept for the next of their size.
-void* TakeFrame(std::size_t size);
-void GiveFrame(void* frame, std::size_t size) noexcept;
-
 struct PromiseBase {
-    static void* operator new(std::size_t size) { return TakeFrame(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { GiveFrame(frame, size); }
+    static void* operator new(std::size_t size) { return TakeBlock(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { GiveBlock(frame, size); }
 
     struct ResumeCaller {
         bool await_ready() const noexcept { return false; }

@@ -4,7 +4,8 @@
 
 namespace wk {
 
-struct TweenState : Object {
+// Pooled, since a battle starts and ends tweens by the hundred.
+struct TweenState : Object, detail::Pooled {
     bool IsActive() const { return IsAlive() && target; }
     void Kill() { MarkGone(); }
 
@@ -34,7 +35,7 @@ struct TweenState : Object {
     Ease ease = Ease::OutQuad;
     bool isRealTime = true;
     bool isLooping = false;
-    std::function<void(float)> apply;
+    Callback<void(float)> apply;
     Action onUpdate;
     Action onComplete;
 };
@@ -92,7 +93,7 @@ Tweens::~Tweens() = default;
 
 void Tweens::Reserve(int count) { Current().tweens_.reserve(count); }
 
-Tween Tweens::Run(const Object& target, float seconds, std::function<void(float)> apply) {
+Tween Tweens::Run(const Object& target, float seconds, Callback<void(float)> apply) {
     TweenState& state = *Current().tweens_.emplace_back(std::make_unique<TweenState>());
     state.target = target;
     state.seconds = seconds > 0 ? seconds : 0;  // a distance of 0 at a velocity of 0 is NaN

@@ -53,7 +53,7 @@ public:
     static void Reserve(int count);
 
     // `apply` gets the eased progress, and exactly 1 at the end. It only runs while the target lives.
-    static Tween Run(const Object& target, float seconds, std::function<void(float)> apply);
+    static Tween Run(const Object& target, float seconds, Callback<void(float)> apply);
 
     // From whatever `get` gives when the tween begins, after its delay.
     template <class T, class Get, class Set>
