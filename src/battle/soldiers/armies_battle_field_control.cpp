@@ -80,11 +80,14 @@ Task ArmiesBattleFieldControl::SummonIE(Action onDone) {
         body->color.a = 0;
         tween::Field(*body, body->color.a, 1.0f, kFadeInSeconds);
     }
-    const std::vector<Sprite>* frames = BattleFieldControl::Instance ? &BattleFieldControl::Instance->summon : nullptr;
-    if (summonEffect && frames && !frames->empty()) {
+    const FrameList frames =
+        BattleFieldControl::Instance && ArmiesBattleFieldManager::Instance
+            ? ArmiesBattleFieldManager::Instance->fieldFrames.Share(BattleFieldControl::Instance->summon)
+            : FrameList();
+    if (summonEffect && !frames.empty()) {
         summonEffect->SetActive(true);
-        PlayFrames(*summonEffect, *frames, kArmyFramesPerSecond, false, *this, {.isUsingUnscaleTime = false});
-        co_await GameSeconds(ToFloat(frames->size()) / kArmyFramesPerSecond);
+        PlayFrames(*summonEffect, frames, kArmyFramesPerSecond, false, *this, {.isUsingUnscaleTime = false});
+        co_await GameSeconds(ToFloat(frames.size()) / kArmyFramesPerSecond);
         summonEffect->SetActive(false);
     } else {
         co_await GameSeconds(kFadeInSeconds);
@@ -139,7 +142,7 @@ void ArmiesBattleFieldControl::Attack(ZombieBattleFieldControl& zombie) {
 }
 
 Task ArmiesBattleFieldControl::AttackIE(Ref<ZombieBattleFieldControl> zombie, int direction) {
-    std::vector<Sprite> frames = GetListSprite(STATEARMY::ATTACK, direction);
+    FrameList frames = GetListSprite(STATEARMY::ATTACK, direction);
     if (body && !frames.empty()) {
         const float seconds =
             std::min(attackTime, ToFloat(static_cast<int>(std::ssize(frames))) / kArmyFramesPerSecond);
@@ -178,7 +181,7 @@ void ArmiesBattleFieldControl::Fire(ZombieBattleFieldControl& zombie, int direct
 
 void ArmiesBattleFieldControl::PlayIdle(int direction) {
     if (!body) return;
-    std::vector<Sprite> frames = GetListSprite(STATEARMY::IDLE, direction);
+    FrameList frames = GetListSprite(STATEARMY::IDLE, direction);
     if (frames.empty()) return;
     animation_.Stop();
     animation_ = PlayFrames(*body, std::move(frames), kArmyFramesPerSecond, true, *this, {.isUsingUnscaleTime = false});

@@ -11,6 +11,7 @@
 #include "engine/assets/sprite.hpp"
 #include "engine/core/component.hpp"
 #include "engine/math/geometry.hpp"
+#include "engine/tween/frame_animation.hpp"
 
 namespace wk {
 
@@ -53,7 +54,7 @@ public:
     virtual void SetupStat(int dataListOrder);
     virtual void SpawnArmyDone() {}
     virtual void RemoveTheArmyOnBattleField();
-    virtual std::vector<Sprite> GetListSprite(STATEARMY state, int typeSprite) = 0;
+    virtual FrameList GetListSprite(STATEARMY state, int typeSprite) = 0;
     void Attack(ZombieBattleFieldControl& zombie);
     virtual int GetAttackDir(float deltaAngle) const = 0;
     virtual ArmiesType TypeOfArmy() const = 0;
@@ -97,6 +98,9 @@ public:
 
     // Fills the scene's banks of summon, bullet and explosion frames.
     static void LoadSprites();
+
+    // The field's banks, shared with the animations that play them, so that no shot copies its frames.
+    FrameCache fieldFrames;
 
 protected:
     void OnBuild() override;

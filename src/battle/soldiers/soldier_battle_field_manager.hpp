@@ -26,11 +26,11 @@ public:
     static inline Event<int> OnChangeSoliderNumber;
 
     // Each kind's sheet: three directions of 8 attack and 8 idle frames.
-    std::array<std::vector<Sprite>, kKinds> listSoliderSources;
+    std::array<FrameList, kKinds> listSoliderSources;
     std::array<ListSoliderTier, kKinds> listSoliders;
     std::array<SlotData, kSlots> slotData;
     int numberSolider = 0;
-    std::vector<Sprite> listMergeSprites;
+    FrameList listMergeSprites;
 
     void InitSoldiderSource();
     // A kind-0 soldier in the first free slot; false when all are taken.

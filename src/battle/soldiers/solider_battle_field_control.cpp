@@ -30,14 +30,14 @@ int SoliderBattleFieldControl::GetAttackDir(float deltaAngle) const {
     return 2;
 }
 
-std::vector<Sprite> SoliderBattleFieldControl::GetListSprite(STATEARMY state, int typeSprite) {
+FrameList SoliderBattleFieldControl::GetListSprite(STATEARMY state, int typeSprite) {
     const auto* manager = SoldierBattleFieldManager::Instance.Get();
     if (!manager || id < 0 || id >= SoldierBattleFieldManager::kKinds) return {};
-    const std::vector<Sprite>& sheet = manager->listSoliderSources[id];
+    const FrameList& sheet = manager->listSoliderSources[id];
     const int first = typeSprite * kFramesPerDirection + (state == STATEARMY::ATTACK ? 0 : kAttackFrames);
     if (static_cast<int>(std::ssize(sheet)) < first + kAttackFrames) return {};
     if (state == STATEARMY::ATTACK) PlaySound(kShotSounds[id], {.ignoreIfPlaying = true});
-    return {sheet.begin() + first, sheet.begin() + first + kAttackFrames};
+    return sheet.Slice(first, kAttackFrames);
 }
 
 void SoliderBattleFieldControl::OnClickBody() {

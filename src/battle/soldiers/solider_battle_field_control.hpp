@@ -10,7 +10,7 @@ public:
     int slotInBattleField = 0;
 
     void SetupStat(int dataListOrder) override;
-    std::vector<Sprite> GetListSprite(STATEARMY state, int typeSprite) override;
+    FrameList GetListSprite(STATEARMY state, int typeSprite) override;
     int GetAttackDir(float deltaAngle) const override;
     ArmiesType TypeOfArmy() const override { return ArmiesType::solider; }
     void OnClickBody() override;

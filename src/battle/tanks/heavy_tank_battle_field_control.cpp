@@ -46,14 +46,13 @@ int HeavyTankBattleFieldControl::GetAttackDir(float deltaAngle) const {
     return 4;
 }
 
-std::vector<Sprite> HeavyTankBattleFieldControl::GetListSprite(STATEARMY state, int typeSprite) {
+FrameList HeavyTankBattleFieldControl::GetListSprite(STATEARMY state, int typeSprite) {
     const auto* manager = HeavyTankBattleFieldManager::Instance.Get();
     if (!manager || id < 0 || id >= HeavyTankBattleFieldManager::kKinds) return {};
-    const std::vector<Sprite>& sheet = manager->listHeavyTankSources[id];
+    const FrameList& sheet = manager->listHeavyTankSources[id];
     const int first = typeSprite * kFramesPerDirection;
     if (static_cast<int>(std::ssize(sheet)) < first + kFramesPerDirection) return {};
-    if (state == STATEARMY::IDLE) return {sheet[first]};
-    return {sheet.begin() + first, sheet.begin() + first + kFramesPerDirection};
+    return sheet.Slice(first, state == STATEARMY::IDLE ? 1 : kFramesPerDirection);
 }
 
 void HeavyTankBattleFieldControl::OnClickBody() {

@@ -19,7 +19,7 @@ public:
     void SetupStat(int dataListOrder) override;
     void SpawnArmyDone() override;
     void ShowAva();
-    std::vector<Sprite> GetListSprite(STATEARMY state, int typeSprite) override;
+    FrameList GetListSprite(STATEARMY state, int typeSprite) override;
     int GetAttackDir(float deltaAngle) const override;
     ArmiesType TypeOfArmy() const override { return ArmiesType::heavyTank; }
     void OnClickBody() override;

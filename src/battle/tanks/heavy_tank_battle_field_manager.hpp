@@ -20,7 +20,7 @@ public:
     // A tank card drawn by merging two soldiers of the last kind.
     static inline Event<int> OnRandomNewTank;
 
-    std::array<std::vector<Sprite>, kKinds> listHeavyTankSources;  // five directions of two frames
+    std::array<FrameList, kKinds> listHeavyTankSources;  // five directions of two frames
     std::array<std::vector<Ref<HeavyTankBattleFieldControl>>, kKinds> listAvailableHeavyTank;
     std::array<SlotData, kSlots> slotData;
 

@@ -28,16 +28,20 @@ private:
     std::function<void(Collider&)> onEnter;
 };
 
-const std::vector<Sprite>& BulletFrames(int id) {
-    static const std::vector<Sprite> none;
-    if (!BattleFieldControl::Instance || id < 0 || id >= BattleFieldControl::kBulletKinds) return none;
-    return BattleFieldControl::Instance->bulletSprite[id];
+// Shared with the animations, so that a shot copies none of them.
+FrameList FieldFrames(const std::vector<Sprite>& frames) {
+    if (!ArmiesBattleFieldManager::Instance) return frames;
+    return ArmiesBattleFieldManager::Instance->fieldFrames.Share(frames);
 }
 
-const std::vector<Sprite>& BlastFrames(int id) {
-    static const std::vector<Sprite> none;
-    if (!BattleFieldControl::Instance || id < 0 || id >= BattleFieldControl::kExplosionKinds) return none;
-    return BattleFieldControl::Instance->explosionSprite[id];
+FrameList BulletFrames(int id) {
+    if (!BattleFieldControl::Instance || id < 0 || id >= BattleFieldControl::kBulletKinds) return {};
+    return FieldFrames(BattleFieldControl::Instance->bulletSprite[id]);
+}
+
+FrameList BlastFrames(int id) {
+    if (!BattleFieldControl::Instance || id < 0 || id >= BattleFieldControl::kExplosionKinds) return {};
+    return FieldFrames(BattleFieldControl::Instance->explosionSprite[id]);
 }
 
 // Animations run on the army manager, so that a bullet back in its hidden pool cuts none of them short.
@@ -74,7 +78,7 @@ void BulletControl::HitInCircle(Collider& other) {
 
 void BulletControl::PlayFlight() {
     flight_.Stop();
-    const std::vector<Sprite>& frames = BulletFrames(idBullet);
+    const FrameList frames = BulletFrames(idBullet);
     if (frames.empty()) return;
     flight_ =
         PlayFrames(*bulletSpriteRend, frames, kFlightFramesPerSecond, true, Runner(), {.isUsingUnscaleTime = false});
@@ -84,7 +88,7 @@ void BulletControl::PlayFlight() {
 
 void BulletControl1::SetupBulllet(int damage, bool isCrit, WeaponType weapon) {
     BulletControl::SetupBulllet(damage, isCrit, weapon);
-    const std::vector<Sprite>& frames = BulletFrames(idBullet);
+    const FrameList frames = BulletFrames(idBullet);
     bulletSpriteRend->sprite = frames.empty() ? Sprite{} : frames.front();
 }
 
@@ -133,7 +137,7 @@ void BulletControl2::AttackTarget(ZombieBattleFieldControl* /*target*/, Action o
 }
 
 Task BulletControl2::ExplodeIE(Ref<BulletControl2> self, Action onDone) {
-    const std::vector<Sprite>& frames = BlastFrames(self->idExplosive);
+    const FrameList frames = BlastFrames(self->idExplosive);
     if (!frames.empty())
         PlayFrames(*self->explosiveSpriteRend, frames, kBlastFramesPerSecond, false, Runner(),
                    {.isUsingUnscaleTime = false});
@@ -157,7 +161,7 @@ void BulletControl2::OnDestroy() {
 
 void BulletControl3::SetupBulllet(int damage, bool isCrit, WeaponType weapon) {
     BulletControl::SetupBulllet(damage, isCrit, weapon);
-    const std::vector<Sprite>& frames = BulletFrames(idBullet);
+    const FrameList frames = BulletFrames(idBullet);
     bulletSpriteRend->sprite = frames.empty() ? Sprite{} : frames.front();
     effectSpriteRend->node().SetActive(false);
 }
@@ -168,7 +172,7 @@ void BulletControl3::AttackTarget(ZombieBattleFieldControl* target, Action onDon
 }
 
 Task BulletControl3::StrikeIE(Ref<BulletControl3> self, Ref<ZombieBattleFieldControl> target, Action onDone) {
-    const std::vector<Sprite> frames = BlastFrames(self->idEffect);
+    const FrameList frames = BlastFrames(self->idEffect);
     const int count = std::max(static_cast<int>(std::ssize(frames)), self->frameDamage + 1);
     for (int frame = 0; frame < count; ++frame) {
         if (!self) co_return;
@@ -203,7 +207,7 @@ void BulletControl4::AttackTarget(ZombieBattleFieldControl* /*target*/, Action o
 }
 
 Task BulletControl4::AreaIE(Ref<BulletControl4> self, Action onDone) {
-    const std::vector<Sprite>& frames = BlastFrames(self->idEffect);
+    const FrameList frames = BlastFrames(self->idEffect);
     if (!frames.empty())
         PlayFrames(*self->effectSpriteRend, frames, kBlastFramesPerSecond, false, Runner(),
                    {.isUsingUnscaleTime = false});

@@ -7,6 +7,7 @@
 #include "battle/data/armies_stats.hpp"
 #include "engine/assets/sprite.hpp"
 #include "engine/core/component.hpp"
+#include "engine/tween/frame_animation.hpp"
 
 namespace wk {
 
@@ -30,9 +31,9 @@ public:
     Ref<Weapon3> weapon;
     Ref<Node> bulletPos;
     std::vector<Sprite> listGunExploreSprites;
-    std::vector<Sprite> listGunBarrelSprites;
-    std::vector<Sprite> listGunMagazineSprites;
-    std::vector<Sprite> listBulletEffectSprites;
+    FrameList listGunBarrelSprites;
+    FrameList listGunMagazineSprites;
+    FrameList listBulletEffectSprites;
     std::vector<int> frameDamage = {0, 2, 4};
 
     GunStats stats;

@@ -6,6 +6,7 @@
 #include "battle/army/battle_data_manager.hpp"
 #include "battle/drops/item_drop_manager.hpp"
 #include "battle/field/battle_field_control.hpp"
+#include "battle/soldiers/armies_battle_field_control.hpp"
 #include "battle/wall/wall_battle_field_control.hpp"
 #include "battle/zombies/zombie_battle_field_general.hpp"
 #include "battle/zombies/zombie_battle_field_manager.hpp"
@@ -31,6 +32,12 @@ constexpr float kAimHeight = 0.6f;
 constexpr Vec2 kBodySize{0.7f, 0.5f};
 constexpr Vec2 kBodyOffset{0, 0.25f};
 const Rect kTapBox{{-0.6f, 0}, {0.6f, 1.5f}};
+
+// Shared with the animations, so that a hit copies none of them.
+FrameList FieldFrames(const std::vector<Sprite>& frames) {
+    if (!ArmiesBattleFieldManager::Instance) return frames;
+    return ArmiesBattleFieldManager::Instance->fieldFrames.Share(frames);
+}
 
 }  // namespace
 
@@ -194,7 +201,7 @@ void ZombieBattleFieldControl::BeAttacked(int damageTaken, bool /*isCrit*/) {
     if (!isOnMap) return;
     SetHp(hp - LossThroughArmor(damageTaken, armor));
     if (!general || !BattleFieldControl::Instance) return;
-    general->ShowBeAttack(*this, BattleFieldControl::Instance->beAttacked);
+    general->ShowBeAttack(*this, FieldFrames(BattleFieldControl::Instance->beAttacked));
     // Shown as fired, before the armour, and alike for a critical hit.
     general->ShowDamage(damageTaken, false);
 }
@@ -210,7 +217,8 @@ void ZombieBattleFieldControl::Die() {
     isAttacking = false;
     if (ZombieBattleFieldManager::Instance) ZombieBattleFieldManager::Instance->OnZombieDead(*this);
     PlayAnimation(STATEZOMBIE::DIE, [this] { ReturnToPool(); });
-    if (general && BattleFieldControl::Instance) general->ShowAnimDead(*this, BattleFieldControl::Instance->zombieDead);
+    if (general && BattleFieldControl::Instance)
+        general->ShowAnimDead(*this, FieldFrames(BattleFieldControl::Instance->zombieDead));
     ItemDropManager::PotionOnZombieDead(Position());
 }
 

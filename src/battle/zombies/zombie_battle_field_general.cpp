@@ -78,7 +78,7 @@ void ZombieBattleFieldGeneral::ShowDamage(int damage, bool /*isCrit*/) {
     tween::Move(text.node(), tween::Space::Anchored, kNumberTo, kMoveTextTime).SetRealTime(false);
 }
 
-void ZombieBattleFieldGeneral::ShowBeAttack(Component& owner, const std::vector<Sprite>& frames) {
+void ZombieBattleFieldGeneral::ShowBeAttack(Component& owner, const FrameList& frames) {
     beAttackedAnim.Stop();
     if (!animHit || frames.empty()) return;
     animHit->node().SetActive(true);
@@ -89,7 +89,7 @@ void ZombieBattleFieldGeneral::ShowBeAttack(Component& owner, const std::vector<
                                  }});
 }
 
-void ZombieBattleFieldGeneral::ShowAnimDead(Component& owner, const std::vector<Sprite>& frames, Action onDone) {
+void ZombieBattleFieldGeneral::ShowAnimDead(Component& owner, const FrameList& frames, Action onDone) {
     deadAnim.Stop();
     if (!animDead || frames.empty()) return Call(onDone);
     animDead->node().SetActive(true);

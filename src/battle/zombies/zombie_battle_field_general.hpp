@@ -5,6 +5,7 @@
 
 #include "engine/assets/sprite.hpp"
 #include "engine/core/component.hpp"
+#include "engine/tween/frame_animation.hpp"
 
 namespace wk {
 
@@ -23,8 +24,8 @@ public:
     Ref<Node> numbers;
 
     void ShowDamage(int damage, bool isCrit);
-    void ShowBeAttack(Component& owner, const std::vector<Sprite>& frames);
-    void ShowAnimDead(Component& owner, const std::vector<Sprite>& frames, Action onDone = {});
+    void ShowBeAttack(Component& owner, const FrameList& frames);
+    void ShowAnimDead(Component& owner, const FrameList& frames, Action onDone = {});
     // The body's order: the overlays draw one above, the numbers two.
     void SetOrder(int order);
     void StopEffects();

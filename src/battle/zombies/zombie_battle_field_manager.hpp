@@ -10,16 +10,17 @@
 #include "battle/data/zombies_stats.hpp"
 #include "battle/zombies/zombie_battle_field_control.hpp"
 #include "engine/assets/sprite.hpp"
+#include "engine/tween/frame_animation.hpp"
 #include "foundation/time/clock_manager.hpp"
 
 namespace wk {
 
 // A kind's frames, cut from its sheet.
 struct WarZombieSprite {
-    std::vector<Sprite> attackLeftBot;
-    std::vector<Sprite> dieLeftBot;
-    std::vector<Sprite> walkLeftBot;
-    std::vector<Sprite> idleLeftBot;
+    FrameList attackLeftBot;
+    FrameList dieLeftBot;
+    FrameList walkLeftBot;
+    FrameList idleLeftBot;
 };
 
 struct WarZombieSource {

@@ -58,13 +58,13 @@ public:
     // Frame animations
 
     template <class Target>
-    static TaskHandle PlayAnimationFPS(Target& target, std::vector<Sprite> sprites, float fps, bool isLoop,
-                                       Component& owner, AnimationOptions options = {}) {
+    static TaskHandle PlayAnimationFPS(Target& target, FrameList sprites, float fps, bool isLoop, Component& owner,
+                                       AnimationOptions options = {}) {
         return PlayFrames(target, std::move(sprites), fps, isLoop, owner, std::move(options));
     }
     template <class Target>
-    static TaskHandle PlayAnimationTime(Target& target, std::vector<Sprite> sprites, float time, bool isLoop,
-                                        Component& owner, AnimationOptions options = {}) {
+    static TaskHandle PlayAnimationTime(Target& target, FrameList sprites, float time, bool isLoop, Component& owner,
+                                        AnimationOptions options = {}) {
         return PlayFramesOver(target, std::move(sprites), time, isLoop, owner, std::move(options));
     }
     static void StopAnimation(const TaskHandle& task) { task.Stop(); }
