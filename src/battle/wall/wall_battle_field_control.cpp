@@ -1,6 +1,9 @@
 #include "battle/wall/wall_battle_field_control.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "battle/army/battle_data_manager.hpp"
@@ -62,7 +65,12 @@ void WallBattleFieldControl::SetCurrentHp(float value) {
 void WallBattleFieldControl::UpdateHp() {
     const float fraction = hp > 0 ? std::clamp(currentHp / ToFloat(hp), 0.0f, 1.0f) : 0;
     if (fillHpImage) fillHpImage->fillAmount = fraction;
-    if (hpText) hpText->SetText(std::to_string(ToInt(currentHp)) + "/" + std::to_string(hp));
+    if (hpText) {
+        // Every hit changes it, so it is put together on the stack.
+        std::array<char, 32> text;
+        const auto written = fmt::format_to_n(text.data(), text.size(), "{}/{}", ToInt(currentHp), hp);
+        hpText->SetText({text.data(), static_cast<std::size_t>(written.out - text.data())});
+    }
     // The cracks come one by one as the wall goes down.
     const int marks = static_cast<int>(listDamageMarks.size());
     for (int i = 0; i < marks; ++i) {
