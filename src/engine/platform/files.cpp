@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 1 << 16;
 
-bool WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
-    const FileHandle file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+bool WriteAndSync(const char* path, std::string_view bytes) {
+    const FileHandle file(open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file) return false;
     while (!bytes.empty()) {
         const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
@@ -28,7 +28,7 @@ bool WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 // A rename survives a power cut only once the folder itself is on the disk.
-bool SyncFolder(const std::filesystem::path& folder) {
+bool SyncFolder(const std::string& folder) {
     const FileHandle handle(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return handle && (fsync(handle.Get()) == 0 || errno == EINVAL);
 }
@@ -48,10 +48,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const std::string draft = path.string() + ".new";
-    if (WriteAndSync(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0)
-        return SyncFolder(path.parent_path());
-    unlink(draft.c_str());
+    return AtomicFile(path).Write(bytes);
+}
+
+AtomicFile::AtomicFile(std::filesystem::path path)
+    : path_(std::move(path)), draft_(path_.string() + ".new"), folder_(path_.parent_path().string()) {}
+
+bool AtomicFile::Write(std::string_view bytes) const {
+    if (WriteAndSync(draft_.c_str(), bytes) && std::rename(draft_.c_str(), path_.c_str()) == 0)
+        return SyncFolder(folder_);
+    unlink(draft_.c_str());
     return false;
 }
 

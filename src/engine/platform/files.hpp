@@ -14,6 +14,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // True once the bytes are on the disk. Only the file's owner may read it.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// One file written whole again and again, as WriteFileAtomically writes it, with the names it needs worked out once.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::filesystem::path path);
+
+    const std::filesystem::path& Path() const { return path_; }
+    [[nodiscard]] bool Write(std::string_view bytes) const;
+
+private:
+    std::filesystem::path path_;
+    std::string draft_;
+    std::string folder_;
+};
+
 std::filesystem::path ExecutablePath();
 
 // An open file descriptor, or a failed attempt at one.

@@ -10,6 +10,8 @@
 namespace wk {
 
 std::string EncodeNrbf(const TypeInfo& type, const void* root);
+// Into `out`, whose room is kept: a save made again and again allocates nothing.
+void EncodeNrbf(const TypeInfo& type, const void* root, std::string& out);
 bool DecodeNrbf(std::string_view bytes, const TypeInfo& type, void* root);
 
 // One message with `root` as object 1. Lists are written as arrays and enumerations as Int32. A record that several
@@ -17,6 +19,11 @@ bool DecodeNrbf(std::string_view bytes, const TypeInfo& type, void* root);
 template <class T>
 std::string EncodeNrbf(const T& root) {
     return EncodeNrbf(kTypeInfo<T>, &root);
+}
+
+template <class T>
+void EncodeNrbf(const T& root, std::string& out) {
+    EncodeNrbf(kTypeInfo<T>, &root, out);
 }
 
 // Takes any bytes, and refuses all but a message of exactly T's classes, laid out as EncodeNrbf lays them out.

@@ -39,26 +39,52 @@ PrimitiveType PrimitiveTypeOf(const TypeInfo& type) {
     return type.kind == Kind::Float ? PrimitiveType::Single : PrimitiveType::Int32;
 }
 
-std::string ClassName(const TypeInfo& type) {
+// Written straight into the message, as the save is written often and allocates nothing once it has run.
+void AppendClassName(std::string& out, const TypeInfo& type) {
     switch (type.kind) {
-        case Kind::Bool: return "System.Boolean";
+        case Kind::Bool: out += "System.Boolean"; return;
         case Kind::Int:
-        case Kind::Enum: return "System.Int32";
-        case Kind::Float: return "System.Single";
-        case Kind::String: return "System.String";
-        case Kind::Record: return std::string(type.name);
-        case Kind::Shared: return ClassName(*type.element);
+        case Kind::Enum: out += "System.Int32"; return;
+        case Kind::Float: out += "System.Single"; return;
+        case Kind::String: out += "System.String"; return;
+        case Kind::Record: out += type.name; return;
+        case Kind::Shared: return AppendClassName(out, *type.element);
         case Kind::Array:
-        case Kind::List: return ClassName(*type.element) + "[]";
+        case Kind::List:
+            AppendClassName(out, *type.element);
+            out += "[]";
+            return;
     }
-    return {};
+}
+
+std::size_t ClassNameLength(const TypeInfo& type) {
+    switch (type.kind) {
+        case Kind::Bool: return std::string_view("System.Boolean").size();
+        case Kind::Int:
+        case Kind::Enum: return std::string_view("System.Int32").size();
+        case Kind::Float: return std::string_view("System.Single").size();
+        case Kind::String: return std::string_view("System.String").size();
+        case Kind::Record: return type.name.size();
+        case Kind::Shared: return ClassNameLength(*type.element);
+        case Kind::Array:
+        case Kind::List: return ClassNameLength(*type.element) + 2;
+    }
+    return 0;
+}
+
+void PutLength(std::string& out, std::size_t length) {
+    for (; length >= kMoreLengthFollows; length >>= kLengthBits) PutByte(out, length | kMoreLengthFollows);
+    PutByte(out, length);
 }
 
 void PutAdditionalInfo(std::string& out, const TypeInfo& type) {
     switch (BinaryTypeOf(type)) {
         case BinaryType::Primitive: return PutByte(out, PrimitiveTypeOf(type));
         case BinaryType::PrimitiveArray: return PutByte(out, PrimitiveTypeOf(*type.element));
-        case BinaryType::Class: PutString(out, ClassName(type)); return PutInt(out, kLibraryId);
+        case BinaryType::Class:
+            PutLength(out, ClassNameLength(type));
+            AppendClassName(out, type);
+            return PutInt(out, kLibraryId);
         case BinaryType::String:
         case BinaryType::StringArray: return;
     }
@@ -98,9 +124,7 @@ void PutTag(std::string& out, Record record) { PutByte(out, record); }
 void PutInt(std::string& out, int value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); }
 
 void PutString(std::string& out, std::string_view text) {
-    std::size_t length = text.size();
-    for (; length >= kMoreLengthFollows; length >>= kLengthBits) PutByte(out, length | kMoreLengthFollows);
-    PutByte(out, length);
+    PutLength(out, text.size());
     out += text;
 }
 

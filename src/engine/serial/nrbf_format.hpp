@@ -36,6 +36,7 @@ class ClassTable {
 public:
     // The start of the object `id`, up to its first member's value.
     void PutObjectHead(std::string& out, const TypeInfo& type, int id);
+    void Clear() { described_.clear(); }
 
 private:
     std::vector<std::pair<const TypeInfo*, int>> described_;

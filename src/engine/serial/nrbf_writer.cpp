@@ -1,3 +1,4 @@
+#include <memory_resource>
 #include <unordered_map>
 
 #include "engine/core/fault.hpp"
@@ -10,15 +11,22 @@ namespace {
 
 using Kind = TypeInfo::Kind;
 
-// What the reader would refuse stops the program here instead, while the last good file still stands.
+// What the reader would refuse stops the program here instead, while the last good file still stands. One writer
+// serves every save of a thread, and keeps what it has grown.
 class Writer {
 public:
-    std::string Write(const TypeInfo& type, void* root) {
+    void Write(const TypeInfo& type, void* root, std::string& out) {
+        out_.swap(out);
+        out_.clear();
+        classes_.Clear();
+        queue_.clear();
+        sharedIds_.clear();
+        nextId_ = kLibraryId + 1;
         PutMessageHead(out_);
         queue_.push_back({kRootId, &type, root});
         for (std::size_t i = 0; i < queue_.size(); ++i) WriteObject(queue_[i]);
         PutTag(out_, Record::MessageEnd);
-        return std::move(out_);
+        out_.swap(out);
     }
 
 private:
@@ -80,8 +88,9 @@ private:
 
     std::string out_;
     ClassTable classes_;
-    std::vector<Object> queue_;  // breadth first
-    std::unordered_map<const void*, int> sharedIds_;
+    std::vector<Object> queue_;                           // breadth first
+    std::pmr::unsynchronized_pool_resource sharedNodes_;  // the nodes of the map outlive its clearing
+    std::pmr::unordered_map<const void*, int> sharedIds_{&sharedNodes_};
     int nextId_ = kLibraryId + 1;
 };
 
@@ -89,8 +98,15 @@ private:
 }  // namespace nrbf
 
 std::string EncodeNrbf(const TypeInfo& type, const void* root) {
+    std::string out;
+    EncodeNrbf(type, root, out);
+    return out;
+}
+
+void EncodeNrbf(const TypeInfo& type, const void* root, std::string& out) {
+    thread_local nrbf::Writer writer;
     // The accessors serve reading and writing alike; nothing is changed through this pointer.
-    return nrbf::Writer().Write(type, const_cast<void*>(root));
+    writer.Write(type, const_cast<void*>(root), out);
 }
 
 }  // namespace wk

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/device.hpp"
+#include "engine/platform/files.hpp"
 #include "engine/serial/nrbf.hpp"
 #include "foundation/save/local_data.hpp"
 
@@ -64,9 +65,12 @@ T BinaryDataManager<T>::SetupDefaultData() {
     return data;
 }
 
+// The bytes' room is kept from one save to the next.
 template <class T>
 bool BinaryDataManager<T>::SaveData(const T& data) {
-    const bool isWritten = WriteFileAtomically(File(), EncodeNrbf(data));
+    static std::string bytes;
+    EncodeNrbf(data, bytes);
+    const bool isWritten = Target().Write(bytes);
     if (!isWritten) fmt::print(stderr, "save: cannot write {}\n", File().string());
     isOutdated = !isWritten;
     return isWritten;
@@ -83,9 +87,24 @@ void BinaryDataManager<T>::DeleteIfOutdated() {
     }
 }
 
+// Worked out again only when the folder or the name has changed, as they do between the runs of a test.
 template <class T>
-std::filesystem::path BinaryDataManager<T>::File() {
-    return Device::DataFolder().string() + dataPath;
+const AtomicFile& BinaryDataManager<T>::Target() {
+    static std::optional<AtomicFile> target;
+    static std::string folder;
+    static std::string name;
+    const std::string& currentFolder = Device::DataFolder().native();
+    if (!target || folder != currentFolder || name != dataPath) {
+        folder = currentFolder;
+        name = dataPath;
+        target.emplace(currentFolder + dataPath);
+    }
+    return *target;
+}
+
+template <class T>
+const std::filesystem::path& BinaryDataManager<T>::File() {
+    return Target().Path();
 }
 
 template class BinaryDataManager<LocalData>;

@@ -9,6 +9,8 @@
 
 namespace wk {
 
+class AtomicFile;
+
 // The root of a saved file.
 struct BinaryData {
     virtual ~BinaryData() = default;
@@ -39,7 +41,8 @@ private:
     static inline bool isOutdated = false;
 
     static std::optional<T> ReadEarlierFile();
-    static std::filesystem::path File();
+    static const AtomicFile& Target();
+    static const std::filesystem::path& File();
 };
 
 }  // namespace wk

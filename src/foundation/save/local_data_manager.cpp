@@ -63,8 +63,9 @@ void LocalDataManager::OnCreate() {
 
 void LocalDataManager::InitLocalData() { SetAllLocalDatas(SaveFile::LoadData()); }
 
+// The copy is kept from one save to the next, so that assigning over it reuses its room.
 bool LocalDataManager::SaveLocalData() {
-    LocalData data;
+    static LocalData data;
     data.userID = localUserId;
     data.userName = localUserName;
     data.GatherFromManagers();

@@ -80,12 +80,13 @@ Result<> PullSourceManager::PullUserData(const Snapshot& snapshot) {
     return {};
 }
 
-FirebaseUserData PullSourceManager::LiveRecord() {
+// Kept from one push to the next, so that assigning over it reuses its room.
+const FirebaseUserData& PullSourceManager::LiveRecord() {
     if (LocalDataManager::localUserName == LocalData::kUnknown) {
         DebugManager::LogWarning("unknow name");
         LocalDataManager::localUserName = FirebaseManager::DefaultName();
     }
-    FirebaseUserData record;
+    static FirebaseUserData record;
     record.GatherFromManagers();
     record.userName = LocalDataManager::localUserName;
     record.lastDeviceID = Device::Id();

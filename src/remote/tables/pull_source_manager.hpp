@@ -102,7 +102,7 @@ private:
     static Task PullVersionGameDetail();
     static Result<> PullUserData(const Snapshot& snapshot);
     static TaskOf<Result<>> StoreLocalGame();
-    static FirebaseUserData LiveRecord();
+    static const FirebaseUserData& LiveRecord();
 };
 
 }  // namespace wk
