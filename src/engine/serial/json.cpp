@@ -37,7 +37,7 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
     return std::ranges::equal(text, lowerCase, [](unsigned char a, char b) { return std::tolower(a) == b; });
 }
 
-void DumpString(const std::string& text, std::string& out) {
+void Escaped(const std::string& text, std::string& out) {
     const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
     if (std::ranges::all_of(text, isPlain)) {
         out.append("\"").append(text).append("\"");
@@ -122,6 +122,8 @@ std::optional<Json> Json::Parse(std::string_view text) {
     return std::move(builder.root);
 }
 
+void Json::DumpString(const std::string& text, std::string& out) { Escaped(text, out); }
+
 std::string Json::Dump() const {
     std::string out;
     DumpTo(out);
@@ -140,13 +142,13 @@ void Json::DumpTo(std::string& out) const {
         out += '{';
         for (const Member& member : Members()) {
             if (&member != Members().data()) out += ',';
-            DumpString(member.key, out);
+            Escaped(member.key, out);
             out += ':';
             member.value.DumpTo(out);
         }
         out += '}';
     } else if (const auto* text = std::get_if<std::string>(&value_)) {
-        DumpString(*text, out);
+        Escaped(*text, out);
     } else if (const auto* flag = std::get_if<bool>(&value_)) {
         out += *flag ? "true" : "false";
     } else {

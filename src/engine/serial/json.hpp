@@ -30,6 +30,8 @@ public:
     // Nothing when the text is malformed or nested absurdly deep.
     static std::optional<Json> Parse(std::string_view text);
     std::string Dump() const;
+    // A string as Dump writes it, quoted and escaped.
+    static void DumpString(const std::string& text, std::string& out);
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
     bool IsArray() const { return std::holds_alternative<Array>(value_); }

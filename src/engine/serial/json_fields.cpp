@@ -1,7 +1,13 @@
 #include "engine/serial/json_fields.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace wk {
 namespace {
@@ -58,7 +64,60 @@ ReadResult ReadSequence(const Json& json, const TypeInfo& type, void* sequence, 
     return {};
 }
 
+// As a Json holds a number: a double, and 0 for what is not finite.
+void DumpNumber(double number, std::string& out) {
+    fmt::format_to(std::back_inserter(out), "{}", std::isfinite(number) ? number : 0.0);
+}
+
+// By way of its shortest text, as Json(float) takes it.
+void DumpFloat(float number, std::string& out) {
+    std::array<char, 64> text;
+    const auto written = fmt::format_to_n(text.data(), text.size(), "{}", number);
+    double value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), written.out, value);
+    DumpNumber(error == std::errc{} && stop == written.out ? value : 0, out);
+}
+
 }  // namespace
+
+void DumpJson(const TypeInfo& type, const void* value, std::string& out) {
+    void* object = const_cast<void*>(value);
+    switch (type.kind) {
+        case Kind::Bool: out += *static_cast<const bool*>(value) ? "true" : "false"; return;
+        case Kind::Float: return DumpFloat(*static_cast<const float*>(value), out);
+        case Kind::String: return Json::DumpString(*static_cast<const std::string*>(value), out);
+        case Kind::Int:
+        case Kind::Enum: {
+            int number = 0;
+            std::memcpy(&number, value, sizeof number);
+            return DumpNumber(number, out);
+        }
+        case Kind::Record: {
+            out += '{';
+            for (const auto& field : type.fields) {
+                if (&field != type.fields.data()) out += ',';
+                out.append("\"").append(field.name).append("\":");
+                DumpJson(*field.type, field.of(object), out);
+            }
+            out += '}';
+            return;
+        }
+        case Kind::Array:
+        case Kind::List: {
+            out += '[';
+            for (std::size_t i = 0, count = type.size(value); i < count; ++i) {
+                if (i > 0) out += ',';
+                DumpJson(*type.element, type.at(object, i), out);
+            }
+            out += ']';
+            return;
+        }
+        case Kind::Shared:
+            if (type.target(value)) return DumpJson(*type.element, type.target(value), out);
+            out += "null";
+            return;
+    }
+}
 
 Json ToJson(const TypeInfo& type, const void* value) {
     // The accessors serve reading and writing alike; nothing is changed through this pointer.

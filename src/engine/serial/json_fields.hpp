@@ -18,6 +18,8 @@ struct [[nodiscard]] ReadResult {
 };
 
 Json ToJson(const TypeInfo& type, const void* value);
+// The text of `ToJson(type, value).Dump()`, written straight onto `out` without the tree, as a save does often.
+void DumpJson(const TypeInfo& type, const void* value, std::string& out);
 ReadResult FromJson(const Json& json, const TypeInfo& type, void* value, IfMissing ifMissing);
 
 // Enumerations are written as numbers.

@@ -109,10 +109,20 @@ void FirebaseUserData::SetupDefault(std::string defaultName) {
     SetupDefaultRecords();
 }
 
+// Straight to text, with no tree in between: a push is made every 15 seconds.
 std::string FirebaseUserData::ToJsonText() const {
-    Json json = ToJson(kRemoteRecord, this);
-    json.Rename(kRecordsField, kRecordsKey);
-    return json.Dump();
+    static std::size_t lastLength = 0;
+    std::string text;
+    text.reserve(lastLength);
+    text += '{';
+    for (const auto& field : kRemoteRecord.fields) {
+        if (&field != kRemoteRecord.fields.data()) text += ',';
+        text.append("\"").append(field.name == kRecordsField ? kRecordsKey : field.name).append("\":");
+        DumpJson(*field.type, field.of(const_cast<FirebaseUserData*>(this)), text);
+    }
+    text += '}';
+    lastLength = text.size();
+    return text;
 }
 
 std::optional<FirebaseUserData> FirebaseUserData::FromSnapshot(const Snapshot& snapshot, std::string* error) {
