@@ -62,6 +62,23 @@ TEST_F(TaskTest, DiesWithItsOwnerAndDoesNotComeBack) {
     EXPECT_FALSE(task.IsRunning());
 }
 
+// Task memory is reused; a handle kept from a task that died must not reach the one that took its place.
+TEST_F(TaskTest, AHandleOutlivingItsTaskLeavesTheNextTaskAlone) {
+    auto& first = NewNode().Add<Runner>();
+    const TaskHandle old = first.Start(first.Count());
+    first.node().Destroy();
+    RunFrames(1);
+
+    auto& second = NewNode().Add<Runner>();
+    const TaskHandle fresh = second.Start(second.Count());
+    old.Stop();
+    RunFrames(2);
+
+    EXPECT_FALSE(old.IsRunning());
+    EXPECT_TRUE(fresh.IsRunning());
+    EXPECT_EQ(second.steps, 3);
+}
+
 TEST_F(TaskTest, StoppedFromInsideFinishesItsStep) {
     const std::function<void(Runner&)> ways[] = {
         [](Runner& runner) { runner.handle.Stop(); },

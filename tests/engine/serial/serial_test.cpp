@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/serial/json_fields.hpp"
 #include "engine/serial/nrbf.hpp"
 
@@ -50,6 +53,22 @@ TEST(JsonFields, ReadsTheFormsThatTheDatabaseAndContentUse) {
     Hand sparse;
     ASSERT_TRUE(Read(R"({"cards":[{"suit":1}]})", sparse, IfMissing::KeepDefault));
     EXPECT_EQ(ToJson(sparse).Dump(), R"({"owner":"nobody","bets":[0,0],"cards":[{"suit":1,"weight":1}]})");
+}
+
+// The push writes its text without the tree; the host must get what the tree would have said.
+TEST(JsonFields, TextWrittenStraightIsTheTreesText) {
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<Hand> hands(4);
+    hands[1].owner = "é \"quoted\"\n\xC3";
+    hands[1].bets = {2147483647, -2147483647 - 1};
+    for (const float weight : {0.9f, 1e-7f, 3.4e38f, -0.0f, inf, std::nanf("")})
+        hands[2].cards.push_back(std::make_shared<Card>(Card{Suit::spades, weight}));
+    hands[3].cards = {std::make_shared<Card>(), nullptr};
+    for (const Hand& hand : hands) {
+        std::string text = "kept:";
+        DumpJson(kTypeInfo<Hand>, &hand, text);
+        EXPECT_EQ(text, "kept:" + ToJson(hand).Dump());
+    }
 }
 
 TEST(JsonFields, SaysWhereAReadFails) {

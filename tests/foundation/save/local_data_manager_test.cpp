@@ -50,6 +50,21 @@ TEST_F(LocalSave, EveryFieldSurvivesSaveAndLoad) {
     EXPECT_EQ(ToJson(OnDisk()).Dump(), expected);
 }
 
+// Saves reuse one copy of the records; a smaller record after a pull must not keep the last one's leftovers.
+TEST_F(LocalSave, ASaveAfterAPullWritesThePulledRecordWhole) {
+    saves.SetAllLocalDatas(Filled<LocalData>());
+    ASSERT_TRUE(saves.SaveLocalData());
+
+    LocalData pulled;
+    pulled.SetupDefault();
+    pulled.userID = "pulled";
+    const std::string expected = ToJson(pulled).Dump();
+    saves.SetAllLocalDatas(std::move(pulled));
+    ASSERT_TRUE(saves.SaveLocalData());
+
+    EXPECT_EQ(ToJson(OnDisk()).Dump(), expected);
+}
+
 TEST_F(LocalSave, ABadFileIsSetAsideAndCountsAsMissing) {
     const std::string torn = EncodeNrbf(Filled<LocalData>()).substr(0, 3000);
     ASSERT_TRUE(WriteFileAtomically(File(), torn));
