@@ -4,6 +4,7 @@
 #include "battle/field/battle_field_control.hpp"
 #include "battle/results/attack_round.hpp"
 #include "city/assets/user_asset_manager.hpp"
+#include "city/header/user_manager.hpp"
 #include "engine/core/time.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/audio/music_global.hpp"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr float kTipStep = 0.1f;
 constexpr float kTipGrow = 0.05f;
-constexpr float kExpFlight = 1;
+constexpr int kExpIcons = 10;
 
 // Locked and short are told as the battle tells them; the energy offer opens for the second.
 bool Refuse(const Refusal& refusal) {
@@ -60,6 +61,7 @@ void ResultBattleManager::OnCreate() {
     victoryPanel->SetActive(false);
     defeatPanel->SetActive(false);
     resourceView->SetActive(false);
+    header->userInfor->SetActive(false);
     blackGuidePanel->SetActive(false);
     NewZombieBattle();
     BattleFieldControl::OnEndGame.Add(this, [this](bool isWin) { OnEndGame(isWin); });
@@ -102,6 +104,7 @@ void ResultBattleManager::ShowVictoryPanel() {
     PlaySound("reward_base_upgrade");
     victoryPanel->SetActive(true);
     resourceView->SetActive(true);
+    header->userInfor->SetActive(true);
     DOTweenManager::ScaleOpen(*victoryPanel);
     DOTweenManager::ScalePowerEffect(*victoryImage);
     DOTweenManager::EndlessSpin(*starEffect, 30);
@@ -147,16 +150,16 @@ void ResultBattleManager::ShowExperience() {
         if (const auto* normal = dynamic_cast<const NormalCard*>(card.get());
             normal && normal->normalType == CardNormalType::exp)
             experience.AddNumberSelf(ToInt(normal->coefficientValue));
-    if (experience <= Number(0)) return;
-    MoneyEffect::OnStartGetExpEffect();
-    Start(Master::WaitAndDoIE(kExpFlight,
-                              WhileAlive(this, [experience] { MoneyEffect::OnDoneGetExpEffect(experience); })));
+    // Credited with the victory: this only shows it.
+    if (experience > Number(0))
+        MoneyEffect::Instance->PlayExpFlight(experience, rewardsView->node().WorldPosition(), kExpIcons);
 }
 
 void ResultBattleManager::ShowDefeatPanel() {
     PlaySound("sfx_zombieswarm");
     defeatPanel->SetActive(true);
     resourceView->SetActive(true);
+    header->userInfor->SetActive(true);
     DOTweenManager::ScaleOpen(*defeatPanel);
     DOTweenManager::ScalePowerEffect(*defeatImage);
     DOTweenManager::ScalePowerEffect(*defeatText);
