@@ -26,6 +26,7 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/number/number.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "foundation/text/table_name.hpp"
 #include "foundation/util/master.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -41,6 +42,7 @@ namespace {
 constexpr float kCameraVelocity = 40;
 constexpr float kReadyAlpha = 1;
 constexpr float kNotReadyAlpha = 0.5f;
+constexpr float kNormalSpeedAlpha = 0.7f;  // the game-speed button is dimmer at x1
 constexpr int kFirstMergeKind = 1;
 constexpr int kLastKind = SoldierBattleFieldManager::kLastKind;
 constexpr std::string_view kBonusTutorial = "Bonus_Soldier";
@@ -116,6 +118,7 @@ void BattleFieldUIManager::OnLateUpdate() {
     if (speed == shownSpeed_) return;
     shownSpeed_ = speed;
     speedText->SetLiteral("x" + std::to_string(speed));
+    speedUpGameplayBtn->face->color.a = speed == BattleFieldControl::kFastSpeed ? 1 : kNormalSpeedAlpha;
 }
 
 void BattleFieldUIManager::ExitBattle() { LoadSceneManager::LoadScene(SceneName::WorldMap, true); }
@@ -154,10 +157,7 @@ void BattleFieldUIManager::SetBonusReady(bool isReady) {
 }
 
 void BattleFieldUIManager::UpdateBossStatusText(int time) {
-    if (time <= 0)
-        timeBossComming->SetText("battle field", "boss here");
-    else
-        timeBossComming->SetText("battle field", "boss comming", {Master::ConvertSecond(time)});
+    timeBossComming->SetText("battle field", "boss comming", {Master::ConvertSecond(time)});
 }
 
 void BattleFieldUIManager::UpdateZombieAmountText() {
@@ -269,7 +269,7 @@ void BattleFieldUIManager::SetupArmiesProfile(const std::string& name, int damag
     tierBg->SetActive(true);
     statsCharacterText[0]->SetLiteral(Number(damage).DisplayNumber());
     statsCharacterText[1]->SetLiteral(std::to_string(attackSpeed));
-    statsCharacterText[2]->SetLiteral(fmt::format("{}%", ToInt(critRate)));
+    statsCharacterText[2]->SetLiteral(fmt::format("{}%", critRate));  // a soldier's may have a fraction
     statsCharacterText[3]->SetLiteral(fmt::format("x{}", critCoeff));
     for (int i = 4; i < 6; ++i) statsCharacterText[static_cast<std::size_t>(i)]->node().Parent()->SetActive(false);
     ShowBoard(kBoardHeightOfUnit);
@@ -298,8 +298,8 @@ void BattleFieldUIManager::ViewHeavyTankProfile(HeavyTankBattleFieldControl& tan
     levelText->SetInserts({std::to_string(tank.level + 1)});
 }
 
+// Only the soldiers' boards wait for auto to end; a zombie's opens whenever it is tapped.
 void BattleFieldUIManager::ViewZombieProfile(ZombieBattleFieldControl& zombie) {
-    if (isAuto) return;
     avaImage->node().SetActive(true);
     const WarZombieSource* source =
         ZombieBattleFieldManager::Instance ? ZombieBattleFieldManager::Instance->GetZombieSource(zombie.Id()) : nullptr;
@@ -309,7 +309,9 @@ void BattleFieldUIManager::ViewZombieProfile(ZombieBattleFieldControl& zombie) {
     SetStar(levelStar, star);
     levelText->SetInserts({std::to_string(zombie.Level() + 1)});
     tierBg->SetActive(false);
-    nameText->SetLiteral(TableName(zombie.NameZombie()));
+    // Zombies are named in the player's language as on the map, the table's name standing in for a missing word.
+    nameText->SetLiteral(
+        LanguageManager::GetWord("zombie names", fmt::format("zombie {}", zombie.Id())).value_or(zombie.NameZombie()));
     statsCharacterText[0]->SetLiteral(Number(zombie.Damage()).DisplayNumber());
     statsCharacterText[1]->SetLiteral(std::to_string(zombie.AttackSpeed()));
     statsCharacterText[2]->SetLiteral(fmt::format("{}%", zombie.CritRate()));
