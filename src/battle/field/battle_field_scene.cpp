@@ -59,6 +59,7 @@ constexpr std::array<Wasteland, MapBattleFieldControl::kMaps> kWastelands{{
 }};
 // What the town keeps behind its wall, at the sides, clear of the slots and the panels' buttons.
 constexpr std::array<const char*, 4> kTownSide{"sandbag_wall", "ammo_crates", "barrels", "sandbags"};
+constexpr float kTownSideBottom = -7;  // below, the panels' buttons stand
 
 // The field as the camera sees it at rest is about 12.4 wide; the zombies walk all of that, so standing things keep to
 // its very edges, and further out for a camera pulled back.
@@ -152,8 +153,8 @@ void AddVariant(Node& parent, int map) {
     // Behind the wall.
     Deck town(kTownSide);
     for (const float side : {-1.0f, 1.0f})
-        for (float y = WallBattleFieldControl::kWallY - 1.4f; y > kFieldBottom; y -= 2.8f)
-            AddStanding(variant, rng, {side * rng.Range(4.6f, 6.4f), y}, town.Deal(rng), rng.Range(1.1f, 1.4f));
+        for (float y = WallBattleFieldControl::kWallY - 1.8f; y > kTownSideBottom; y -= 2.4f)
+            AddStanding(variant, rng, {side * rng.Range(5.0f, 6.4f), y}, town.Deal(rng), rng.Range(1.1f, 1.4f));
     for (int i = 0; i < 6; ++i)
         AddFlat(variant, {rng.Range(-4.0f, 4.0f), rng.Range(kFieldBottom, WallBattleFieldControl::kWallY - 1)},
                 FieldPicture("tracks"), -1);
