@@ -67,6 +67,9 @@ void Place(Node& panel, Vec2 anchored) {
 
 std::string Seconds(int seconds) { return std::to_string(seconds) + "s"; }
 
+// A timer sits in a badge of its own on its button's top edge.
+void ShowTimer(Text& timer, bool isShown) { timer.node().Parent()->SetActive(isShown); }
+
 int SoldiersOnField(int kind) {
     const auto& list = SoldierBattleFieldManager::Instance->SolidersOf(kind);
     return static_cast<int>(std::ranges::count_if(list, [](const auto& s) { return bool(s); }));
@@ -102,8 +105,8 @@ void BattleFieldUIManager::OnStart() {
     speedUpGameplayBtn->onClick.Set(this, [] { BattleFieldControl::ChangeSpeed(!BattleFieldControl::IsSpeedUp()); });
     speedUpBtn->onClick.Set(this, [this] { OnClickSpeedUpBtn(); });
     profileBtn->onClick.Set(this, [this] { OnClickProfileCharacter(); });
-    timeSpeedUpText->node().SetActive(false);
-    timeAutoPlayText->node().SetActive(false);
+    ShowTimer(*timeSpeedUpText, false);
+    ShowTimer(*timeAutoPlayText, false);
     HideAllUI();
 }
 
@@ -185,7 +188,7 @@ void BattleFieldUIManager::OnClickSpeedUpBtn() {
 
 void BattleFieldUIManager::RunSpeedUp(int coeff) {
     speedUpCoeff *= coeff;
-    timeSpeedUpText->node().SetActive(true);
+    ShowTimer(*timeSpeedUpText, true);
     Start(SpeedUpIE(coeff));
 }
 
@@ -196,7 +199,7 @@ Task BattleFieldUIManager::SpeedUpIE(int coeff) {
     }
     speedUpBtn->SetInteractable(true);
     speedUpCoeff = std::max(speedUpCoeff / std::max(coeff, 1), 1);
-    timeSpeedUpText->node().SetActive(false);
+    ShowTimer(*timeSpeedUpText, false);
 }
 
 // Auto play and the gun
@@ -221,7 +224,7 @@ void BattleFieldUIManager::RunAuto() {
     SpawnSoldierManager::Instance->SpawnAllSoldier();
     SpawnSoldierManager::Instance->OnClickBonusSoldierBtn();
     SoldierBattleFieldManager::Instance->UpgradeAllAvailableSoliders();
-    timeAutoPlayText->node().SetActive(true);
+    ShowTimer(*timeAutoPlayText, true);
     Start(AutoIE());
 }
 
@@ -232,7 +235,7 @@ Task BattleFieldUIManager::AutoIE() {
     }
     autoPlayBtn->SetInteractable(true);
     isAuto = false;
-    timeAutoPlayText->node().SetActive(false);
+    ShowTimer(*timeAutoPlayText, false);
 }
 
 void BattleFieldUIManager::OnClickDefenseBtn() {
