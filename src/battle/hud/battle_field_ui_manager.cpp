@@ -84,6 +84,12 @@ void SetBlackPanel(bool isOn) {
 
 void BattleFieldUIManager::OnCreate() {
     GunDefenseControl::OnRunOutOfBullet.Add(this, [this] { SetOffGunDefense(); });
+    // A guide's finger would point through the result at a button that no longer does anything.
+    BattleFieldControl::OnEndGame.Add(this, [this](bool) {
+        for (Node* button : {spawnSoldier.Get(), &bonusSoldierBtn->node(), &autoPlayBtn->node(), &defenseBtn->node()})
+            NoticeEffectManager::Instance->SetOffFingerPointerCV(*button);
+        isFingerOnAuto_ = isFingerOnDefense_ = false;
+    });
     if (!IsUnlocked(kLastKind)) {
         SoldierBattleFieldManager::OnSoliderReady.Add(this, [this](int id) { ActionOnSoldierReadyGuide(id); });
         SoldierBattleFieldManager::OnSoliderSpawn.Add(this, [this](int id) { ActionOnSoldierSpawnGuide(id); });

@@ -1,6 +1,7 @@
 #include "battle/hud/battle_field_ui_manager.hpp"
 
 #include "battle/deploy/spawn_soldier_manager.hpp"
+#include "battle/field/battle_field_control.hpp"
 #include "battle/field/battle_fixture.hpp"
 #include "battle/soldiers/soldier_battle_field_manager.hpp"
 #include "battle/soldiers/solider_battle_field_control.hpp"
@@ -57,6 +58,16 @@ TEST_F(BattleInterface, TheFirstGrenadierOpensAutoWhichSpendsTheStackMergesAndRu
     EXPECT_EQ(Soldiers().SolidersOf(0).size(), 1u);
     EXPECT_EQ(Soldiers().SolidersOf(1).size(), 1u);
     EXPECT_EQ(Soldiers().SolidersOf(2).size(), 1u);
+}
+
+// The first battle's finger on the spawn button goes with the battle, and does not point through the result.
+TEST_F(BattleInterface, TheGuidesFingerLeavesWhenTheBattleEnds) {
+    EnterAs({});
+    EXPECT_TRUE(Sees("spawnSoldier/focusFingerCV"));
+    BattleFieldControl::EndGame(false);
+    RunSeconds(1.5);
+    EXPECT_TRUE(Sees("defeatExitBtn"));
+    EXPECT_FALSE(Sees("focusFingerCV"));
 }
 
 TEST_F(BattleInterface, TheSpeedButtonIsDimAtNormalSpeed) {
