@@ -5,6 +5,7 @@
 #include "battle/results/attack_round.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/header/user_manager.hpp"
+#include "companions/data/beauty_gift_card.hpp"
 #include "engine/core/time.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/audio/music_global.hpp"
@@ -12,6 +13,7 @@
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "ui/data/currency_card.hpp"
 #include "ui/data/normal_card.hpp"
 #include "ui/money/money_effect.hpp"
 #include "ui/notice/notice_text.hpp"
@@ -146,13 +148,24 @@ void ResultBattleManager::SetupNextButton() {
 
 void ResultBattleManager::ShowExperience() {
     Number experience;
-    for (const CardPtr& card : won.rewards)
-        if (const auto* normal = dynamic_cast<const NormalCard*>(card.get());
-            normal && normal->normalType == CardNormalType::exp)
+    // The view gives each card a slot in order, except what gathers into the treasure box at the end.
+    int slot = 0, expSlot = -1;
+    for (const CardPtr& card : won.rewards) {
+        const auto* normal = dynamic_cast<const NormalCard*>(card.get());
+        const bool isExp = normal && normal->normalType == CardNormalType::exp;
+        if (isExp) {
             experience.AddNumberSelf(ToInt(normal->coefficientValue));
+            if (expSlot < 0) expSlot = slot;
+        }
+        if (isExp || (normal && normal->normalType == CardNormalType::vipPoint) ||
+            dynamic_cast<const CurrencyCard*>(card.get()) || dynamic_cast<const BeautyGiftCard*>(card.get()))
+            ++slot;
+    }
+    if (experience <= Number(0)) return;
+    Node* grid = rewardsView->node().Find("grid");
+    const Node& from = grid && expSlot < grid->ChildCount() ? grid->Child(expSlot) : rewardsView->node();
     // Credited with the victory: this only shows it.
-    if (experience > Number(0))
-        MoneyEffect::Instance->PlayExpFlight(experience, rewardsView->node().WorldPosition(), kExpIcons);
+    MoneyEffect::Instance->PlayExpFlight(experience, from.WorldPosition(), kExpIcons);
 }
 
 void ResultBattleManager::ShowDefeatPanel() {
