@@ -63,7 +63,7 @@ constexpr float kTownSideBottom = -7;  // below, the panels' buttons stand
 
 // The field as the camera sees it at rest is about 12.4 wide; the zombies walk all of that, so standing things keep to
 // its very edges, and further out for a camera pulled back.
-constexpr float kEdgeNear = 5.6f;
+constexpr float kEdgeNear = 5.9f;
 constexpr float kEdgeFar = 9.5f;
 constexpr float kEdgeStep = 2.4f;
 constexpr float kHorizonY = 19;  // past where the horde comes in
@@ -140,9 +140,9 @@ void AddVariant(Node& parent, int map) {
     Deck edges(land.edges);
     for (const float side : {-1.0f, 1.0f})
         for (float y = WallBattleFieldControl::kWallY + 2.2f; y < kFieldTop; y += kEdgeStep) {
-            AddStanding(variant, rng, {side * rng.Range(kEdgeNear, kEdgeNear + 1.6f), y + rng.Range(-0.6f, 0.6f)},
+            AddStanding(variant, rng, {side * rng.Range(kEdgeNear, kEdgeNear + 1.2f), y + rng.Range(-0.6f, 0.6f)},
                         edges.Deal(rng), rng.Range(1.1f, 1.4f));
-            AddStanding(variant, rng, {side * rng.Range(kEdgeNear + 2.4f, kEdgeFar), y + rng.Range(0.4f, 1.6f)},
+            AddStanding(variant, rng, {side * rng.Range(kEdgeNear + 1.8f, kEdgeFar), y + rng.Range(0.4f, 1.6f)},
                         edges.Deal(rng), rng.Range(1.2f, 1.6f));
         }
     // Beyond the horde, where the camera looks at the start.
