@@ -26,6 +26,7 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/number/number.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "foundation/text/table_name.hpp"
 #include "foundation/util/master.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -41,6 +42,7 @@ namespace {
 constexpr float kCameraVelocity = 40;
 constexpr float kReadyAlpha = 1;
 constexpr float kNotReadyAlpha = 0.5f;
+constexpr float kNormalSpeedAlpha = 0.7f;  // the game-speed button is dimmer at x1
 constexpr int kFirstMergeKind = 1;
 constexpr int kLastKind = SoldierBattleFieldManager::kLastKind;
 constexpr std::string_view kBonusTutorial = "Bonus_Soldier";
@@ -65,6 +67,9 @@ void Place(Node& panel, Vec2 anchored) {
 
 std::string Seconds(int seconds) { return std::to_string(seconds) + "s"; }
 
+// A timer sits in a badge of its own on its button's top edge.
+void ShowTimer(Text& timer, bool isShown) { timer.node().Parent()->SetActive(isShown); }
+
 int SoldiersOnField(int kind) {
     const auto& list = SoldierBattleFieldManager::Instance->SolidersOf(kind);
     return static_cast<int>(std::ranges::count_if(list, [](const auto& s) { return bool(s); }));
@@ -79,6 +84,12 @@ void SetBlackPanel(bool isOn) {
 
 void BattleFieldUIManager::OnCreate() {
     GunDefenseControl::OnRunOutOfBullet.Add(this, [this] { SetOffGunDefense(); });
+    // A guide's finger would point through the result at a button that no longer does anything.
+    BattleFieldControl::OnEndGame.Add(this, [this](bool) {
+        for (Node* button : {spawnSoldier.Get(), &bonusSoldierBtn->node(), &autoPlayBtn->node(), &defenseBtn->node()})
+            NoticeEffectManager::Instance->SetOffFingerPointerCV(*button);
+        isFingerOnAuto_ = isFingerOnDefense_ = false;
+    });
     if (!IsUnlocked(kLastKind)) {
         SoldierBattleFieldManager::OnSoliderReady.Add(this, [this](int id) { ActionOnSoldierReadyGuide(id); });
         SoldierBattleFieldManager::OnSoliderSpawn.Add(this, [this](int id) { ActionOnSoldierSpawnGuide(id); });
@@ -100,8 +111,8 @@ void BattleFieldUIManager::OnStart() {
     speedUpGameplayBtn->onClick.Set(this, [] { BattleFieldControl::ChangeSpeed(!BattleFieldControl::IsSpeedUp()); });
     speedUpBtn->onClick.Set(this, [this] { OnClickSpeedUpBtn(); });
     profileBtn->onClick.Set(this, [this] { OnClickProfileCharacter(); });
-    timeSpeedUpText->node().SetActive(false);
-    timeAutoPlayText->node().SetActive(false);
+    ShowTimer(*timeSpeedUpText, false);
+    ShowTimer(*timeAutoPlayText, false);
     HideAllUI();
 }
 
@@ -116,6 +127,7 @@ void BattleFieldUIManager::OnLateUpdate() {
     if (speed == shownSpeed_) return;
     shownSpeed_ = speed;
     speedText->SetLiteral("x" + std::to_string(speed));
+    speedUpGameplayBtn->face->color.a = speed == BattleFieldControl::kFastSpeed ? 1 : kNormalSpeedAlpha;
 }
 
 void BattleFieldUIManager::ExitBattle() { LoadSceneManager::LoadScene(SceneName::WorldMap, true); }
@@ -154,10 +166,7 @@ void BattleFieldUIManager::SetBonusReady(bool isReady) {
 }
 
 void BattleFieldUIManager::UpdateBossStatusText(int time) {
-    if (time <= 0)
-        timeBossComming->SetText("battle field", "boss here");
-    else
-        timeBossComming->SetText("battle field", "boss comming", {Master::ConvertSecond(time)});
+    timeBossComming->SetText("battle field", "boss comming", {Master::ConvertSecond(time)});
 }
 
 void BattleFieldUIManager::UpdateZombieAmountText() {
@@ -185,7 +194,7 @@ void BattleFieldUIManager::OnClickSpeedUpBtn() {
 
 void BattleFieldUIManager::RunSpeedUp(int coeff) {
     speedUpCoeff *= coeff;
-    timeSpeedUpText->node().SetActive(true);
+    ShowTimer(*timeSpeedUpText, true);
     Start(SpeedUpIE(coeff));
 }
 
@@ -196,7 +205,7 @@ Task BattleFieldUIManager::SpeedUpIE(int coeff) {
     }
     speedUpBtn->SetInteractable(true);
     speedUpCoeff = std::max(speedUpCoeff / std::max(coeff, 1), 1);
-    timeSpeedUpText->node().SetActive(false);
+    ShowTimer(*timeSpeedUpText, false);
 }
 
 // Auto play and the gun
@@ -221,7 +230,7 @@ void BattleFieldUIManager::RunAuto() {
     SpawnSoldierManager::Instance->SpawnAllSoldier();
     SpawnSoldierManager::Instance->OnClickBonusSoldierBtn();
     SoldierBattleFieldManager::Instance->UpgradeAllAvailableSoliders();
-    timeAutoPlayText->node().SetActive(true);
+    ShowTimer(*timeAutoPlayText, true);
     Start(AutoIE());
 }
 
@@ -232,7 +241,7 @@ Task BattleFieldUIManager::AutoIE() {
     }
     autoPlayBtn->SetInteractable(true);
     isAuto = false;
-    timeAutoPlayText->node().SetActive(false);
+    ShowTimer(*timeAutoPlayText, false);
 }
 
 void BattleFieldUIManager::OnClickDefenseBtn() {
@@ -269,7 +278,7 @@ void BattleFieldUIManager::SetupArmiesProfile(const std::string& name, int damag
     tierBg->SetActive(true);
     statsCharacterText[0]->SetLiteral(Number(damage).DisplayNumber());
     statsCharacterText[1]->SetLiteral(std::to_string(attackSpeed));
-    statsCharacterText[2]->SetLiteral(fmt::format("{}%", ToInt(critRate)));
+    statsCharacterText[2]->SetLiteral(fmt::format("{}%", critRate));  // a soldier's may have a fraction
     statsCharacterText[3]->SetLiteral(fmt::format("x{}", critCoeff));
     for (int i = 4; i < 6; ++i) statsCharacterText[static_cast<std::size_t>(i)]->node().Parent()->SetActive(false);
     ShowBoard(kBoardHeightOfUnit);
@@ -298,8 +307,8 @@ void BattleFieldUIManager::ViewHeavyTankProfile(HeavyTankBattleFieldControl& tan
     levelText->SetInserts({std::to_string(tank.level + 1)});
 }
 
+// Only the soldiers' boards wait for auto to end; a zombie's opens whenever it is tapped.
 void BattleFieldUIManager::ViewZombieProfile(ZombieBattleFieldControl& zombie) {
-    if (isAuto) return;
     avaImage->node().SetActive(true);
     const WarZombieSource* source =
         ZombieBattleFieldManager::Instance ? ZombieBattleFieldManager::Instance->GetZombieSource(zombie.Id()) : nullptr;
@@ -309,7 +318,9 @@ void BattleFieldUIManager::ViewZombieProfile(ZombieBattleFieldControl& zombie) {
     SetStar(levelStar, star);
     levelText->SetInserts({std::to_string(zombie.Level() + 1)});
     tierBg->SetActive(false);
-    nameText->SetLiteral(TableName(zombie.NameZombie()));
+    // Zombies are named in the player's language as on the map, the table's name standing in for a missing word.
+    nameText->SetLiteral(
+        LanguageManager::GetWord("zombie names", fmt::format("zombie {}", zombie.Id())).value_or(zombie.NameZombie()));
     statsCharacterText[0]->SetLiteral(Number(zombie.Damage()).DisplayNumber());
     statsCharacterText[1]->SetLiteral(std::to_string(zombie.AttackSpeed()));
     statsCharacterText[2]->SetLiteral(fmt::format("{}%", zombie.CritRate()));

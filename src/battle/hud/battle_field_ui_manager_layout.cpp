@@ -8,10 +8,11 @@ constexpr int kStars = 5;
 constexpr int kSlotPips = 12;
 constexpr Vec2 kIconButton{150, 150};
 
-Text& Timer(Node& parent, const Placement& placement) {
-    Text& text = kit::Label(parent, "timer", placement, kit::Outlined(34));
-    text.node().SetActive(false);
-    return text;
+// A badge on the button's top edge, clear of its picture.
+Text& Timer(Node& button) {
+    Node& badge = kit::Picture(button, "timer", at::Top(0, -12, 116, 44), "Kit/pill").node();
+    badge.SetActive(false);
+    return kit::Label(badge, "seconds", at::Fill(6, 2, 6, 2), kit::Outlined(34));
 }
 
 }  // namespace
@@ -52,10 +53,10 @@ void BattleFieldUIManager::OnBuild() {
     left = &canvas.AddChild("left", Placement{at::Anchor({0, 0}, -kPanelSide, 360, 2 * kPanelSide, 520)});
     speedUpBtn = &kit::TileButton(*left, "speedUpBtn", at::Top(0, -85, kIconButton.x, kIconButton.y),
                                   "Battle/HUD/speed_up", {"UI", "speed up"});
-    timeSpeedUpText = &Timer(speedUpBtn->node(), at::Top(0, -26, 140, 40));
+    timeSpeedUpText = &Timer(speedUpBtn->node());
     autoPlayBtn = &kit::TileButton(*left, "autoPlayBtn", at::Centre(0, 0, kIconButton.x, kIconButton.y),
                                    "Battle/HUD/auto", {"battle field", "auto"});
-    timeAutoPlayText = &Timer(autoPlayBtn->node(), at::Top(0, -26, 140, 40));
+    timeAutoPlayText = &Timer(autoPlayBtn->node());
     Node& bonus = left->AddChild("bonus", at::Bottom(0, 85, kIconButton.x, kIconButton.y));
     bonusSoldierBtn = &kit::BareButton(bonus, "bonusSoldierBtn", at::Fill());
     bonusImage = &kit::Picture(bonus, "bonusImage", at::Fill(), "Battle/HUD/bonus_0");

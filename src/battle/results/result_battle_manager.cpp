@@ -4,6 +4,8 @@
 #include "battle/field/battle_field_control.hpp"
 #include "battle/results/attack_round.hpp"
 #include "city/assets/user_asset_manager.hpp"
+#include "city/header/user_manager.hpp"
+#include "companions/data/beauty_gift_card.hpp"
 #include "engine/core/time.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/audio/music_global.hpp"
@@ -11,6 +13,7 @@
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "ui/data/currency_card.hpp"
 #include "ui/data/normal_card.hpp"
 #include "ui/money/money_effect.hpp"
 #include "ui/notice/notice_text.hpp"
@@ -21,7 +24,7 @@ namespace {
 
 constexpr float kTipStep = 0.1f;
 constexpr float kTipGrow = 0.05f;
-constexpr float kExpFlight = 1;
+constexpr int kExpIcons = 10;
 
 // Locked and short are told as the battle tells them; the energy offer opens for the second.
 bool Refuse(const Refusal& refusal) {
@@ -60,6 +63,7 @@ void ResultBattleManager::OnCreate() {
     victoryPanel->SetActive(false);
     defeatPanel->SetActive(false);
     resourceView->SetActive(false);
+    header->userInfor->SetActive(false);
     blackGuidePanel->SetActive(false);
     NewZombieBattle();
     BattleFieldControl::OnEndGame.Add(this, [this](bool isWin) { OnEndGame(isWin); });
@@ -102,6 +106,7 @@ void ResultBattleManager::ShowVictoryPanel() {
     PlaySound("reward_base_upgrade");
     victoryPanel->SetActive(true);
     resourceView->SetActive(true);
+    header->userInfor->SetActive(true);
     DOTweenManager::ScaleOpen(*victoryPanel);
     DOTweenManager::ScalePowerEffect(*victoryImage);
     DOTweenManager::EndlessSpin(*starEffect, 30);
@@ -143,20 +148,31 @@ void ResultBattleManager::SetupNextButton() {
 
 void ResultBattleManager::ShowExperience() {
     Number experience;
-    for (const CardPtr& card : won.rewards)
-        if (const auto* normal = dynamic_cast<const NormalCard*>(card.get());
-            normal && normal->normalType == CardNormalType::exp)
+    // The view gives each card a slot in order, except what gathers into the treasure box at the end.
+    int slot = 0, expSlot = -1;
+    for (const CardPtr& card : won.rewards) {
+        const auto* normal = dynamic_cast<const NormalCard*>(card.get());
+        const bool isExp = normal && normal->normalType == CardNormalType::exp;
+        if (isExp) {
             experience.AddNumberSelf(ToInt(normal->coefficientValue));
+            if (expSlot < 0) expSlot = slot;
+        }
+        if (isExp || (normal && normal->normalType == CardNormalType::vipPoint) ||
+            dynamic_cast<const CurrencyCard*>(card.get()) || dynamic_cast<const BeautyGiftCard*>(card.get()))
+            ++slot;
+    }
     if (experience <= Number(0)) return;
-    MoneyEffect::OnStartGetExpEffect();
-    Start(Master::WaitAndDoIE(kExpFlight,
-                              WhileAlive(this, [experience] { MoneyEffect::OnDoneGetExpEffect(experience); })));
+    Node* grid = rewardsView->node().Find("grid");
+    const Node& from = grid && expSlot < grid->ChildCount() ? grid->Child(expSlot) : rewardsView->node();
+    // Credited with the victory: this only shows it.
+    MoneyEffect::Instance->PlayExpFlight(experience, from.WorldPosition(), kExpIcons);
 }
 
 void ResultBattleManager::ShowDefeatPanel() {
     PlaySound("sfx_zombieswarm");
     defeatPanel->SetActive(true);
     resourceView->SetActive(true);
+    header->userInfor->SetActive(true);
     DOTweenManager::ScaleOpen(*defeatPanel);
     DOTweenManager::ScalePowerEffect(*defeatImage);
     DOTweenManager::ScalePowerEffect(*defeatText);

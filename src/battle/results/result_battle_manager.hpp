@@ -13,6 +13,8 @@
 
 namespace wk {
 
+class UserManager;
+
 class ResultBattleManager : public Singleton<ResultBattleManager> {
 public:
     // The overlay lies on this layer and order: what a tutorial lifts above it goes higher.
@@ -46,6 +48,7 @@ public:
     Ref<KitButton> defeatTryAgainBtn;
 
     Ref<Node> resourceView;
+    Ref<UserManager> header;  // the player's level, where the experience won flies
 
     // Fades the overlay in or out in half a second of real time; once in, a press anywhere on it turns it off.
     void SetBlackPanel(bool isOn);

@@ -1,4 +1,5 @@
 #include "battle/results/result_battle_manager.hpp"
+#include "city/header/user_manager.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/kit/rays.hpp"
 #include "ui/top_bar/resource_view.hpp"
@@ -76,7 +77,7 @@ void ResultBattleManager::OnBuild() {
     defeatTryAgainBtn = kit::TextButton(defeatButtons, "defeatTryAgainBtn", at::Centre(220, 0, 400, 150),
                                         ButtonTone::Green, {"battle result", "retry"});
 
-    // The purse, over either panel
+    // The purse, over either panel, and on its left the player's level
     resourceView =
         kit::Picture(canvas, "resourceView", at::TopBand(0, kBarHeight).Pivot(0.5f, 100 / kBarHeight), "TopBar/bar")
             .node();
@@ -84,8 +85,9 @@ void ResultBattleManager::OnBuild() {
     for (std::size_t i = 0; i < kCounters.size(); ++i)
         resourceView
             ->AddChild(fmt::format("counter{}", i),
-                       at::Anchor({0.2f + 0.3f * ToFloat(static_cast<int>(i)), 0.5f}, 0, 0))
+                       at::Anchor({0.44f + 0.22f * ToFloat(static_cast<int>(i)), 0.5f}, 0, 0))
             .Add<ResourceView>(kCounters[i]);
+    header = node().AddChild("UserManager").Add<UserManager>(Layer::TopBar, false);
 }
 
 }  // namespace wk

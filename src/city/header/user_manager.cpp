@@ -4,6 +4,9 @@
 #include "battle/barrack/barrack_upgrade_display.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/core/delays.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/widgets/button.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/text/change_text_language_control.hpp"
@@ -15,6 +18,11 @@ namespace wk {
 namespace {
 
 constexpr float kBarsASecond = 1;
+// The "+amount" box opens over the army's power, stays and closes, in real time.
+constexpr Vec2 kAddedShut{UserManager::kAddedWidth, 0};
+constexpr Vec2 kAddedOpen{UserManager::kAddedWidth, UserManager::kAddedHeight};
+constexpr float kAddedGrow = 0.2f;
+constexpr float kAddedStay = 1;
 
 }  // namespace
 
@@ -24,9 +32,18 @@ void UserManager::OnCreate() {
     GoldFactoryDataManager::OnGoldMineCoeffChange.Add(this, [this] { ShowGoldMineCoeff(); });
     BattleDataManager::OnCollectHeavyTank.Add(this, [this](const auto&, auto) { ShowTeamPower(); });
     BattleDataManager::OnBuffTankChange.Add(this, [this] { ShowTeamPower(); });
+    MoneyEffect::OnStartGetExpEffect.Add(this, [this] { PlayEarnEffect(); });
+    MoneyEffect::OnDoneGetExpEffect.Add(this, [this](const Number& amount) { ShowAddedExp(amount); });
     MoneyEffect::Instance->beautyGiftDesTrans = userAva->node();
+    MoneyEffect::Instance->expDesTrans = levelProcessImage->node();
     avaBg->onClick.Add(this, ShowComingSoon);
-    powerTeamBg->onClick.Add(this, [] { BarrackUpgradeDisplay::OpenOn(false); });
+    if (isInCity) powerTeamBg->onClick.Add(this, [] { BarrackUpgradeDisplay::OpenOn(false); });
+}
+
+void UserManager::OnDestroy() {
+    if (!MoneyEffect::Instance) return;
+    MoneyEffect::Instance->beautyGiftDesTrans = nullptr;
+    MoneyEffect::Instance->expDesTrans = nullptr;
 }
 
 void UserManager::OnStart() {
@@ -63,6 +80,26 @@ void UserManager::FillExp(int levelsGained) {
     DOTweenManager::TweenFillImageVelocity(bar, 1, kBarsASecond).OnComplete([&bar] {
         DOTweenManager::TweenFillImageVelocity(bar, 0, UserAssetManager::expRate, kBarsASecond);
     });
+}
+
+void UserManager::PlayEarnEffect() {
+    for (const Ref<ParticleSystem>& effect : earnPar) effect->Play();
+}
+
+void UserManager::ShowAddedExp(const Number& amount) {
+    for (const Ref<ParticleSystem>& effect : earnPar) effect->Stop();
+    addedMoneyText->SetLiteral("+" + amount.DisplayNumber());
+    Restart(addedExp, AddedExpIE());
+}
+
+Task UserManager::AddedExpIE() {
+    Node& box = *addedMoneyBg;
+    Tweens::Kill(box);
+    box.SetActive(true);
+    co_await DOTweenManager::TweenSizeDelta(box, kAddedShut, kAddedOpen, kAddedGrow);
+    co_await RealSeconds(kAddedStay);
+    co_await DOTweenManager::TweenSizeDelta(box, kAddedShut, kAddedGrow);
+    box.SetActive(false);
 }
 
 }  // namespace wk

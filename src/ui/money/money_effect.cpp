@@ -7,6 +7,7 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "ui/data/normal_card.hpp"
 #include "ui/kit/basics.hpp"
 #include "ui/money/explosive_objects_effect.hpp"
 
@@ -120,6 +121,15 @@ void MoneyEffect::PlayEffect(Vec2 start, Vec2 end, Sprite icon, int totalEmissio
     ExplosiveObjectsEffect& emitter = Aim(start, end, std::move(icon));
     emitter.totalEmission = totalEmission;
     Launch(emitter, PlayArrivalSound);
+}
+
+void MoneyEffect::PlayExpFlight(const Number& amount, Vec2 start, int totalEmission) {
+    if (!expDesTrans) return;
+    ExplosiveObjectsEffect& emitter =
+        Aim(start, expDesTrans->WorldPosition(), LoadSource::NormalCardSprite_S(CardNormalType::exp));
+    emitter.totalEmission = totalEmission;
+    OnStartGetExpEffect();
+    Launch(emitter, PlayArrivalSound, [amount] { OnDoneGetExpEffect(amount); });
 }
 
 void MoneyEffect::PlayBeautyGiftEffect(CardBeautyGiftType giftType, const Number& amount, Vec2 start,

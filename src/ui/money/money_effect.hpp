@@ -26,6 +26,7 @@ public:
     static inline Event<const Number&> OnDoneGetExpEffect;
 
     Ref<Node> beautyGiftDesTrans;  // the player's avatar, while the city shows one
+    Ref<Node> expDesTrans;         // the player's level, while a header shows one
 
     void SetCurrencyDes(CurrencyType type, Node& trans) { CurrencyDes(type) = &trans; }
     void SetOffCurrencyDes(CurrencyType type) { CurrencyDes(type) = nullptr; }
@@ -40,6 +41,8 @@ public:
     void PlayHeldMoneyEffect(HeldMoney::Id hold, Vec2 start, int totalEmission);
     // Grants nothing.
     void PlayEffect(Vec2 start, Vec2 end, Sprite icon, int totalEmission);
+    // Experience credited already flies to the header, which hears of it as it leaves and as it lands.
+    void PlayExpFlight(const Number& amount, Vec2 start, int totalEmission);
     // Grants the gifts first.
     void PlayBeautyGiftEffect(CardBeautyGiftType giftType, const Number& amount, Vec2 start, int totalEmission);
     // Gifts granted already.

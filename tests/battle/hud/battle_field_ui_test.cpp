@@ -1,8 +1,13 @@
 #include "battle/hud/battle_field_ui_manager.hpp"
 
 #include "battle/deploy/spawn_soldier_manager.hpp"
+#include "battle/field/battle_field_control.hpp"
 #include "battle/field/battle_fixture.hpp"
 #include "battle/soldiers/soldier_battle_field_manager.hpp"
+#include "battle/soldiers/solider_battle_field_control.hpp"
+#include "battle/zombies/zombie_battle_field_manager.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/text.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
@@ -53,6 +58,48 @@ TEST_F(BattleInterface, TheFirstGrenadierOpensAutoWhichSpendsTheStackMergesAndRu
     EXPECT_EQ(Soldiers().SolidersOf(0).size(), 1u);
     EXPECT_EQ(Soldiers().SolidersOf(1).size(), 1u);
     EXPECT_EQ(Soldiers().SolidersOf(2).size(), 1u);
+}
+
+// The first battle's finger on the spawn button goes with the battle, and does not point through the result.
+TEST_F(BattleInterface, TheGuidesFingerLeavesWhenTheBattleEnds) {
+    EnterAs({});
+    EXPECT_TRUE(Sees("spawnSoldier/focusFingerCV"));
+    BattleFieldControl::EndGame(false);
+    RunSeconds(1.5);
+    EXPECT_TRUE(Sees("defeatExitBtn"));
+    EXPECT_FALSE(Sees("focusFingerCV"));
+}
+
+TEST_F(BattleInterface, TheSpeedButtonIsDimAtNormalSpeed) {
+    EnterAs({});
+    const auto alpha = [] { return Hud().speedUpGameplayBtn->face->color.a; };
+    EXPECT_FLOAT_EQ(alpha(), 0.7f);
+    ASSERT_TRUE(Tap("speedUpGameplayBtn"));
+    RunSeconds(0.1);
+    EXPECT_EQ(Time::Scale(), 3);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+}
+
+// A soldier's crit rate may have a fraction, and shows it; a zombie's board opens in auto too.
+TEST_F(BattleInterface, TheBoardShowsTheStatsOfWhatIsTapped) {
+    EnterAs({});
+    Soldiers().SpawnSolider(0, 5, false, {});
+    RunSeconds(2);
+    ASSERT_FALSE(Soldiers().SolidersOf(0).empty());
+    auto& soldier = *Soldiers().SolidersOf(0).back();
+    soldier.critRate = 7.5f;
+    soldier.critCoeff = 1.5f;
+    Hud().ViewSoliderProfile(soldier);
+    EXPECT_EQ(Hud().statsCharacterText[2]->GetText(), "7.5%");
+    EXPECT_EQ(Hud().statsCharacterText[3]->GetText(), "x1.5");
+    EXPECT_FALSE(Hud().statsCharacterText[4]->node().IsActiveInHierarchy());
+
+    ASSERT_TRUE(session->RunFor(20, [] { return !ZombieBattleFieldManager::listZombies.empty(); }));
+    Hud().isAuto = true;
+    Hud().inforBoard->SetActive(false);
+    Hud().ViewZombieProfile(*ZombieBattleFieldManager::listZombies.front());
+    EXPECT_TRUE(Hud().inforBoard->IsActive());
+    EXPECT_TRUE(Hud().statsCharacterText[4]->node().IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "story/data/tutorial_data.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "support/game_test.hpp"
+#include "ui/money/money_effect.hpp"
 
 namespace wk {
 namespace {
@@ -90,6 +91,30 @@ TEST_F(BattleResults, AVictoryRaisesTheFrontierAndPaysOnceByTheDifficulty) {
     EXPECT_EQ(Purse(CurrencyType::gold).IntValue(), 3000 * goldCoeff);
     EXPECT_EQ(Army().data.attackableZombie, 2);
     EXPECT_EQ(told.size(), 1u);
+}
+
+// The experience is in the record with the victory; its flight to the player's level only shows it, once.
+TEST_F(BattleResults, TheExperienceWonFliesToTheLevelAndPopsUpItsAmountWithoutPayingAgain) {
+    int started = 0;
+    std::vector<int> landed;
+    const ListenerId start = MoneyEffect::OnStartGetExpEffect.AddUnowned([&] { ++started; });
+    const ListenerId done =
+        MoneyEffect::OnDoneGetExpEffect.AddUnowned([&](const Number& amount) { landed.push_back(amount.IntValue()); });
+    BattleFieldControl::EndGame(true);
+    EXPECT_EQ(UserAssetManager::Instance->data.currentExp.IntValue(), 200);
+    EXPECT_FALSE(Sees("UserManager/Header/userInfor"));
+    RunSeconds(1.2);
+    EXPECT_TRUE(Sees("UserManager/Header/userInfor"));
+    EXPECT_EQ(started, 0);
+    EXPECT_TRUE(Play(R"(until addedMoneyBg/addedMoneyText 4
+        see "+200"
+        wait 1.6
+        not-see addedMoneyBg/addedMoneyText)"));
+    MoneyEffect::OnStartGetExpEffect.Remove(start);
+    MoneyEffect::OnDoneGetExpEffect.Remove(done);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(landed, std::vector{200});
+    EXPECT_EQ(UserAssetManager::Instance->data.currentExp.IntValue(), 200);
 }
 
 TEST_F(BattleResults, ADefeatStopsTheBattleAndPaysNothing) {
