@@ -94,6 +94,8 @@ CircleCollider& AddBlast(Node& parent, float radius) {
 }
 
 BulletControl& MakeBullet(Node& parent, const Arms& arms) {
+    // Pools grow in the middle of a battle: the bullet's creation hook must find its blast already made.
+    BuildScope scope;
     Node& node = parent.AddChild("bullet");
     BulletControl* bullet = nullptr;
     switch (arms.hit) {
