@@ -38,7 +38,7 @@ TEST(BalanceRules, CatchChangesThatWouldBreakTheGame) {
         {"chapter 17, mission 4", [](Tables& t) { t.factoriesStats.tierStats[0].maxLevel[2] = 39; }},
         {"slot 30", [](Tables& t) { t.factoriesStats.factoryStats[30].goldPrice.coeff += 1; }},
         {"truncates", [](Tables& t) { t.factoriesStats.tierStats[0].exploitedGold = {10, 9}; }},
-        {"cannot be won", [](Tables& t) { t.listRoundData[1].bossData.level = 30; }},
+        {"cannot be won", [](Tables& t) { t.listRoundData[1].bossData.level = 60; }},
         {"overflows", [](Tables& t) { t.upgradeZombiesStats.hpCoeff = 25; }},
         {"beyond the soldiers", [](Tables& t) { t.listRoundData[9].bossData.id = 15; }},
         {"the boss 15 is a thrower", [](Tables& t) { t.listRoundData[9].bossData.id = 15; }},
