@@ -97,8 +97,12 @@ std::string FormatDocument(const std::vector<BalanceRow>& rows) {
     const auto share = [](const BalanceRow& row) {
         return row.fewestWithOneTank < 0 ? 2.0 : row.fewestWithOneTank / std::max(1.0, 1.0 * row.economy.soldierLevel);
     };
+    std::vector<int> close;
     for (const BalanceRow& row : rows) {
         if (!row.isWonByEconomy) walls.push_back(row.round + 1);
+        if (row.isWonByEconomy && row.economy.soldierLevel > 0 &&
+            (row.fewestWithFive < 0 || row.fewestWithFive * 10 >= row.economy.soldierLevel * 9))
+            close.push_back(row.round + 1);
         if (!hardest || share(row) > share(*hardest)) hardest = &row;
     }
     std::string text = fmt::format(R"(# Balance of the battles
@@ -118,7 +122,8 @@ with that army.
 
 The bake checks the tables for what this needs (`tools/bake/tables/balance_rules.cpp`): the units reach the whole
 wall, a thrower never stops beyond the front row's reach, and the arithmetic model of
-`tools/bake/tables/balance_table.cpp` wins every round with three quarters of the level the rounds before paid for.
+`tools/bake/tables/balance_table.cpp`, which leaves out blasts and so asks more, wins every round with the level
+the rounds before paid for.
 
 )",
                                    kMinesOutput);
@@ -132,6 +137,10 @@ wall, a thrower never stops beyond the front row's reach, and the arithmetic mod
             hardest->round + 1,
             hardest->fewestWithOneTank < 0 ? std::string("more than all") : std::to_string(hardest->fewestWithOneTank),
             hardest->economy.soldierLevel);
+    if (!close.empty())
+        text += fmt::format(" Even with five tanks, {} {} {} for nine tenths or more of the levels paid for.",
+                            close.size() == 1 ? "round" : "rounds", fmt::join(close, ", "),
+                            close.size() == 1 ? "asks" : "ask");
     return text + "\n\n" + FormatTable(rows);
 }
 

@@ -308,12 +308,11 @@ private:
         for (int i = 0; i < std::ssize(tables.listRoundData); ++i) {
             const RoundData& round = tables.listRoundData[i];
             Expect(StartsWith(Package(round.rewardRoundIds[0]), CurrencyType::gold), "round {} must pay gold first", i);
-            // The real battle asks more than this model: a round that the model loses with three quarters of
-            // what the rounds before paid for is a wall there.
-            const int levels = LevelsPaidBefore(tables, i) * 3 / 4;
+            // The model leaves out blasts, the gun and the bonus soldier, so the real battle asks less; a round that
+            // the model loses even with what the rounds before paid for is out of balance.
+            const int levels = LevelsPaidBefore(tables, i);
             Expect(PlayRound(tables, round, {.soldierLevel = levels, .tanks = 1}).isWon,
-                   "round {} is lost with soldier level {}, three quarters of what the rounds before paid for", i,
-                   levels);
+                   "round {} is lost with soldier level {}, what the rounds before paid for", i, levels);
             CheckZombie(i, round.bossData);
             for (const TurnData& turn : round.listTurnData) {
                 for (const ZombieCount& group : turn.listZombies) CheckZombie(i, group.zombieData);
