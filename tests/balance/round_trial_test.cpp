@@ -26,7 +26,7 @@ TEST_F(HeadlessRoundTest, TheStartingArmyWinsTheFirstTwoRounds) {
 
 TEST_F(HeadlessRoundTest, LaterRoundsFallToTheArmyTheirEconomyPaidFor) {
     Boot(TrialRecord());
-    for (const int round : {12, 30}) {
+    for (const int round : {30, 54}) {
         const Economy economy = EconomyBefore(PullSourceManager::commonData, round);
         const Outcome outcome = FightRound(*session, round, {economy.soldierLevel, economy.tanks});
         EXPECT_TRUE(outcome.isWon) << round;
