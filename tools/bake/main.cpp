@@ -27,7 +27,7 @@ constexpr std::string_view kUsage = R"(usage: wallkeep-bake COMMAND [--content D
   sheet OUT.png SVG|FOLDER...   a contact sheet of art [--only TEXT] [--zoom FACTOR]
   rig OUT.png RIG [CLIP...]     a contact sheet of a rig's animations, or of a family ("roamer-*") [--zoom FACTOR]
   list                          every pack with its pages and resources [--only TEXT]
-  balance                       the army each round asks of an automatic player, against what the battles paid
+  balance                       the army each round asks of the arithmetic model (./run balance fights them)
 )";
 
 struct Arguments {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/army/battle_data_manager.hpp"
 #include "battle/field/map_battle_field_control.hpp"
 #include "battle/hud/battle_field_ui_manager.hpp"
@@ -30,6 +32,14 @@ constexpr float kCameraVelocity = 40;
 constexpr float kFirstBuildDelay = 1;
 constexpr float kGroupStep = 0.3f;
 constexpr float kLookAtZombies = 1;
+constexpr float kHordeSlack = 0.5f;
+
+// At normal speed, which the opening has set.
+float FirstWaveSeconds(const RoundData& round) {
+    float first = ToFloat(round.timeBoss);
+    for (const TurnData& turn : round.listTurnData) first = std::min(first, ToFloat(turn.timeStartTurn));
+    return std::max(first, 0.0f);
+}
 
 bool isPaused = false;
 
@@ -135,6 +145,9 @@ Task BattleFieldControl::OpeningIE() {
     co_await Until([&isDone] { return isDone; });
 
     ZombieBattleFieldManager::Instance->SpawnRound(roundData);
+    // The first wave comes a moment after the round starts: the visit waits for it, so that it shows a horde.
+    const double hordeBy = Time::Real() + static_cast<double>(FirstWaveSeconds(roundData) + kHordeSlack);
+    co_await Until([hordeBy] { return !ZombieBattleFieldManager::listZombies.empty() || Time::Real() > hordeBy; });
     co_await RealSeconds(kLookAtZombies);
     isDone = false;
     CameraController::MoveCam({0, 0}, kCameraVelocity, true, [&isDone] { isDone = true; });

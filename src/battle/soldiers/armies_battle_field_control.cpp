@@ -31,9 +31,9 @@ float AngleFromUp(Vec2 delta) { return std::atan2(std::abs(delta.x), delta.y) * 
 ZombieBattleFieldControl* ArmiesBattleFieldControl::NearestZombie(Vec2 from) {
     ZombieBattleFieldControl* nearest = nullptr;
     float best = 0;
-    for (const Ref<ZombieBattleFieldControl>& zombie : ZombieBattleFieldManager::listZombies) {
+    for (const auto& [zombie, position] : ZombieBattleFieldManager::Positions()) {
         if (!zombie || !zombie->IsOnMap()) continue;
-        const float distance = Distance(from, zombie->Position());
+        const float distance = Distance(from, position);
         if (!nearest || distance < best) {
             nearest = zombie.Get();
             best = distance;

@@ -8,6 +8,7 @@
 #include "battle/tanks/heavy_tank_battle_field_control.hpp"
 #include "battle/weapons/bullet_control.hpp"
 #include "battle/weapons/weapon.hpp"
+#include "battle/zombies/zombie_battle_field_control.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/picking.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -86,11 +87,15 @@ SpriteRenderer& AddPicture(Node& parent, std::string name, Sorting sorting = OnL
 CircleCollider& AddBlast(Node& parent, float radius) {
     auto& blast = parent.Add<CircleCollider>(radius);
     blast.isTrigger = true;
+    blast.layer = BulletControl::kBlastLayer;
+    blast.meetsLayers = Collider::LayerBit(ZombieBattleFieldControl::kBodyLayer);
     blast.SetEnabled(false);
     return blast;
 }
 
 BulletControl& MakeBullet(Node& parent, const Arms& arms) {
+    // Pools grow in the middle of a battle: the bullet's creation hook must find its blast already made.
+    BuildScope scope;
     Node& node = parent.AddChild("bullet");
     BulletControl* bullet = nullptr;
     switch (arms.hit) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/zombies/zombie_battle_field_control.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/physics/collider.hpp"
@@ -50,6 +51,9 @@ void WallBattleFieldControl::OnBuild() {
     collider.isTrigger = true;
     collider.tag = "Wall";
     collider.layer = kLayer;
+    // Only zombies come to the wall: bullets and blasts pass over it without a test.
+    collider.meetsLayers = Collider::LayerBit(ZombieBattleFieldControl::kBodyLayer) |
+                           Collider::LayerBit(ZombieBattleFieldControl::kRangeLayer);
 
     // The health display high on the wall's face, clear of the tanks' turrets: armour, the bar, and the repair.
     canvas = kit::WorldCanvas(node(), "canvas", {0, kWallHeight * 0.72f}, OnLayer(Layer::WorldOverlay, 10));

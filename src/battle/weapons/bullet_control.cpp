@@ -5,6 +5,7 @@
 #include "battle/zombies/zombie_battle_field_control.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/motions.hpp"
 #include "foundation/audio/music_global.hpp"
@@ -49,6 +50,12 @@ Component& Runner() { return *ArmiesBattleFieldManager::Instance; }
 
 Task WaitFramesIE(int frames) { co_await GameSeconds(ToFloat(frames) / kBlastFramesPerSecond); }
 
+// Game time runs with the physics, so a step's worth of it holds at least one step.
+Task SwitchOffAfterAStepIE(Ref<CircleCollider> blast) {
+    co_await GameSeconds(Physics::kStepSeconds);
+    if (blast) blast->SetEnabled(false);
+}
+
 }  // namespace
 
 void BulletControl::OnBuild() {
@@ -74,6 +81,12 @@ void BulletControl::HitInCircle(Collider& other) {
     if (other.tag != "Enemies") return;
     ZombieBattleFieldControl* zombie = ZombieBattleFieldControl::Of(other);
     if (zombie && zombie->IsOnMap()) zombie->BeAttacked(damage, isCrit);
+}
+
+void BulletControl::Blast(CircleCollider& blast, float radius) {
+    blast.radius = radius;
+    blast.SetEnabled(true);
+    Runner().Start(SwitchOffAfterAStepIE(&blast));
 }
 
 void BulletControl::PlayFlight() {
@@ -128,8 +141,7 @@ void BulletControl2::AttackTarget(ZombieBattleFieldControl* /*target*/, Action o
     node().rotation = 0;
     explosiveSpriteRend->sorting = OnLayer(Layer::World, Master::OrderOnMap(node().WorldPosition()));
     explosiveSpriteRend->node().SetActive(true);
-    blast->radius = rangeDamage;
-    blast->SetEnabled(true);
+    Blast(*blast, rangeDamage);
     holeSpriteRend->node().SetActive(true);
     holeSpriteRend->color.a = 1;
     holeSpriteRend->sprite = Resources::LoadSprite("Textures/Battle/crater");
@@ -144,7 +156,6 @@ Task BulletControl2::ExplodeIE(Ref<BulletControl2> self, Action onDone) {
     co_await WaitFramesIE(std::max(static_cast<int>(std::ssize(frames)), 1));
     if (!self) co_return;
     self->explosiveSpriteRend->node().SetActive(false);
-    self->blast->SetEnabled(false);
     co_await tween::Field(*self->holeSpriteRend, self->holeSpriteRend->color.a, 0.0f, self->timeFadeHole)
         .SetRealTime(false);
     if (!self) co_return;
@@ -201,8 +212,7 @@ void BulletControl4::SetupBulllet(int damage, bool isCrit, WeaponType weapon) {
 void BulletControl4::AttackTarget(ZombieBattleFieldControl* /*target*/, Action onDone) {
     node().rotation = 0;
     effectSpriteRend->node().SetActive(true);
-    blast->radius = rangeDamage;
-    blast->SetEnabled(true);
+    Blast(*blast, rangeDamage);
     Runner().Start(AreaIE(this, std::move(onDone)));
 }
 
@@ -214,7 +224,6 @@ Task BulletControl4::AreaIE(Ref<BulletControl4> self, Action onDone) {
     co_await WaitFramesIE(std::max(static_cast<int>(std::ssize(frames)), 1));
     if (!self) co_return;
     self->effectSpriteRend->node().SetActive(false);
-    self->blast->SetEnabled(false);
     self->flight_.Stop();
     self->bulletSpriteRend->SetActive(false);
     if (onDone) onDone();

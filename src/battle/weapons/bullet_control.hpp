@@ -12,6 +12,9 @@ class SpriteRenderer;
 
 class BulletControl : public Component {
 public:
+    // Blasts meet only zombies' bodies.
+    static constexpr int kBlastLayer = 11;
+
     WeaponType weapon = WeaponType::Weapon1;
     int idBullet = 0;  // its flight frames in the shared bank
     Ref<SpriteRenderer> bulletSpriteRend;
@@ -24,8 +27,11 @@ public:
 protected:
     void OnBuild() override;
     void OnDestroy() override;
-    // Kinds 2 and 4: a zombie inside the blast when it shows, or walking in while it shows, is hit once per entry.
+    // Kinds 2 and 4: a zombie inside the blast as it lands is hit once.
     void HitInCircle(Collider& other);
+    // The circle is on for one physics step: long enough to find what it covers, and too short to cost the steps
+    // of the whole explosion.
+    void Blast(CircleCollider& blast, float radius);
     // Loops the flight frames.
     void PlayFlight();
 

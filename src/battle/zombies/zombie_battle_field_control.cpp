@@ -8,6 +8,7 @@
 #include "battle/field/battle_field_control.hpp"
 #include "battle/soldiers/armies_battle_field_control.hpp"
 #include "battle/wall/wall_battle_field_control.hpp"
+#include "battle/weapons/bullet_control.hpp"
 #include "battle/zombies/zombie_battle_field_general.hpp"
 #include "battle/zombies/zombie_battle_field_manager.hpp"
 #include "engine/render/picking.hpp"
@@ -55,7 +56,7 @@ void ZombieBattleFieldControl::OnBuild() {
     collider.isTrigger = true;
     collider.tag = "Enemies";
     collider.layer = kBodyLayer;
-    collider.meetsLayers = Collider::kAllLayers & ~(Collider::LayerBit(kBodyLayer) | Collider::LayerBit(kRangeLayer));
+    bodyCollider = collider;
     bodyNode.Add<ColliControl>();
     bodyNode.Add<HitArea>(kTapBox);
     bodyNode.Add<Click2dItem>();
@@ -95,6 +96,7 @@ void ZombieBattleFieldControl::SetupZombie(const BasicDataZombie& dataZombie) {
     isOnMap = true;
     isAttacking = false;
     if (body) body->SetEnabled(true);
+    SenseWall(true);
     if (general) general->StopEffects();
     node().SetScale(dataZombie.zombieSize == ZombieSize::normal ? kNormalScale : kLargeScale);
     if (aura) aura->node().SetActive(dataZombie.zombieSize == ZombieSize::boss);
@@ -161,7 +163,19 @@ void ZombieBattleFieldControl::OnTouchWall(Collider& other) {
     if (other.tag != "Wall" || !isOnMap || isAttacking) return;
     isAttacking = true;
     walk.Stop();
+    SenseWall(false);
     HitWall();
+}
+
+void ZombieBattleFieldControl::SenseWall(bool isOn) {
+    if (!bodyCollider) return;
+    bodyCollider->meetsLayers = Collider::LayerBit(BulletControl::kBlastLayer);
+    if (isOn) bodyCollider->meetsLayers |= Collider::LayerBit(WallBattleFieldControl::kLayer);
+}
+
+void ZombieRangeBattleField::SenseWall(bool isOn) {
+    ZombieBattleFieldControl::SenseWall(isOn);
+    if (attackRangeColli) attackRangeColli->SetEnabled(isOn);
 }
 
 void ZombieBattleFieldControl::HitWall() { Restart(attackLoop, AttackLoopIE()); }

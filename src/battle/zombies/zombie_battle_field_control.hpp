@@ -22,7 +22,7 @@ public:
     static constexpr float kLargeScale = 3;  // big ones and bosses
     static constexpr float kFramesPerSecond = 12;
     static constexpr float kUpdateOrderSeconds = 1;
-    // Physics layers: zombies never meet each other, and a range circle meets only the wall.
+    // Physics layers: a body meets only the wall and blasts, and a range circle only the wall.
     static constexpr int kBodyLayer = 8;
     static constexpr int kRangeLayer = 9;
 
@@ -30,6 +30,7 @@ public:
     static inline Event<ZombieBattleFieldControl&> OnClickZombie;
 
     Ref<SpriteRenderer> body;
+    Ref<Collider> bodyCollider;
     // The ring under a boss.
     Ref<SpriteRenderer> aura;
     Ref<ZombieBattleFieldGeneral> general;
@@ -80,6 +81,8 @@ protected:
     void OnLateUpdate() override;
     virtual void SetupBaseStats(const BasicDataZombie& dataZombie);
     virtual void DamageWall();
+    // Off while it batters the wall: it stays put, and a contact every step would only say so again.
+    virtual void SenseWall(bool isOn);
 
 private:
     friend class ZombieBattleFieldManager;
@@ -131,6 +134,7 @@ protected:
     void OnBuild() override;
     void OnCreate() override;
     void SetupBaseStats(const BasicDataZombie& dataZombie) override;
+    void SenseWall(bool isOn) override;
 };
 
 }  // namespace wk

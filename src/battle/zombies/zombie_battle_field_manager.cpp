@@ -5,6 +5,7 @@
 #include "battle/army/battle_data_manager.hpp"
 #include "battle/field/battle_field_control.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/assets/scene_asset_bundle_loader.hpp"
@@ -21,6 +22,17 @@ ZombieBattleFieldControl& MakeZombie(Node& parent, int id) {
 }
 
 }  // namespace
+
+const std::vector<ZombieAt>& ZombieBattleFieldManager::Positions() {
+    static std::vector<ZombieAt> positions;
+    static std::int64_t takenIn = -1;
+    if (takenIn == Time::Frame()) return positions;
+    takenIn = Time::Frame();
+    positions.clear();
+    for (const Ref<ZombieBattleFieldControl>& zombie : listZombies)
+        if (zombie && zombie->IsOnMap()) positions.push_back({zombie, zombie->Position()});
+    return positions;
+}
 
 void ZombieBattleFieldManager::OnCreate() {
     listZombies.clear();

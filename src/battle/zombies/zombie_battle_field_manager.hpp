@@ -28,6 +28,11 @@ struct WarZombieSource {
     WarZombieSprite spriteData;
 };
 
+struct ZombieAt {
+    Ref<ZombieBattleFieldControl> zombie;
+    Vec2 position;
+};
+
 class ZombieBattleFieldManager : public Singleton<ZombieBattleFieldManager> {
 public:
     static constexpr int kZombieKinds = 20;
@@ -35,6 +40,9 @@ public:
 
     // On the map, in spawn order: soldiers and tanks choose their targets from it.
     static inline std::vector<Ref<ZombieBattleFieldControl>> listZombies;
+    // The zombies on the map and where they stood when first asked this frame: every unit looks for the nearest
+    // each frame, and a zombie's place is costly to work out.
+    static const std::vector<ZombieAt>& Positions();
     // What the interface shows: the zombies still to kill, and the seconds before the boss.
     static inline Event<int> OnZombieAmountChanged;
     static inline Event<int> OnBossTime;

@@ -30,7 +30,9 @@ TEST_F(BattleFieldControlTest, TheOpeningBuildsTheWallShowsTheHordeAndStartsAtNo
     BattleFieldControl::OnStartGame.Add(BattleFieldControl::Instance.Get(), [&starts] { ++starts; });
     ASSERT_TRUE(session->RunFor(40, [&sawHorde] {
         const Vec2 horde = ZombieBattleFieldManager::Instance->node().WorldPosition();
-        sawHorde |= Distance(CameraController::Instance->node().WorldPosition(), horde) < 0.01f;
+        // The visit is for the zombies: an empty field there shows nothing.
+        sawHorde |= Distance(CameraController::Instance->node().WorldPosition(), horde) < 0.01f &&
+                    !ZombieBattleFieldManager::listZombies.empty();
         return BattleFieldControl::isGameRunning;
     }));
     // A second of quiet, the first piece hammered, and two pans: never instant, whatever the stored speed.

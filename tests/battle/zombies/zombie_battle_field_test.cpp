@@ -1,7 +1,9 @@
 #include "battle/zombies/zombie_battle_field_manager.hpp"
 
 #include "battle/field/battle_fixture.hpp"
+#include "battle/soldiers/army_objects.hpp"
 #include "battle/wall/wall_battle_field_control.hpp"
+#include "battle/weapons/bullet_control.hpp"
 #include "engine/physics/collider.hpp"
 
 namespace wk {
@@ -108,6 +110,35 @@ TEST_F(ZombieBattleFieldTest, AZombieAtTheWallHitsOnceAnAttackTimeHoweverOftenIt
     const int most = static_cast<int>(seconds / zombie.AttackTime()) + 2;
     EXPECT_GE(hits, 1);
     EXPECT_LE(hits, most);
+}
+
+// A blast looks for zombies only as it lands: a contact a step for the whole explosion would cost too much.
+TEST_F(ZombieBattleFieldTest, ABlastHitsTheZombiesUnderItAsItLandsOnceEachTheOneAtTheWallToo) {
+    EnterBattle();
+    PlayOpening();
+    WallBattleFieldControl& wall = *WallBattleFieldControl::Instance;
+    wall.InitWall({.hp = 1'000'000});
+    const Vec2 atWall = wall.node().WorldPosition() + Vec2{0, WallBattleFieldControl::kWallHeight - 0.2f};
+    ZombieBattleFieldControl& battering = Zombies().SpawnZombie(Kind(0));
+    battering.node().SetWorldPosition(atWall);
+    ZombieBattleFieldControl& beside = Zombies().SpawnZombie(Kind(0));
+    ZombieBattleFieldControl& away = Zombies().SpawnZombie(Kind(0));
+    RunSeconds(1);
+    beside.node().SetWorldPosition(atWall + Vec2{1, 0.3f});
+    away.node().SetWorldPosition(atWall + Vec2{5, 0.3f});
+    RunFrames(2);
+    const int full = battering.TotalHp();
+
+    BulletControl& shell = MakeGunBullet(ZombieBattleFieldManager::Instance->node());
+    shell.SetupBulllet(30, false, WeaponType::Weapon3);
+    shell.node().SetWorldPosition(atWall);
+    shell.AttackTarget(nullptr, {});
+    RunFrames(3);
+    away.node().SetWorldPosition(atWall + Vec2{0.5f, 0.5f});
+    RunSeconds(1);
+    EXPECT_EQ(battering.Hp(), full - 30);
+    EXPECT_EQ(beside.Hp(), full - 30);
+    EXPECT_EQ(away.Hp(), full);
 }
 
 }  // namespace

@@ -289,14 +289,30 @@ private:
         const auto ranged = std::ranges::find(tables.listRangeZombiesStats, zombie.id, &BaseZombiesStats::id);
         if (ranged == tables.listRangeZombiesStats.end()) return;
         const int size = std::array{1, growth.bigZombieCoeff, growth.bossZombieCoeff}[Index(zombie.zombieSize)];
-        Expect(ranged->attackRange * size < tables.listSolidersStats[0].attackRange,
+        Expect(zombie.zombieSize != ZombieSize::boss, "round {}: the boss {} is a thrower", round, zombie.id);
+        // The front row stands that far behind the wall's top, and it must reach a thrower where it stops.
+        constexpr int kFrontRowBehindWall = 5;
+        const auto nearest = std::ranges::min(tables.listSolidersStats, {}, &ArmiesBaseStats::attackRange);
+        Expect(ranged->attackRange * size + kFrontRowBehindWall <= nearest.attackRange,
                "round {}: zombie {} shoots from beyond the soldiers' reach", round, zombie.id);
     }
 
     void CheckRounds() {
+        // From the back corner slot to the far end of the wall, and from the tanks' line likewise.
+        constexpr int kWallReach = 12;
+        const auto reaches = [this](const ArmiesBaseStats& unit) {
+            Expect(unit.attackRange >= kWallReach, "{} cannot reach the whole wall", unit.nameArmy);
+        };
+        std::ranges::for_each(tables.listSolidersStats, reaches);
+        std::ranges::for_each(tables.listHeavyTanksStats, reaches);
         for (int i = 0; i < std::ssize(tables.listRoundData); ++i) {
             const RoundData& round = tables.listRoundData[i];
             Expect(StartsWith(Package(round.rewardRoundIds[0]), CurrencyType::gold), "round {} must pay gold first", i);
+            // The model leaves out blasts, the gun and the bonus soldier, so the real battle asks less; a round that
+            // the model loses even with what the rounds before paid for is out of balance.
+            const int levels = LevelsPaidBefore(tables, i);
+            Expect(PlayRound(tables, round, {.soldierLevel = levels, .tanks = 1}).isWon,
+                   "round {} is lost with soldier level {}, what the rounds before paid for", i, levels);
             CheckZombie(i, round.bossData);
             for (const TurnData& turn : round.listTurnData) {
                 for (const ZombieCount& group : turn.listZombies) CheckZombie(i, group.zombieData);

@@ -155,6 +155,27 @@ RoundOutcome PlayRound(const FirebaseCommonData& tables, const RoundData& round,
     return {false, kMostSeconds, wall / wallMost};
 }
 
+int LevelsPaidBefore(const FirebaseCommonData& tables, int round) {
+    double gold = 0;
+    for (int i = 0; i < round; ++i) {
+        const auto& first =
+            tables.listPackageReward[static_cast<std::size_t>(tables.listRoundData[i].rewardRoundIds.at(0))];
+        if (!first.listCurrencyCards.empty())
+            gold += static_cast<double>(first.listCurrencyCards[0].coefficientValue) * (i + 1) * kMinesOutput;
+    }
+    // The barrack's price: a tenth dearer each level, and half again for each kind up.
+    const UpgradeArmiesStats::UpgradeSoldierStat& prices = tables.upgradeArmiesStats.upgradeSoldierStats;
+    int level = 0;
+    for (; level < prices.maxLevel; ++level) {
+        double price = 0;
+        for (int kind = 0; kind < std::ssize(tables.listSolidersStats); ++kind)
+            price += std::round((level / 10.0 + 1) * (kind * 0.5 + 1) * prices.moneyUpgradeBase);
+        if (price > gold) break;
+        gold -= price;
+    }
+    return level;
+}
+
 std::vector<BalanceRow> BalanceTable(const FirebaseCommonData& tables) {
     const int mostLevel = tables.upgradeArmiesStats.upgradeSoldierStats.maxLevel;
     std::vector<BalanceRow> rows;

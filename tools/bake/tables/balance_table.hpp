@@ -33,6 +33,13 @@ struct BalanceRow {
     int levelsPaid = 0;  // the level of every kind that this gold buys at a mine coefficient of 1
 };
 
+// Gold rewards are in units of the mines' output: this is that of ten factories, as a city has by the middle of the
+// chapters.
+inline constexpr int kMinesOutput = 1000;
+
+// The level of every soldier kind that the gold of the rounds before this one buys, once each on normal.
+int LevelsPaidBefore(const FirebaseCommonData& tables, int round);
+
 std::vector<BalanceRow> BalanceTable(const FirebaseCommonData& tables);
 std::string FormatBalanceTable(const std::vector<BalanceRow>& rows);
 
