@@ -26,7 +26,8 @@ protected:
         ASSERT_EQ(HeroRescueManager::Instance->currentLevel, index);
     }
 
-    // A tap names a piece, and presses its tappable part; any other name is a node of the interface.
+    // A tap names a piece, and presses its tappable part; any other name is a node of the interface. Tapped pieces'
+    // names have no spaces, as the pilot's targets do not.
     bool TapNamed(const std::string& name) {
         MapLevelManager* map = HeroRescueManager::Instance->currentMap.Get();
         for (Node* piece : map ? map->node().Children() : std::span<Node* const>{}) {
@@ -34,7 +35,8 @@ protected:
             Click2dItem* item = piece->GetInChildren<Click2dItem>();
             if (!item) return false;
             const std::string path = item->node().Path();
-            return Tap(path.substr(path.find(map->node().Name())));
+            // From the piece on: a tail that no other node shares, and without the map's spaced name.
+            return Tap(path.substr(path.find("/" + name + "/") + 1));
         }
         return Tap(name);
     }
