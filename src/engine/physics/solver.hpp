@@ -7,6 +7,7 @@
 
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/joint.hpp"
 
 namespace wk {
 
@@ -38,6 +39,8 @@ public:
     ~Solver();
 
     void Add(Body& body);
+    void Add(RopeJoint& joint);
+    void Remove(RopeJoint& joint);
     // Appends the contacts that dynamic bodies had during the step, some of them twice.
     void Step(float seconds, Vec2 gravity, std::span<const ColliderEntry> colliders, std::vector<Contact>& contacts);
 
