@@ -18,6 +18,17 @@ public:
     static constexpr float kWalkSpeed = 3;
     static constexpr float kBiteDelay = 0.5f;
 
+    // What tells the four kinds apart.
+    struct Kind {
+        std::string_view rig;
+        std::string_view tag;                          // its zones'
+        std::vector<int> sight;              // layers that hold a target
+        std::vector<std::string_view> turn;  // tags its attack zone turns it towards
+        bool diesInLava = true;
+        bool walks = false;
+        Vec2 size{0.9f, 1.6f};
+    };
+
     AnimType currentAnim = AnimType::Idle;
     bool isAtking = false;
     Ref<ColliControl> atkCheck;
@@ -38,15 +49,6 @@ public:
     void PlayAnim(AnimType type);
 
 protected:
-    struct Kind {
-        std::string_view rig;
-        std::string_view tag;                          // its zones'
-        std::vector<int> sight;              // layers that hold a target
-        std::vector<std::string_view> turn;  // tags its attack zone turns it towards
-        bool diesInLava = true;
-        bool walks = false;
-        Vec2 size{0.9f, 1.6f};
-    };
     const Kind& kind_;
 
     explicit HeroRescueEnermy(const Kind& kind) : kind_(kind) {}

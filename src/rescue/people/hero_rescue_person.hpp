@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/rig/rig_player.hpp"
 #include "foundation/physics/colli_control.hpp"
+#include "ui/kit/layers.hpp"
 
 namespace wk {
 
