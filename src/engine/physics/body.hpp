@@ -12,7 +12,7 @@ public:
     enum class Kind {
         Dynamic,    // falls, and is stopped by solid colliders
         Kinematic,  // goes only where its velocity or a tween takes it, and pushes dynamic bodies aside
-        Static,     // stays where its node is put; a move is a jump, which pushes nothing
+        Static,     // stays where its node is put, without velocity; a move is a jump, which pushes nothing
     };
 
     explicit Body(Kind kind = Kind::Dynamic) : kind(kind) { MarkAsBody(); }

@@ -6,7 +6,7 @@
 namespace wk {
 
 // Put it on the rope's node: hiding or destroying the rope, or either body, lets go in the next step. Its fields are
-// read when it is shown; to change them, hide it and show it again.
+// read in the first step after it is shown; to change them later, hide it and show it again.
 class RopeJoint : public Component {
 public:
     Ref<Body> body;    // what hangs

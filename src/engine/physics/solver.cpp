@@ -58,6 +58,7 @@ struct Fixture {
 struct Tie {
     Ref<RopeJoint> joint;
     b2Joint* handle = nullptr;
+    bool isToBody = false;  // once tied; its body then reads as null when it is destroyed
 };
 
 Fixture& FixtureOf(b2Fixture* handle) { return *reinterpret_cast<Fixture*>(handle->GetUserData().pointer); }
@@ -152,7 +153,11 @@ void WriteNode(Rigid& rigid) {
     if (body->kind == Body::Kind::Dynamic) {
         body->velocity = FromBox2D(handle.GetLinearVelocity());
         body->angularVelocity = Degrees(handle.GetAngularVelocity());
-    } else if (body->kind == Body::Kind::Static || (body->velocity == Vec2{} && body->angularVelocity == 0)) {
+    } else if (body->kind == Body::Kind::Static) {
+        body->velocity = {};
+        body->angularVelocity = 0;
+        return;
+    } else if (body->velocity == Vec2{} && body->angularVelocity == 0) {
         return;  // its node leads
     }
     Node& node = body->node();
@@ -220,7 +225,7 @@ private:
     static bool IsHeld(const Tie& tie) {
         const RopeJoint* joint = tie.joint.Get();
         return joint && joint->IsRunning() && joint->body && joint->body->IsRunning() &&
-               (!joint->other || joint->other->IsRunning());
+               (joint->other ? joint->other->IsRunning() : !tie.isToBody);
     }
 
     // The anchors as Box2D wants them, in the frames of the bodies as they stand now.
@@ -247,6 +252,7 @@ private:
         definition.minLength = joint.isRigid ? definition.length : 0;
         definition.collideConnected = true;
         tie.handle = world_.CreateJoint(&definition);
+        tie.isToBody = static_cast<bool>(joint.other);
     }
 
     void DropStale(std::span<const ColliderEntry> colliders) {
