@@ -6,13 +6,14 @@
 #include "engine/math/geometry.hpp"
 #include "engine/tween/tween.hpp"
 #include "foundation/physics/colli_control.hpp"
+#include "rescue/map/rescue_tags.hpp"
 #include "ui/widgets/click_2d_item.hpp"
 
 namespace wk {
 
 class InteracableObj : public Component {
 public:
-    static constexpr std::string_view StickBarrieTag = "Barrie";
+    static constexpr std::string_view StickBarrieTag = rescue_tag::kBarrie;
 
     bool isDone = false;
 

@@ -83,7 +83,8 @@ public:
     void OnTouchRope();
 
 protected:
-    void OnCreate() override;
+    // The strands come with the map's links, after creation.
+    void OnStart() override;
 };
 
 // Springs open on the first person that touches it, and touches nothing more.

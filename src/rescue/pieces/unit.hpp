@@ -6,19 +6,20 @@
 #include "engine/core/component.hpp"
 #include "engine/math/geometry.hpp"
 #include "foundation/physics/colli_control.hpp"
+#include "rescue/map/rescue_tags.hpp"
 
 namespace wk {
 
 class Unit : public Component {
 public:
-    static constexpr std::string_view TrapTag = "Trap";
-    static constexpr std::string_view LavaTag = "Lava";
-    static constexpr std::string_view WaterTag = "Water";
-    static constexpr std::string_view GemTag = "Gem";
-    static constexpr std::string_view ChestTag = "Chest";
-    static constexpr std::string_view SmallStoneTag = "Small stone";
-    static constexpr std::string_view BigStoneTag = "Big stone";
-    static constexpr std::string_view TeleportTag = "Teleport";
+    static constexpr std::string_view TrapTag = rescue_tag::kTrap;
+    static constexpr std::string_view LavaTag = rescue_tag::kLava;
+    static constexpr std::string_view WaterTag = rescue_tag::kWater;
+    static constexpr std::string_view GemTag = rescue_tag::kGem;
+    static constexpr std::string_view ChestTag = rescue_tag::kChest;
+    static constexpr std::string_view SmallStoneTag = rescue_tag::kSmallStone;
+    static constexpr std::string_view BigStoneTag = rescue_tag::kBigStone;
+    static constexpr std::string_view TeleportTag = rescue_tag::kTeleport;
 
     Ref<Node> mainUnit;           // the flowing look, with the tagged zone under it
     Ref<ColliControl> mainCheck;  // a grandchild of the element
