@@ -22,7 +22,7 @@ protected:
         Boot();
         BattleDataManager::Instance->data.totalPassedRescue = index;
         LoadSceneManager::LoadScene(SceneName::HeroRescue, false);
-        ASSERT_TRUE(session->RunFor(20, [] { return HeroRescueManager::isGameRunning; }));
+        ASSERT_TRUE(session->RunFor(20, [] { return HeroRescueManager::isGameRunning && !LoadSceneManager::isLoading; }));
         ASSERT_EQ(HeroRescueManager::Instance->currentLevel, index);
     }
 
@@ -45,7 +45,7 @@ protected:
     End Replay(const std::vector<MapTap>& taps, double limit = 30) {
         const double start = Time::Real();
         for (const MapTap& tap : taps) {
-            session->RunFor(std::max(0.0, start + tap.at - Time::Real()));
+            session->RunFor(std::max(0.0, start + static_cast<double>(tap.at) - Time::Real()));
             if (!TapNamed(tap.tap)) {
                 ADD_FAILURE() << "cannot tap " << tap.tap;
                 return End::none;
