@@ -61,6 +61,7 @@ enum class PlayerActionKind {
     loseRescue,          // detail: the map's index
     skipRescue,          // detail: the map's index; it counts as passed
     claimRescueRewards,  // detail: the map's index
+    claimRescueTrack,    // detail: the reward track, 0 to 2
 };
 
 struct PlayerAction {

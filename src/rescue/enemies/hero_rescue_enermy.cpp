@@ -29,7 +29,8 @@ void HeroRescueEnermy::BuildEnemy(bool facesLeft) {
                  .size = kind_.size,
                  .layer = rescue_layer::kZombie,
                  .tag = kind_.tag,
-                 .facesLeft = facesLeft});
+                 .facesLeft = facesLeft,
+                 .imageScale = kind_.imageScale});
     Node& zone = node().AddChild("atk");
     auto& box = zone.Add<BoxCollider>(Vec2{kAtkZoneReach * 2, kind_.size.y});
     box.offset = {0, kind_.size.y / 2};

@@ -27,6 +27,7 @@ public:
         bool diesInLava = true;
         bool walks = false;
         Vec2 size{0.9f, 1.6f};
+        float imageScale = 1;
     };
 
     AnimType currentAnim = AnimType::Idle;

@@ -9,7 +9,6 @@ namespace {
 
 // A figure's zones, in its height: the head is the top fifth, the body the rest above the feet.
 constexpr float kHeadShare = 0.22f;
-constexpr float kFigureHeight = 1.6f;  // of the drawings, at scale 1
 constexpr float kZoneMargin = 0.1f;
 
 ColliControl& AddZone(Node& person, std::string name, Vec2 size, Vec2 centre, std::string_view tag) {
@@ -41,7 +40,7 @@ void HeroRescuePerson::BuildFigure(const Shape& shape) {
     Node& look = self.AddChild("image");
     image = &look.Add<RigPlayer>(shape.rig, OnLayer(Layer::World, 4));
     image->flipX = shape.facesLeft;
-    look.SetScale(shape.size.y / kFigureHeight);
+    look.SetScale(shape.imageScale);
 
     const float head = shape.size.y * kHeadShare;
     const float width = shape.size.x * 0.8f;

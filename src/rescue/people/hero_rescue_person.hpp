@@ -44,6 +44,7 @@ protected:
         int layer = 8;
         std::string_view tag;
         bool facesLeft = false;
+        float imageScale = 1;  // people's rigs are drawn to a 1.6-unit figure; beasts to their own
     };
     void BuildFigure(const Shape& shape);
 
