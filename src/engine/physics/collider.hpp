@@ -42,6 +42,7 @@ private:
     // Where the last step found it, for the sweep; forgotten whenever it leaves the world.
     Vec2 sweptFrom_;
     bool isPlaced_ = false;
+    std::uint64_t spell_ = 0;  // the id of its entry in the world, or 0 while it is out
 };
 
 // Stays round: it grows with the larger of its node's two scales.

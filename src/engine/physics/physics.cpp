@@ -10,10 +10,6 @@ constexpr float kMaxBacklog = 20 * Physics::kStepSeconds;
 // So that rounding never turns a steady step a frame into none and then two.
 constexpr float kStepSlack = Physics::kStepSeconds / 100;
 
-bool Has(const std::vector<Contact>& contacts, const Contact& contact) {
-    return std::ranges::binary_search(contacts, contact.Key(), {}, &Contact::Key);
-}
-
 // A collider that moves further in one step has been placed, not slid, and meets nothing on its way.
 constexpr float kMaxSweep = 1;
 constexpr int kMaxSweepSteps = 32;
@@ -52,8 +48,9 @@ std::optional<LineHit> Physics::LineCast(Vec2 from, Vec2 to, const LineFilter& f
 }
 
 void Physics::Remove(Collider& collider) {
-    std::erase_if(colliders_,
-                  [removed = Ref<Collider>(collider)](const auto& entry) { return entry.collider == removed; });
+    const auto found = std::ranges::lower_bound(colliders_, collider.spell_, {}, &ColliderEntry::id);
+    if (found != colliders_.end() && found->id == collider.spell_) colliders_.erase(found);
+    collider.spell_ = 0;
 }
 
 void Physics::Step() {
@@ -62,9 +59,27 @@ void Physics::Step() {
     contacts_.clear();
     solver_.Step(kStepSeconds, kGravity, colliders_, contacts_);
     FindOverlaps();
-    std::ranges::sort(contacts_, {}, &Contact::Key);
-    contacts_.erase(std::ranges::unique(contacts_, {}, &Contact::Key).begin(), contacts_.end());
+    Order();
     Report();
+}
+
+// Contacts are large, so their keys are sorted and the contacts then gathered in that order. Of one found twice,
+// the first found is kept.
+void Physics::Order() {
+    order_.clear();
+    for (std::size_t i = 0; i < contacts_.size(); ++i) {
+        const Contact& contact = contacts_[i];
+        order_.push_back({contact.first.id, contact.second.id << 1 | (contact.isTrigger ? 1u : 0u), i});
+    }
+    std::ranges::sort(order_, [](const SortKey& a, const SortKey& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return a.second != b.second ? a.second < b.second : a.index < b.index;
+    });
+    ordered_.clear();
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (i == 0 || order_[i].first != order_[i - 1].first || order_[i].second != order_[i - 1].second)
+            ordered_.push_back(contacts_[order_[i].index]);
+    contacts_.swap(ordered_);
 }
 
 // Box2D sees no contact unless one body is dynamic, and most of ours are moved by tweens. So: a sweep and prune of our
@@ -162,8 +177,9 @@ void Physics::Test(const Candidate& first, const Candidate& second) {
     // Along the way, in steps short enough that neither can pass the other unseen.
     const Vec2 travel = a.travel - b.travel;
     const float reach = std::min(ShortestReach(a.shape), ShortestReach(b.shape));
-    const float distance = travel.Length();
-    const int steps = distance > reach ? std::min(kMaxSweepSteps, static_cast<int>(std::ceil(distance / reach))) : 1;
+    int steps = 1;
+    if (Dot(travel, travel) > reach * reach)
+        steps = std::min(kMaxSweepSteps, static_cast<int>(std::ceil(travel.Length() / reach)));
     for (int step = 1; step <= steps; ++step) {
         const float behind = 1 - ToFloat(step) / ToFloat(steps);
         Shape shapeA = a.shape;
@@ -171,14 +187,12 @@ void Physics::Test(const Candidate& first, const Candidate& second) {
         shapeA.centre -= a.travel * behind;
         shapeB.centre -= b.travel * behind;
         if (!shapeA.Overlaps(shapeB)) continue;
-        const Vec2 point = shapeA.Nearest(shapeB.Nearest(shapeA.centre));
-        contacts_.push_back(Contact::Between(a.entry, b.entry, isTrigger, point, (point - shapeA.centre).Normalized()));
+        // Only a collision tells where it happened.
+        const Vec2 point = isTrigger ? Vec2{} : shapeA.Nearest(shapeB.Nearest(shapeA.centre));
+        const Vec2 normal = isTrigger ? Vec2{} : (point - shapeA.centre).Normalized();
+        contacts_.push_back(Contact::Between(a.entry, b.entry, isTrigger, point, normal));
         return;
     }
-}
-
-bool Physics::IsEnabled(const ColliderEntry& entry) const {
-    return std::ranges::binary_search(colliders_, entry.id, {}, &ColliderEntry::id);
 }
 
 // Both sides hear of a contact even if the first to hear hides itself, as a bullet does.
@@ -197,13 +211,24 @@ void Physics::Tell(const Contact& contact, Notify notify) {
 }
 
 void Physics::Report() {
-    for (const Contact& contact : lastContacts_) {
-        if (!contact.isTrigger || Has(contacts_, contact) || !contact.first.collider || !contact.second.collider)
-            continue;
+    // Both lists are in order, so one walk finds what began and what ended.
+    ended_.clear();
+    std::size_t last = 0;
+    for (Contact& contact : contacts_) {
+        for (; last < lastContacts_.size() && Contact::Before(lastContacts_[last], contact); ++last)
+            ended_.push_back(last);
+        contact.isNew = last == lastContacts_.size() || !Contact::Same(lastContacts_[last], contact);
+        if (!contact.isNew) ++last;
+    }
+    for (; last < lastContacts_.size(); ++last) ended_.push_back(last);
+
+    for (const std::size_t index : ended_) {
+        const Contact& contact = lastContacts_[index];
+        if (!contact.isTrigger || !contact.first.collider || !contact.second.collider) continue;
         Tell(contact, [](ContactListener& listener, const Collision& with) { listener.OnTriggerExit(with.other); });
     }
     for (Contact& contact : contacts_) {
-        const bool isNew = !Has(lastContacts_, contact);
+        const bool isNew = contact.isNew;
         if (!isNew && !contact.isTrigger) continue;
         if (!IsEnabled(contact.first) || !IsEnabled(contact.second)) {
             if (isNew) contact.first.collider = nullptr;  // never entered, so it must not exit

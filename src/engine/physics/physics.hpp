@@ -67,16 +67,20 @@ private:
         bool isHeard = false;     // any of them
     };
 
-    void Add(Collider& collider) { colliders_.push_back({++lastId_, collider}); }
+    void Add(Collider& collider) {
+        colliders_.push_back({++lastId_, collider});
+        collider.spell_ = lastId_;
+    }
     void Remove(Collider& collider);
     void Step();
+    void Order();
     void FindOverlaps();
     void Sweep(const Group& group);
     void Sweep(const Group& first, const Group& second);
     void Test(const Candidate& a, const Candidate& b);
     static bool IsStill(const Candidate& candidate);
     void Report();
-    bool IsEnabled(const ColliderEntry& entry) const;
+    static bool IsEnabled(const ColliderEntry& entry) { return entry.collider && entry.collider->spell_ == entry.id; }
     template <class Notify>
     void Tell(const Contact& contact, Notify notify);
 
@@ -94,6 +98,14 @@ private:
     std::vector<Group> groups_;
     int sweepAxis_ = 0;  // 0 along x, 1 along y
     std::vector<Ref<ContactListener>> listeners_;
+    std::vector<std::size_t> ended_;
+    struct SortKey {
+        std::uint64_t first;
+        std::uint64_t second;  // and whether it is a trigger, in the lowest bit
+        std::size_t index;
+    };
+    std::vector<SortKey> order_;
+    std::vector<Contact> ordered_;
 };
 
 }  // namespace wk

@@ -24,10 +24,20 @@ struct Contact {
     Vec2 point;
     Vec2 normal;  // from the first towards the second
 
+    bool isNew = false;  // not there in the last step
+
     static Contact Between(const ColliderEntry& a, const ColliderEntry& b, bool isTrigger, Vec2 point, Vec2 normal) {
         return a.id < b.id ? Contact{a, b, isTrigger, point, normal} : Contact{b, a, isTrigger, point, -normal};
     }
-    auto Key() const { return std::tuple(first.id, second.id, isTrigger); }
+    // By the ids of both sides, then solids before triggers.
+    static bool Before(const Contact& a, const Contact& b) {
+        if (a.first.id != b.first.id) return a.first.id < b.first.id;
+        if (a.second.id != b.second.id) return a.second.id < b.second.id;
+        return a.isTrigger < b.isTrigger;
+    }
+    static bool Same(const Contact& a, const Contact& b) {
+        return a.first.id == b.first.id && a.second.id == b.second.id && a.isTrigger == b.isTrigger;
+    }
 };
 
 // The running body that a collider is part of, or null.

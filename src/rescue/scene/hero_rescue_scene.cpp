@@ -45,8 +45,9 @@ SceneDefinition HeroRescueScene() {
     SceneDefinition scene{Index(SceneName::HeroRescue), "HeroRescue", {}};
     scene.steps.push_back(AddCamera);
     scene.steps.push_back(AddBackdrop);
-    scene.steps.push_back(Step<HeroRescueUIManager1>("HeroRescueUIManager1"));
+    // The controller picks the map before the interface first shows its number.
     scene.steps.push_back(AddController);
+    scene.steps.push_back(Step<HeroRescueUIManager1>("HeroRescueUIManager1"));
     return scene;
 }
 

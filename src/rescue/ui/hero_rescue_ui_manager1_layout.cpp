@@ -32,10 +32,11 @@ Node& Banner(Node& parent, std::string name, std::string_view picture, const cha
 void HeroRescueUIManager1::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "RescueCanvas", Layer::SceneInterface);
     backBtn = kit::TileButton(canvas, "backBtn", at::TopLeft(110, -120, 170, 170), "Icon/back");
-    ignoreBtn = kit::TextButton(canvas, "ignoreBtn", at::TopRight(-190, -120, 320, 130), ButtonTone::Gold,
-                                {"rescue", "skip"});
-    Image& plate = kit::Panel(canvas, "levelPlate", at::Top(0, -120, 300, 110), kit::Surface::Pill);
-    levelText = kit::Label(plate.node(), "levelText", at::Fill(20, 8, 20, 8), kit::Outlined(56));
+    ignoreBtn =
+        kit::TextButton(canvas, "ignoreBtn", at::TopRight(-190, -120, 320, 130), ButtonTone::Gold, {"rescue", "skip"});
+    Image& plate = kit::Panel(canvas, "levelPlate", at::Top(0, -120, 360, 110), kit::Surface::Pill);
+    levelText =
+        kit::Words(plate.node(), "levelText", at::Fill(20, 8, 20, 8), kit::Outlined(52), {"rescue", "level", {"1"}});
     discordBtn = kit::IconButton(canvas, "discordBtn", at::BottomLeft(110, 110, 150, 150), "Rescue/link_chat");
     facebookBtn = kit::IconButton(canvas, "facebookBtn", at::BottomRight(-110, 110, 150, 150), "Rescue/link_page");
 
