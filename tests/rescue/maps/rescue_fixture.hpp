@@ -22,7 +22,8 @@ protected:
         Boot();
         BattleDataManager::Instance->data.totalPassedRescue = index;
         LoadSceneManager::LoadScene(SceneName::HeroRescue, false);
-        ASSERT_TRUE(session->RunFor(20, [] { return HeroRescueManager::isGameRunning && !LoadSceneManager::isLoading; }));
+        ASSERT_TRUE(
+            session->RunFor(20, [] { return HeroRescueManager::isGameRunning && !LoadSceneManager::isLoading; }));
         ASSERT_EQ(HeroRescueManager::Instance->currentLevel, index);
     }
 
