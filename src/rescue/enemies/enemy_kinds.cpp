@@ -95,8 +95,7 @@ HeroRescueAnimalZombie& HeroRescueAnimalZombie::Build(Node& node, bool facesLeft
     return zombie;
 }
 
-HeroRescueMelleZombie::HeroRescueMelleZombie()
-    : HeroRescueWalker(kMelle, {tag::kPlayer, tag::kBeauty, tag::kZombie}) {}
+HeroRescueMelleZombie::HeroRescueMelleZombie() : HeroRescueWalker(kMelle, {tag::kPlayer, tag::kBeauty, tag::kZombie}) {}
 
 HeroRescueMelleZombie& HeroRescueMelleZombie::Build(Node& node, bool facesLeft) {
     auto& zombie = node.Add<HeroRescueMelleZombie>();
@@ -114,8 +113,8 @@ HeroRescueRangeZombie& HeroRescueRangeZombie::Build(Node& node, bool facesLeft, 
     const int count = std::clamp(bulletCount, 1, kMaxBullets);
     for (int i = 0; i < count; ++i) {
         Body& bullet = AddShot(*zombie.bulletTrans, "bullet " + std::to_string(i), 0.12f, "bullet");
-        bullet.node().Get<ColliControl>()->onTriggerEnter = WhileAlive(
-            &zombie, [&zombie, i](Collider& other) { zombie.OnBulletTouchSmt(other, i); });
+        bullet.node().Get<ColliControl>()->onTriggerEnter =
+            WhileAlive(&zombie, [&zombie, i](Collider& other) { zombie.OnBulletTouchSmt(other, i); });
         zombie.bullets.emplace_back(&bullet);
     }
     zombie.BuildEnemy(facesLeft);
@@ -161,8 +160,7 @@ void HeroRescueRangeZombie::OnBulletTouchSmt(Collider& other, int bulletOrder) {
         isTeleporting = true;
         lastBulletV = bullet->velocity;
         bullet->velocity = {};
-        TeleportController::GoIn(bullet->node(), other.node().Name() == "1",
-                                 WhileAlive(this, [this, bulletOrder] {
+        TeleportController::GoIn(bullet->node(), other.node().Name() == "1", WhileAlive(this, [this, bulletOrder] {
                                      const auto i = static_cast<std::size_t>(bulletOrder);
                                      isBulletTeleporting[i] = false;
                                      if (Body* shot = bullets[i].Get()) shot->velocity = lastBulletV;

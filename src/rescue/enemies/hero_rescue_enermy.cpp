@@ -25,7 +25,10 @@ bool HasTag(const std::vector<std::string_view>& tags, std::string_view tag) {
 }  // namespace
 
 void HeroRescueEnermy::BuildEnemy(bool facesLeft) {
-    BuildFigure({.rig = kind_.rig, .size = kind_.size, .layer = rescue_layer::kZombie, .tag = kind_.tag,
+    BuildFigure({.rig = kind_.rig,
+                 .size = kind_.size,
+                 .layer = rescue_layer::kZombie,
+                 .tag = kind_.tag,
                  .facesLeft = facesLeft});
     Node& zone = node().AddChild("atk");
     auto& box = zone.Add<BoxCollider>(Vec2{kAtkZoneReach * 2, kind_.size.y});

@@ -2,8 +2,8 @@
 // map's living enemies until it dies.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +21,7 @@ public:
     // What tells the four kinds apart.
     struct Kind {
         std::string_view rig;
-        std::string_view tag;                          // its zones'
+        std::string_view tag;                // its zones'
         std::vector<int> sight;              // layers that hold a target
         std::vector<std::string_view> turn;  // tags its attack zone turns it towards
         bool diesInLava = true;

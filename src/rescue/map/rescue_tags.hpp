@@ -30,13 +30,13 @@ inline constexpr std::string_view kBarrie = "Barrie";  // sends a sliding pin ba
 // The numbers 8, 12, 13 and 15 are what the figures' sight lines, bullets and bombs go by.
 namespace rescue_layer {
 inline constexpr int kDefault = 0;
-inline constexpr int kElement = 9;   // flowing lava, water and gems
-inline constexpr int kZone = 10;     // trigger zones that only listen: heads, bodies, markers, locks
-inline constexpr int kPin = 11;      // pins and sticks the player moves
-inline constexpr int kPeople = 8;    // the hero and the companion
-inline constexpr int kProp = 12;     // stones, chests, bombs and other loose solids
-inline constexpr int kWall = 13;     // the map's fixed walls and floors, and elements turned to stone
-inline constexpr int kZombie = 15;   // every enemy's body
+inline constexpr int kElement = 9;  // flowing lava, water and gems
+inline constexpr int kZone = 10;    // trigger zones that only listen: heads, bodies, markers, locks
+inline constexpr int kPin = 11;     // pins and sticks the player moves
+inline constexpr int kPeople = 8;   // the hero and the companion
+inline constexpr int kProp = 12;    // stones, chests, bombs and other loose solids
+inline constexpr int kWall = 13;    // the map's fixed walls and floors, and elements turned to stone
+inline constexpr int kZombie = 15;  // every enemy's body
 
 // Which solid layers stop which: people and zombies pass through each other, so that their zones can meet.
 constexpr std::uint32_t Meets(int layer) {

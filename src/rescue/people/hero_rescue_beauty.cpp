@@ -12,8 +12,8 @@ HeroRescueBeauty& HeroRescueBeauty::Build(Node& node, bool facesLeft) {
 }
 
 void HeroRescueBeauty::OnBuild() {
-    BuildFigure({.rig = figure_rig::kBeauty, .size = {0.8f, 1.6f}, .layer = rescue_layer::kPeople,
-                 .tag = rescue_tag::kBeauty});
+    BuildFigure(
+        {.rig = figure_rig::kBeauty, .size = {0.8f, 1.6f}, .layer = rescue_layer::kPeople, .tag = rescue_tag::kBeauty});
 }
 
 void HeroRescueBeauty::OnDestroy() {

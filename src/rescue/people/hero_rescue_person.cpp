@@ -10,6 +10,7 @@ namespace {
 // A figure's zones, in its height: the head is the top fifth, the body the rest above the feet.
 constexpr float kHeadShare = 0.22f;
 constexpr float kFigureHeight = 1.6f;  // of the drawings, at scale 1
+constexpr float kZoneMargin = 0.1f;
 
 ColliControl& AddZone(Node& person, std::string name, Vec2 size, Vec2 centre, std::string_view tag) {
     Node& node = person.AddChild(std::move(name));
@@ -45,7 +46,9 @@ void HeroRescuePerson::BuildFigure(const Shape& shape) {
     const float head = shape.size.y * kHeadShare;
     const float width = shape.size.x * 0.8f;
     headCheck = &AddZone(self, "head", {width, head}, {0, shape.size.y - head / 2}, shape.tag);
-    bodyCheck = &AddZone(self, "body", {shape.size.x, shape.size.y - head}, {0, (shape.size.y - head) / 2}, shape.tag);
+    // A little wider than the solid body, so that what stops the figure also touches it.
+    bodyCheck = &AddZone(self, "body", {shape.size.x + kZoneMargin * 2, shape.size.y - head},
+                         {0, (shape.size.y - head) / 2}, shape.tag);
 }
 
 void HeroRescuePerson::OnCreate() {

@@ -25,7 +25,8 @@ HeroRescuePlayer& HeroRescuePlayer::Build(Node& node, bool facesLeft) {
 }
 
 void HeroRescuePlayer::OnBuild() {
-    BuildFigure({.rig = figure_rig::kHero, .size = kHeroSize, .layer = rescue_layer::kPeople, .tag = rescue_tag::kPlayer});
+    BuildFigure(
+        {.rig = figure_rig::kHero, .size = kHeroSize, .layer = rescue_layer::kPeople, .tag = rescue_tag::kPlayer});
     // Just ahead of his feet, so a marker acts where he stands on it.
     Node& move = node().AddChild("move");
     auto& box = move.Add<BoxCollider>(Vec2{0.3f, 0.6f});
@@ -95,9 +96,7 @@ void HeroRescuePlayer::ActionFunction(FunctionObj::Type type) {
         case FunctionObj::Type::Jump: return Jump();
         case FunctionObj::Type::Move: return Move();
         case FunctionObj::Type::Stop: return StopMoveAction();
-        case FunctionObj::Type::ChangeDirAndStop:
-            TurnDir();
-            return StopMoveAction();
+        case FunctionObj::Type::ChangeDirAndStop: TurnDir(); return StopMoveAction();
         case FunctionObj::Type::ChangeDir: return TurnDir();
         case FunctionObj::Type::None: return;
     }

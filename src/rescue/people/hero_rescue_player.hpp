@@ -1,8 +1,8 @@
 // The hero: he stands until the key pieces are done, then walks, obeys the markers in order, and wins on his goal.
 #pragma once
 
-#include "rescue/pieces/function_obj.hpp"
 #include "rescue/people/hero_rescue_person.hpp"
+#include "rescue/pieces/function_obj.hpp"
 
 namespace wk {
 

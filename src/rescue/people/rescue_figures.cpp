@@ -68,8 +68,9 @@ Node& BuildWall(Node& map, const PieceSpec& spec) {
     rescue_layer::Place(box, rescue_layer::kWall);
     const std::string look = spec.params["look"].AsString().value_or("rock");
     Node& canvas = kit::WorldCanvas(node, "look", {}, OnLayer(Layer::World, 2));
-    Image& image = kit::Picture(canvas, "block", at::Centre(0, 0, spec.size.x * kCanvasUnits, spec.size.y * kCanvasUnits),
-                                "Rescue/wall_" + look);
+    Image& image =
+        kit::Picture(canvas, "block", at::Centre(0, 0, spec.size.x * kCanvasUnits, spec.size.y * kCanvasUnits),
+                     "Rescue/wall_" + look);
     image.sliceScale = 0.5f;
     return node;
 }

@@ -1,5 +1,7 @@
 #include "rescue/scene/hero_rescue_scene.hpp"
 
+#include <algorithm>
+
 #include "engine/core/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "foundation/scenes/scene_name.hpp"
@@ -16,9 +18,17 @@ constexpr Color kSky = Color::Hex(0x8FD3E8);
 // The play area sits a little low, clear of the buttons along the top.
 constexpr Vec2 kPlayCentre{0, -0.6f};
 
+// The whole width of the puzzle on any screen: a taller one sees more above and below it.
+class RescueCamera : public Component {
+    void OnLateUpdate() override {
+        node().Get<Camera>()->size = std::max(Camera::kDefaultSize, Screen::CanvasSize().y / kPixelsPerUnit / 2);
+    }
+};
+
 void AddCamera(Node& root) {
     Node& node = root.AddChild("Camera");
     node.GetOrAdd<Camera>().background = kSky;
+    node.Add<RescueCamera>();
 }
 
 // A cave wall behind the puzzle, lit from the upper left, from edge to edge of any screen.
@@ -45,8 +55,9 @@ SceneDefinition HeroRescueScene() {
     SceneDefinition scene{Index(SceneName::HeroRescue), "HeroRescue", {}};
     scene.steps.push_back(AddCamera);
     scene.steps.push_back(AddBackdrop);
-    scene.steps.push_back(Step<HeroRescueUIManager1>("HeroRescueUIManager1"));
+    // The controller picks the map before the interface first shows its number.
     scene.steps.push_back(AddController);
+    scene.steps.push_back(Step<HeroRescueUIManager1>("HeroRescueUIManager1"));
     return scene;
 }
 

@@ -26,8 +26,9 @@ void RescueWorld::OnCreate() {
     for (const auto& [layer, name] : kLayers) matrix.Name(layer, name);
     for (const auto& [a, nameA] : kLayers)
         for (const auto& [b, nameB] : kLayers)
-            matrix.Set(a, b, (rescue_layer::Meets(a) & Collider::LayerBit(b)) != 0 &&
-                                 (rescue_layer::Meets(b) & Collider::LayerBit(a)) != 0);
+            matrix.Set(a, b,
+                       (rescue_layer::Meets(a) & Collider::LayerBit(b)) != 0 &&
+                           (rescue_layer::Meets(b) & Collider::LayerBit(a)) != 0);
     Physics::FollowRealTime(true);
 }
 

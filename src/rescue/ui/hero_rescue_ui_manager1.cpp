@@ -32,7 +32,7 @@ void HeroRescueUIManager1::OnStart() {
     facebookBtn->onClick.Set(this, [] { Device::OpenUrl(PullSourceManager::urlMaintain); });
     resultPanel->SetActive(false);
     if (HeroRescueManager::Instance)
-        levelText->SetLiteral(std::to_string(HeroRescueManager::Instance->currentLevel + 1));
+        levelText->SetText("rescue", "level", {std::to_string(HeroRescueManager::Instance->currentLevel + 1)});
 }
 
 void HeroRescueUIManager1::AskToLeave(bool isIgnore) {

@@ -2,9 +2,9 @@
 // claims a victory's rewards, once, and goes back where the player came from.
 #pragma once
 
-#include "engine/canvas/text.hpp"
 #include "engine/core/component.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "foundation/text/change_text_language_control.hpp"
 #include "ui/kit/buttons.hpp"
 #include "ui/rewards/rewards_view.hpp"
 
@@ -19,7 +19,7 @@ public:
     Ref<KitButton> discordBtn;
     Ref<KitButton> facebookBtn;
     Ref<KitButton> ignoreBtn;
-    Ref<Text> levelText;
+    Ref<ChangeTextLanguageControl> levelText;
     Ref<Node> resultPanel;
     Ref<Node> defeatPanel;
     Ref<Node> victoryPanel;

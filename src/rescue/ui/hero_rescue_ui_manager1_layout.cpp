@@ -32,10 +32,11 @@ Node& Banner(Node& parent, std::string name, std::string_view picture, const cha
 void HeroRescueUIManager1::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "RescueCanvas", Layer::SceneInterface);
     backBtn = kit::TileButton(canvas, "backBtn", at::TopLeft(110, -120, 170, 170), "Icon/back");
-    ignoreBtn = kit::TextButton(canvas, "ignoreBtn", at::TopRight(-190, -120, 320, 130), ButtonTone::Gold,
-                                {"rescue", "skip"});
-    Image& plate = kit::Panel(canvas, "levelPlate", at::Top(0, -120, 300, 110), kit::Surface::Pill);
-    levelText = kit::Label(plate.node(), "levelText", at::Fill(20, 8, 20, 8), kit::Outlined(56));
+    ignoreBtn =
+        kit::TextButton(canvas, "ignoreBtn", at::TopRight(-190, -120, 320, 130), ButtonTone::Gold, {"rescue", "skip"});
+    Image& plate = kit::Panel(canvas, "levelPlate", at::Top(0, -120, 360, 110), kit::Surface::Pill);
+    levelText =
+        kit::Words(plate.node(), "levelText", at::Fill(20, 8, 20, 8), kit::Outlined(52), {"rescue", "level", {"1"}});
     discordBtn = kit::IconButton(canvas, "discordBtn", at::BottomLeft(110, 110, 150, 150), "Rescue/link_chat");
     facebookBtn = kit::IconButton(canvas, "facebookBtn", at::BottomRight(-110, 110, 150, 150), "Rescue/link_page");
 
@@ -58,8 +59,8 @@ void HeroRescueUIManager1::OnBuild() {
     Node& defeatBoard = kit::Panel(*defeatPanel, "board", at::Fill(20, 300, 20, 240), kit::Surface::Dialog).node();
     Banner(*defeatPanel, "defeatImage", "Result/defeat_banner", "defeat");
     Node& defeatPaper = kit::Panel(defeatBoard, "paper", at::Fill(40, 200, 40, 40), kit::Surface::Paper).node();
-    kit::Picture(defeatPaper, "emblem", at::Top(0, -60, 420, 420), "Rescue/defeat_emblem");
-    kit::Words(defeatPaper, "defeatText", at::Fill(40, 500, 40, 40), kit::Prose(50), {"rescue", "defeat text"});
+    kit::Picture(defeatPaper, "emblem", at::Top(0, -30, 340, 340), "Rescue/defeat_emblem");
+    kit::Words(defeatPaper, "defeatText", at::Fill(50, 380, 50, 30), kit::Prose(50), {"rescue", "defeat text"});
 
     resultOkBtn = kit::TextButton(box, "resultOkBtn", at::Bottom(0, 120, 420, 150), ButtonTone::Green, {"UI", "ok"});
 }

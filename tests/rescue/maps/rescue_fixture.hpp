@@ -22,11 +22,13 @@ protected:
         Boot();
         BattleDataManager::Instance->data.totalPassedRescue = index;
         LoadSceneManager::LoadScene(SceneName::HeroRescue, false);
-        ASSERT_TRUE(session->RunFor(20, [] { return HeroRescueManager::isGameRunning; }));
+        ASSERT_TRUE(
+            session->RunFor(20, [] { return HeroRescueManager::isGameRunning && !LoadSceneManager::isLoading; }));
         ASSERT_EQ(HeroRescueManager::Instance->currentLevel, index);
     }
 
-    // A tap names a piece, and presses its tappable part; any other name is a node of the interface.
+    // A tap names a piece, and presses its tappable part; any other name is a node of the interface. Tapped pieces'
+    // names have no spaces, as the pilot's targets do not.
     bool TapNamed(const std::string& name) {
         MapLevelManager* map = HeroRescueManager::Instance->currentMap.Get();
         for (Node* piece : map ? map->node().Children() : std::span<Node* const>{}) {
@@ -34,7 +36,8 @@ protected:
             Click2dItem* item = piece->GetInChildren<Click2dItem>();
             if (!item) return false;
             const std::string path = item->node().Path();
-            return Tap(path.substr(path.find(map->node().Name())));
+            // From the piece on: a tail that no other node shares, and without the map's spaced name.
+            return Tap(path.substr(path.find("/" + name + "/") + 1));
         }
         return Tap(name);
     }
@@ -43,7 +46,7 @@ protected:
     End Replay(const std::vector<MapTap>& taps, double limit = 30) {
         const double start = Time::Real();
         for (const MapTap& tap : taps) {
-            session->RunFor(std::max(0.0, start + tap.at - Time::Real()));
+            session->RunFor(std::max(0.0, start + static_cast<double>(tap.at) - Time::Real()));
             if (!TapNamed(tap.tap)) {
                 ADD_FAILURE() << "cannot tap " << tap.tap;
                 return End::none;

@@ -22,8 +22,9 @@ TEST_P(StoredPlays, TheWrongMoveLoses) {
     EXPECT_EQ(Replay(map->wrong), End::lost);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, StoredPlays, testing::Range(0, 10),
-                         [](const testing::TestParamInfo<int>& info) { return "Map" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Maps, StoredPlays, testing::Range(0, 10), [](const testing::TestParamInfo<int>& info) {
+    return "Map" + std::to_string(info.param + 1);
+});
 
 }  // namespace
 }  // namespace wk
