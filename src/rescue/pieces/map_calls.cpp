@@ -10,9 +10,14 @@ void ChangeGemCount(int delta) { MapLevelManager::CurrentGemNumb(MapLevelManager
 
 // A map made outside the scene, as a test or the contact sheet makes one, has no manager to tell.
 void CheckKeyPieces() {
-    if (MapLevelManager::Instance) MapLevelManager::Instance->CheckListKeyAction();
+    if (HeroRescueManager::Instance && HeroRescueManager::Instance->currentMap)
+        HeroRescueManager::Instance->currentMap->CheckListKeyAction();
+    else if (MapLevelManager::Instance)
+        MapLevelManager::Instance->CheckListKeyAction();
 }
 
-void HitPersonOf(Collider& zone) { (void)zone; }
+void HitPersonOf(Collider& zone) {
+    if (HeroRescuePerson* person = HeroRescuePerson::Of(zone)) person->TakeHit();
+}
 
 }  // namespace wk::pieces

@@ -267,9 +267,10 @@ Node& BuildSwitch(Node& map, const PieceSpec& spec) {
     const Vec2 size = SizeOr(spec, {1.2f, 0.5f});
     Node& brick = Child(root, "brickObj");
     Solid<BoxCollider>(brick, kWall, size);
-    Block(brick, "switch_brick", size, kPieceOrder);
-    Node& lock = Child(root, "lockObj", Point(spec, "lock").value_or(Vec2{0, size.y / 2 + 0.3f}));
-    Zone<BoxCollider>(lock, "", Vec2{0.7f, 0.5f});
+    Slab(brick, "switch_brick", size, kPieceOrder);
+    Picture(Child(brick, "key"), "switch_key", kPieceOrder);
+    Node& lock = Child(root, "lockObj", Point(spec, "lock").value_or(Vec2{0, size.y / 2 + 0.4f}));
+    Zone<BoxCollider>(lock, "", Vec2{1.0f, 0.7f});
     Picture(lock, "switch_lock", kPieceOrder);
     auto& piece = root.Add<SwitchBrick>();
     piece.brickObj = &brick;

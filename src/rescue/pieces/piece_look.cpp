@@ -35,6 +35,13 @@ void Bar(Node& on, std::string_view name, Vec2 size, int order) {
     }
 }
 
+void Slab(Node& on, std::string_view name, Vec2 size, int order) {
+    if (size.x >= size.y) return Bar(on, name, size, order);
+    Node& upright = on.AddChild(std::string(name));
+    upright.rotation = 90;
+    Bar(upright, name, {size.y, size.x}, order);
+}
+
 SpriteRenderer& Block(Node& on, std::string_view name, Vec2 size, int order) {
     Node& look = on.AddChild(std::string(name));
     SpriteRenderer& picture = look.Add<SpriteRenderer>(Art(name), OnLayer(Layer::World, order));

@@ -25,6 +25,8 @@ inline constexpr std::array<Color, 3> kGeneratorColours{Color{0.96f, 0.4f, 0.16f
 SpriteRenderer& Picture(Node& on, std::string_view name, int order);
 // A bar of any length: its middle stretches along x, its ends keep their shape.
 void Bar(Node& on, std::string_view name, Vec2 size, int order);
+// A bar along the longer side of the size, so a tall one stands.
+void Slab(Node& on, std::string_view name, Vec2 size, int order);
 // A block stretched to the size.
 SpriteRenderer& Block(Node& on, std::string_view name, Vec2 size, int order);
 

@@ -3,6 +3,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/template.hpp"
 #include "engine/physics/physics.hpp"
+#include "foundation/audio/music_global.hpp"
 #include "foundation/util/master.hpp"
 #include "rescue/pieces/map_calls.hpp"
 #include "rescue/pieces/teleport_controller.hpp"
@@ -83,13 +84,17 @@ void SwitchBrick::OnSmtTouchLockObj(Collider& colli) {
     if (isUnlock || (colli.tag != Unit::LavaTag && colli.tag != Unit::WaterTag)) return;
     isUnlock = true;
     brickObj->SetActive(false);
+    PlaySound("rescue_switch");
 }
 
 void RopeController::OnStart() {
     for (const Ref<Click2dItem>& rope : ropes) rope->OnClick.Add(this, [this] { OnTouchRope(); });
 }
 
-void RopeController::OnTouchRope() { node().SetActive(false); }
+void RopeController::OnTouchRope() {
+    PlaySound("rescue_rope");
+    node().SetActive(false);
+}
 
 void SawTrapController::OnTriggerEnter(Collider& other) {
     if (!isOpen_ && (IsPerson(other.tag) || other.tag == rescue_tag::kZombie)) Operate();
@@ -97,6 +102,7 @@ void SawTrapController::OnTriggerEnter(Collider& other) {
 
 void SawTrapController::Operate() {
     isOpen_ = true;
+    PlaySound("rescue_saw");
     TurnTo(*obj1, -kSawArmAngle);
     TurnTo(*obj2, kSawArmAngle);
     for (const auto& component : node().Components())
@@ -109,6 +115,7 @@ void ChestController::OnTriggerEnter(Collider& other) {
 }
 
 void ChestController::SetBurnt() {
+    if (!isBurnt_) PlaySound("rescue_burn");
     isBurnt_ = true;
     for (SpriteRenderer* look : node().GetAllInChildren<SpriteRenderer>()) look->color = kBurnt;
     OnChestLose();
@@ -126,6 +133,7 @@ void BoomController::OnBoomTouchWall(Collider& colli) {
 
 void BoomController::Explosive() {
     hasExploded_ = true;
+    PlaySound("rescue_boom");
     const Vec2 at = boom->node().WorldPosition();
     boom->node().SetActive(false);
     Node& blast = explosiveEff->node();

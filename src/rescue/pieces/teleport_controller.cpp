@@ -3,6 +3,7 @@
 #include "engine/physics/body.hpp"
 #include "engine/tween/motions.hpp"
 #include "engine/tween/tween.hpp"
+#include "foundation/audio/music_global.hpp"
 
 namespace wk {
 
@@ -19,6 +20,7 @@ void TeleportController::OnDestroy() {
 }
 
 void TeleportController::GoIn(Node& trans, bool is1, Action onDone) {
+    PlaySound("rescue_teleport");
     tween::Scale(trans, 0, kShrinkSeconds).OnComplete(&trans, [&trans, is1, onDone = std::move(onDone)] {
         const Ref<TeleportController> gates = Instance;
         if (gates) trans.SetWorldPosition((is1 ? gates->teles2 : gates->teles1)->WorldPosition());

@@ -2,6 +2,7 @@
 
 #include "engine/core/node.hpp"
 #include "engine/physics/body.hpp"
+#include "foundation/audio/music_global.hpp"
 #include "rescue/pieces/map_calls.hpp"
 #include "rescue/pieces/teleport_controller.hpp"
 
@@ -22,6 +23,7 @@ void Unit::ChangeStone() {
     mainUnit->SetActive(false);
     stone->SetActive(true);
     if (Body* body = node().Get<Body>()) body->kind = Body::Kind::Static;
+    PlaySound("rescue_sizzle");
 }
 
 bool Unit::IsStone() const { return stone->IsActive(); }
@@ -38,6 +40,7 @@ void GemUnit::DeleteUnit() {
     node().SetActive(false);
     mainUnit->SetActive(false);
     stone->SetActive(false);
+    PlaySound("rescue_burn");
     pieces::ChangeGemCount(-1);
 }
 

@@ -17,8 +17,8 @@ protected:
 };
 
 TEST_F(ElementsTest, LavaPouredOnWaterTurnsTheWaterAtOnceAndItselfHalfASecondLater) {
-    Wall({0, -1}, {3, 0.4f});
-    Build(R"([{"kind": "water", "at": [0, -0.4], "size": [2, 0.4]},
+    Build(R"([{"kind": "wall", "at": [0, -1], "size": [3, 0.4]},
+              {"kind": "water", "at": [0, -0.4], "size": [2, 0.4]},
               {"kind": "lava", "at": [0, 1.5], "size": [0.4, 0.4]}])");
     Until([&] { return Stones<WaterUnit>() > 0; });
     ASSERT_GT(Stones<WaterUnit>(), 0);
@@ -31,10 +31,9 @@ TEST_F(ElementsTest, LavaPouredOnWaterTurnsTheWaterAtOnceAndItselfHalfASecondLat
 
 TEST_F(ElementsTest, ASmallStoneStopsWaterAtOnceAndLavaAfterAWait) {
     for (const char* kind : {"water", "lava"}) {
-        map->DestroyChildren();
-        RunFrames(1);
-        Wall({0, -1}, {3, 0.4f});
-        Build(std::string(R"([{"kind": ")") + kind + R"(", "at": [0, -0.6], "size": [0.4, 0.4]},
+        Build(std::string(R"([{"kind": "wall", "at": [0, -1], "size": [3, 0.4]},
+                                {"kind": ")") +
+              kind + R"(", "at": [0, -0.6], "size": [0.4, 0.4]},
                                 {"kind": "small stone", "at": [0, 1]}])");
         const auto isStone = [&] { return All<Unit>().front()->IsStone(); };
         const double took = Until(isStone);
@@ -46,11 +45,11 @@ TEST_F(ElementsTest, ASmallStoneStopsWaterAtOnceAndLavaAfterAWait) {
 
 TEST_F(ElementsTest, GemsCountWhileTheyLastAndTheLastToBurnLosesTheMap) {
     int losses = 0;
-    MapLevelManager::OnLoseAllGem.Add(map->Get<MapLevelManager>(), [&] { ++losses; });
-    Wall({0, -1}, {6, 0.4f});
-    Build(R"([{"kind": "lava", "at": [-1.5, -0.6], "size": [1.2, 0.4]},
+    Build(R"([{"kind": "wall", "at": [0, -1], "size": [6, 0.4]},
+              {"kind": "lava", "at": [-1.5, -0.6], "size": [1.2, 0.4]},
               {"kind": "gem", "name": "first", "at": [-1.5, 1]},
               {"kind": "gem", "name": "second", "at": [1.5, 1]}])");
+    MapLevelManager::OnLoseAllGem.Add(map->Get<MapLevelManager>(), [&] { ++losses; });
     RunFrames(2);
     EXPECT_EQ(MapLevelManager::CurrentGemNumb(), 2);
     RunSeconds(1.5);
@@ -65,8 +64,8 @@ TEST_F(ElementsTest, GemsCountWhileTheyLastAndTheLastToBurnLosesTheMap) {
 }
 
 TEST_F(ElementsTest, AGeneratorGivesOutItsOwnForEachForeignElementAndSparesItsKind) {
-    Wall({0, -3}, {8, 0.4f});
-    Build(R"([{"kind": "generator", "name": "maker", "at": [0, -2], "type": "lava", "out": [2, 0]},
+    Build(R"([{"kind": "wall", "at": [0, -3], "size": [8, 0.4]},
+              {"kind": "generator", "name": "maker", "at": [0, -2], "type": "lava", "out": [2, 0]},
               {"kind": "water", "at": [0, 0], "size": [0.4, 0.8]},
               {"kind": "gem", "at": [0, 1.5]},
               {"kind": "lava", "name": "own", "at": [0, 2.5], "size": [0.4, 0.4]}])");

@@ -12,9 +12,9 @@ protected:
 };
 
 TEST_F(KeyPiecesTest, APulledPinLeavesInASecondAndDropsWhatItHeld) {
-    Build(R"([{"kind": "pin", "name": "pin", "at": [0, 0], "size": [4, 0.34]},
+    Build(R"([{"kind": "wall", "at": [0, -4], "size": [8, 1]},
+              {"kind": "pin", "name": "pin", "at": [0, 0], "size": [4, 0.34]},
               {"kind": "small stone", "name": "stone", "at": [0, 0.6]}])");
-    Wall({0, -4}, {8, 1});
     RunSeconds(1);
     const float rest = Piece("stone").WorldPosition().y;
     EXPECT_GT(rest, 0.3f);

@@ -1,13 +1,13 @@
-// A few pieces of a rescue map, made from map-file entries and played through the real physics, held on the first
-// screen of a launched game where nothing else moves.
+// A few pieces of a rescue map, made from map-file entries as the scene makes a map and played through the real
+// physics, on the first screen of a launched game where nothing else moves.
 #pragma once
 
 #include "engine/core/stage.hpp"
 #include "engine/physics/body.hpp"
 #include "rescue/map/map_level_manager.hpp"
 #include "rescue/map/map_template.hpp"
+#include "rescue/map/piece_registry.hpp"
 #include "rescue/map/rescue_tags.hpp"
-#include "rescue/pieces/piece_builders.hpp"
 #include "rescue/pieces/unit.hpp"
 #include "support/game_test.hpp"
 
@@ -19,31 +19,19 @@ protected:
         Launch({.isHostUp = false});
         // The first screen's loading panel would take the taps.
         if (Node* panel = Stage::Kept().Find("loadPanel")) panel->SetActive(false);
-        map = &Stage::Scene().AddChild("Map");
-        map->Add<MapLevelManager>();
     }
 
-    // The entries of a map file's "pieces", as a JSON array; built and then linked, as a map is.
+    // The entries of a map file's "pieces", as a JSON array; figures and walls may be among them. It replaces the
+    // map made before.
     void Build(std::string_view pieces) {
+        if (map) {
+            map->Destroy();
+            RunFrames(1);
+        }
         std::string error;
         const auto parsed = ParseMapTemplate(R"({"quest": "Beauty", "pieces": )" + std::string(pieces) + "}", &error);
         ASSERT_TRUE(parsed) << error;
-        std::vector<std::pair<const PieceBuilder*, Node*>> built;
-        for (const PieceTemplate& piece : parsed->pieces) {
-            const PieceBuilder* builder = FindPieceBuilder(piece.kind);
-            ASSERT_NE(builder, nullptr) << piece.kind;
-            built.emplace_back(builder, &builder->build(*map, Spec(piece)));
-        }
-        for (std::size_t i = 0; i < built.size(); ++i)
-            if (built[i].first->link) built[i].first->link(*built[i].second, *map, Spec(parsed->pieces[i]));
-    }
-
-    // A fixed floor or wall, as the map's own walls are.
-    Node& Wall(Vec2 at, Vec2 size) {
-        Node& wall = map->AddChild("wall");
-        wall.SetLocalPosition(at);
-        rescue_layer::Place(wall.Add<BoxCollider>(size), rescue_layer::kWall);
-        return wall;
+        map = &BuildMap(Stage::Scene(), *parsed, -1);
     }
 
     // A zone that stands for a person's, and remembers what touched it.
@@ -80,16 +68,6 @@ protected:
     }
 
     Node* map = nullptr;
-
-private:
-    static PieceSpec Spec(const PieceTemplate& piece) {
-        return {.kind = piece.kind,
-                .name = piece.name.empty() ? std::string_view(piece.kind) : std::string_view(piece.name),
-                .position = piece.at,
-                .size = piece.size.value_or(Vec2{1, 1}),
-                .rotation = piece.rotation,
-                .params = piece.members};
-    }
 };
 
 }  // namespace wk

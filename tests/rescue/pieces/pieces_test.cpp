@@ -1,9 +1,11 @@
 #include "rescue/pieces/pieces.hpp"
 
 #include "engine/math/scalar.hpp"
+#include "rescue/people/hero_rescue_person.hpp"
 #include "rescue/pieces/interacable_obj.hpp"
 #include "rescue/pieces/pieces_fixture.hpp"
 #include "rescue/pieces/teleport_controller.hpp"
+#include "rescue/scene/hero_rescue_manager.hpp"
 
 namespace wk {
 namespace {
@@ -19,8 +21,6 @@ TEST_F(OtherPiecesTest, OnlyLavaOrWaterInTheLockOpensASwitchAndWhatItNames) {
         bool opens;
     } cases[]{{"water", true}, {"lava", true}, {"small stone", false}};
     for (const auto& [drop, opens] : cases) {
-        map->DestroyChildren();
-        RunFrames(1);
         Build(R"([{"kind": "switch", "name": "switch", "at": [0, 0], "links": {"gate": "door"}},
                   {"kind": "blocker", "name": "door", "at": [3, 0]},
                   {"kind": ")" +
@@ -44,8 +44,8 @@ TEST_F(OtherPiecesTest, ACutRopeDropsItsLoad) {
 }
 
 TEST_F(OtherPiecesTest, ABombRestsOnAPinAndGoesOffOnTheFloorKillingWithinItsReach) {
-    Wall({0, -3}, {12, 0.4f});
-    Build(R"([{"kind": "pin", "name": "pin", "at": [0, 0], "size": [2, 0.34]},
+    Build(R"([{"kind": "wall", "at": [0, -3], "size": [12, 0.4]},
+              {"kind": "pin", "name": "pin", "at": [0, 0], "size": [2, 0.34]},
               {"kind": "bomb", "name": "bomb", "at": [0, 0.6]}])");
     auto& near = Person({1.8f, -2}, rescue_tag::kPlayer);
     auto& far = Person({3.4f, -2}, rescue_tag::kEnemies);
@@ -67,10 +67,10 @@ TEST_F(OtherPiecesTest, ABombRestsOnAPinAndGoesOffOnTheFloorKillingWithinItsReac
 
 TEST_F(OtherPiecesTest, LavaOnAChestLosesIt) {
     int losses = 0;
-    ChestController::OnChestLose.Add(map->Get<MapLevelManager>(), [&] { ++losses; });
-    Wall({0, -1}, {4, 0.4f});
-    Build(R"([{"kind": "chest", "name": "chest", "at": [0, -0.3]},
+    Build(R"([{"kind": "wall", "at": [0, -1], "size": [4, 0.4]},
+              {"kind": "chest", "name": "chest", "at": [0, -0.3]},
               {"kind": "lava", "at": [0, 1.2], "size": [0.4, 0.4]}])");
+    ChestController::OnChestLose.Add(map->Get<MapLevelManager>(), [&] { ++losses; });
     RunSeconds(1.5);
     EXPECT_TRUE(Piece("chest").Get<ChestController>()->IsBurnt());
     EXPECT_GE(losses, 1);
@@ -115,6 +115,25 @@ TEST_F(OtherPiecesTest, AnElementThroughTheGatesKeepsItsVelocityAndHangsStillOnT
     EXPECT_NEAR(gem.node().WorldPosition().y, 4, 0.3);
     EXPECT_EQ(body.kind, Body::Kind::Dynamic);
     EXPECT_NEAR(body.velocity.y, before.y, 0.5);
+}
+
+TEST_F(OtherPiecesTest, GasDriftsInLegsAndKillsPeopleButSparesAnimals) {
+    HeroRescueManager::isGameRunning = true;
+    Build(R"([{"kind": "wall", "at": [0, -4.6], "size": [12, 1.6]},
+              {"kind": "hound", "name": "hound", "at": [0, -3.8]},
+              {"kind": "hero", "name": "hero", "at": [-4.5, -3.8]},
+              {"kind": "gas", "name": "gas", "at": [0, -3.2]}])");
+    const auto& gas = *Piece("gas").Get<GasController>();
+    RunSeconds(0.4);
+    EXPECT_EQ(gas.rig->velocity, Vec2{});
+    RunSeconds(0.2);
+    EXPECT_NEAR(gas.rig->velocity.Length(), GasController::moveSpeed, 0.01);
+    EXPECT_TRUE(Piece("hound").Get<HeroRescuePerson>()->isAlive);
+
+    Piece("gas").SetLocalPosition({-4.5f, -3.2f});
+    RunFrames(2);
+    EXPECT_FALSE(Piece("hero").Get<HeroRescuePerson>()->isAlive);
+    HeroRescueManager::isGameRunning = false;
 }
 
 }  // namespace
