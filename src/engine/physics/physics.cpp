@@ -1,6 +1,7 @@
 #include "engine/physics/physics.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace wk {
 namespace {
@@ -19,6 +20,8 @@ bool IsDynamic(const Body* body) { return body && body->kind == Body::Kind::Dyna
 
 float Low(const Rect& bounds, int axis) { return axis == 0 ? bounds.min.x : bounds.min.y; }
 float High(const Rect& bounds, int axis) { return axis == 0 ? bounds.max.x : bounds.max.y; }
+std::uint64_t Second(const Contact& contact) { return contact.second.id << 1 | (contact.isTrigger ? 1u : 0u); }
+
 float ShortestReach(const Shape& shape) { return std::max(std::min(shape.halfSize.x, shape.halfSize.y), 0.01f); }
 
 bool IsHeard(const Node& node) {
@@ -56,30 +59,56 @@ void Physics::Remove(Collider& collider) {
 void Physics::Step() {
     onStep_();
     contacts_.swap(lastContacts_);
+    std::swap(table_, lastTable_);
     contacts_.clear();
     solver_.Step(kStepSeconds, kGravity, colliders_, contacts_);
     FindOverlaps();
-    Order();
+    KeepFirstOfEach();
     Report();
 }
 
-// Contacts are large, so their keys are sorted and the contacts then gathered in that order. Of one found twice,
-// the first found is kept.
-void Physics::Order() {
-    order_.clear();
-    for (std::size_t i = 0; i < contacts_.size(); ++i) {
-        const Contact& contact = contacts_[i];
-        order_.push_back({contact.first.id, contact.second.id << 1 | (contact.isTrigger ? 1u : 0u), i});
+void ContactTable::Clear(std::size_t expected) {
+    const std::size_t size = std::bit_ceil(std::max<std::size_t>(16, expected * 2));
+    slots_.assign(size, {});
+}
+
+std::size_t ContactTable::Home(std::uint64_t first, std::uint64_t second) const {
+    const std::uint64_t mixed = (first * 0x9E3779B97F4A7C15u) ^ (second * 0xC2B2AE3D27D4EB4Fu);
+    return static_cast<std::size_t>(mixed >> 32) & (slots_.size() - 1);
+}
+
+std::size_t ContactTable::Insert(const Contact& contact, std::size_t index) {
+    const std::uint64_t second = Second(contact);
+    for (std::size_t at = Home(contact.first.id, second);; at = (at + 1) & (slots_.size() - 1)) {
+        Slot& slot = slots_[at];
+        if (slot.first == 0) {
+            slot = {contact.first.id, second, index};
+            return kNone;
+        }
+        if (slot.first == contact.first.id && slot.second == second) return slot.index;
     }
-    std::ranges::sort(order_, [](const SortKey& a, const SortKey& b) {
-        if (a.first != b.first) return a.first < b.first;
-        return a.second != b.second ? a.second < b.second : a.index < b.index;
-    });
-    ordered_.clear();
-    for (std::size_t i = 0; i < order_.size(); ++i)
-        if (i == 0 || order_[i].first != order_[i - 1].first || order_[i].second != order_[i - 1].second)
-            ordered_.push_back(contacts_[order_[i].index]);
-    contacts_.swap(ordered_);
+}
+
+std::size_t ContactTable::Find(const Contact& contact) const {
+    if (slots_.empty()) return kNone;
+    const std::uint64_t second = Second(contact);
+    for (std::size_t at = Home(contact.first.id, second);; at = (at + 1) & (slots_.size() - 1)) {
+        const Slot& slot = slots_[at];
+        if (slot.first == 0) return kNone;
+        if (slot.first == contact.first.id && slot.second == second) return slot.index;
+    }
+}
+
+// Box2D may report a pair more than once in a step.
+void Physics::KeepFirstOfEach() {
+    table_.Clear(contacts_.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < contacts_.size(); ++i)
+        if (table_.Insert(contacts_[i], kept) == ContactTable::kNone) {
+            if (kept != i) contacts_[kept] = contacts_[i];
+            ++kept;
+        }
+    contacts_.resize(kept);
 }
 
 // Box2D sees no contact unless one body is dynamic, and most of ours are moved by tweens. So: a sweep and prune of our
@@ -201,8 +230,22 @@ void Physics::Tell(const Contact& contact, Notify notify) {
     const auto tellSide = [&](const Ref<Collider>& self, const Ref<Collider>& other, Vec2 normal) {
         if (!self) return;
         listeners_.clear();
-        for (const auto& component : self->node().Components())
-            if (component->IsContactListener()) listeners_.emplace_back(static_cast<ContactListener*>(component.get()));
+        ContactListener* first = nullptr;
+        for (const auto& component : self->node().Components()) {
+            if (!component->IsContactListener()) continue;
+            auto* listener = static_cast<ContactListener*>(component.get());
+            if (!first) {
+                first = listener;
+                continue;
+            }
+            if (listeners_.empty()) listeners_.emplace_back(first);
+            listeners_.emplace_back(listener);
+        }
+        // A lone listener needs no guard against another that it destroys.
+        if (listeners_.empty()) {
+            if (first && first->IsRunning()) notify(*first, Collision{*other, contact.point, normal});
+            return;
+        }
         for (const auto& listener : listeners_)
             if (listener && listener->IsRunning()) notify(*listener, Collision{*other, contact.point, normal});
     };
@@ -210,21 +253,13 @@ void Physics::Tell(const Contact& contact, Notify notify) {
     tellSide(contact.second.collider, contact.first.collider, contact.normal);
 }
 
+// What ended, in the order it was found in the last step; then what goes on or began, in the order found now.
 void Physics::Report() {
-    // Both lists are in order, so one walk finds what began and what ended.
-    ended_.clear();
-    std::size_t last = 0;
-    for (Contact& contact : contacts_) {
-        for (; last < lastContacts_.size() && Contact::Before(lastContacts_[last], contact); ++last)
-            ended_.push_back(last);
-        contact.isNew = last == lastContacts_.size() || !Contact::Same(lastContacts_[last], contact);
-        if (!contact.isNew) ++last;
-    }
-    for (; last < lastContacts_.size(); ++last) ended_.push_back(last);
-
-    for (const std::size_t index : ended_) {
-        const Contact& contact = lastContacts_[index];
-        if (!contact.isTrigger || !contact.first.collider || !contact.second.collider) continue;
+    for (Contact& contact : contacts_) contact.isNew = lastTable_.Find(contact) == ContactTable::kNone;
+    for (const Contact& contact : lastContacts_) {
+        if (!contact.isTrigger || !contact.first.collider || !contact.second.collider ||
+            table_.Find(contact) != ContactTable::kNone)
+            continue;
         Tell(contact, [](ContactListener& listener, const Collision& with) { listener.OnTriggerExit(with.other); });
     }
     for (Contact& contact : contacts_) {

@@ -25,8 +25,30 @@ struct LineFilter {
     const Node* ignoring = nullptr;  // and everything under it, such as the caster itself
 };
 
-// The same scene and the same inputs give the same world to the bit: the step is fixed, every step visits bodies,
-// colliders and contacts in the order they were enabled, and contacts are told in that order.
+// The same scene and the same inputs give the same world to the bit on one machine: the step is fixed, bodies and
+// colliders are visited in the order they were enabled, and contacts are told in the order they are found.
+// Finds a contact of a step by the pair it joins, without sorting them.
+class ContactTable {
+public:
+    static constexpr std::size_t kNone = ~std::size_t{0};
+
+    void Clear(std::size_t expected);
+    // The index of the contact already there for this pair, or kNone once `index` has been stored for it.
+    std::size_t Insert(const Contact& contact, std::size_t index);
+    std::size_t Find(const Contact& contact) const;
+
+private:
+    struct Slot {
+        std::uint64_t first = 0;   // 0 when empty: ids begin at 1
+        std::uint64_t second = 0;  // and whether it is a trigger, in the lowest bit
+        std::size_t index = 0;
+    };
+
+    std::size_t Home(std::uint64_t first, std::uint64_t second) const;
+
+    std::vector<Slot> slots_;
+};
+
 class Physics : public Ambient<Physics> {
 public:
     static constexpr float kStepSeconds = 1.0f / 60;
@@ -73,7 +95,7 @@ private:
     }
     void Remove(Collider& collider);
     void Step();
-    void Order();
+    void KeepFirstOfEach();
     void FindOverlaps();
     void Sweep(const Group& group);
     void Sweep(const Group& first, const Group& second);
@@ -91,21 +113,15 @@ private:
     float backlog_ = 0;
     std::uint64_t lastId_ = 0;
     std::vector<ColliderEntry> colliders_;  // by id
-    std::vector<Contact> contacts_;         // by key
+    std::vector<Contact> contacts_;         // in the order found
     std::vector<Contact> lastContacts_;
     // Kept only for their memory.
     std::vector<Candidate> candidates_;
     std::vector<Group> groups_;
     int sweepAxis_ = 0;  // 0 along x, 1 along y
     std::vector<Ref<ContactListener>> listeners_;
-    std::vector<std::size_t> ended_;
-    struct SortKey {
-        std::uint64_t first;
-        std::uint64_t second;  // and whether it is a trigger, in the lowest bit
-        std::size_t index;
-    };
-    std::vector<SortKey> order_;
-    std::vector<Contact> ordered_;
+    ContactTable table_;  // of `contacts_`
+    ContactTable lastTable_;
 };
 
 }  // namespace wk

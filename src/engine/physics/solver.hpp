@@ -29,15 +29,6 @@ struct Contact {
     static Contact Between(const ColliderEntry& a, const ColliderEntry& b, bool isTrigger, Vec2 point, Vec2 normal) {
         return a.id < b.id ? Contact{a, b, isTrigger, point, normal} : Contact{b, a, isTrigger, point, -normal};
     }
-    // By the ids of both sides, then solids before triggers.
-    static bool Before(const Contact& a, const Contact& b) {
-        if (a.first.id != b.first.id) return a.first.id < b.first.id;
-        if (a.second.id != b.second.id) return a.second.id < b.second.id;
-        return a.isTrigger < b.isTrigger;
-    }
-    static bool Same(const Contact& a, const Contact& b) {
-        return a.first.id == b.first.id && a.second.id == b.second.id && a.isTrigger == b.isTrigger;
-    }
 };
 
 // The running body that a collider is part of, or null.
