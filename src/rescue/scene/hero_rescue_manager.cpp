@@ -15,6 +15,17 @@
 
 namespace wk {
 
+namespace {
+
+void MakeBag() {
+    if (HeroRescueManager::mapRandom) return;
+    std::vector<int> drawn(HeroRescueManager::mapCount - HeroRescueManager::kFirstDrawnMap);
+    std::iota(drawn.begin(), drawn.end(), HeroRescueManager::kFirstDrawnMap);
+    HeroRescueManager::mapRandom.emplace(std::move(drawn));
+}
+
+}  // namespace
+
 int HeroRescueManager::ChooseLevel() {
     const int passed = BattleDataManager::Instance->data.totalPassedRescue;
     if (passed < kOrderedMaps) return passed;
@@ -22,21 +33,11 @@ int HeroRescueManager::ChooseLevel() {
         PlayerPrefsManager::SetRescueRound(PlayerPrefsManager::kNoRescueRound);
     const int round = PlayerPrefsManager::RescueRound();
     if (round >= 0) return round;
-    if (!mapRandom) {
-        std::vector<int> drawn(mapCount - kFirstDrawnMap);
-        std::iota(drawn.begin(), drawn.end(), kFirstDrawnMap);
-        mapRandom.emplace(std::move(drawn));
-    }
+    MakeBag();
     return mapRandom->Random();
 }
 
-void HeroRescueManager::OnCreate() {
-    if (!mapRandom) {
-        std::vector<int> drawn(mapCount - kFirstDrawnMap);
-        std::iota(drawn.begin(), drawn.end(), kFirstDrawnMap);
-        mapRandom.emplace(std::move(drawn));
-    }
-}
+void HeroRescueManager::OnCreate() { MakeBag(); }
 
 void HeroRescueManager::OnStart() {
     OnInitScene();

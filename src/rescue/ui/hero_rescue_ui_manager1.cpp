@@ -11,6 +11,7 @@
 #include "ui/dialog/dialog.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/money/money_effect.hpp"
+#include "ui/panel/back_key.hpp"
 
 namespace wk {
 namespace {
@@ -22,6 +23,15 @@ constexpr float kRaysSpin = 30;
 void HeroRescueUIManager1::OnCreate() {
     HeroRescueManager::OnWin.Add(this, [this] { ActionOnWin(); });
     HeroRescueManager::OnLose.Add(this, [this] { ActionOnLose(); });
+    // The device's back key asks as the back button does while a map is played, and is OK on the result.
+    BackKey::Add(
+        this, BackKey::Rank::Panel, [] { return true; },
+        [this] {
+            if (resultPanel->IsActive())
+                OnClickResultOkBtn();
+            else
+                OnClickBackBtn();
+        });
 }
 
 void HeroRescueUIManager1::OnStart() {
