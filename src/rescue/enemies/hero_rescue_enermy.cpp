@@ -5,6 +5,7 @@
 
 #include "engine/core/delays.hpp"
 #include "engine/physics/physics.hpp"
+#include "foundation/audio/music_global.hpp"
 #include "rescue/map/map_level_manager.hpp"
 #include "rescue/map/rescue_tags.hpp"
 #include "rescue/people/hero_rescue_player.hpp"
@@ -169,6 +170,7 @@ void HeroRescueWalker::AtkCharacter(HeroRescuePerson& character) {
     isAtking = true;
     StopMoveAction();
     PlayAnim(AnimType::Att);
+    PlaySound("rescue_bite");
     Start(CallAfterIE(kBiteDelay, WhileAlive(&character, [&character] { character.TakeHit(); })));
 }
 

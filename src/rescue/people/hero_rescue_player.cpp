@@ -4,6 +4,7 @@
 
 #include "engine/core/delays.hpp"
 #include "engine/physics/physics.hpp"
+#include "foundation/audio/music_global.hpp"
 #include "rescue/enemies/hero_rescue_enermy.hpp"
 #include "rescue/map/map_level_manager.hpp"
 #include "rescue/map/rescue_tags.hpp"
@@ -149,6 +150,7 @@ void HeroRescuePlayer::OnBodyTouch(Collider& other) {
     if (tag == rescue_tag::kGem) return OnTouchGem();
     if (tag == rescue_tag::kBeauty) {
         StopMoveAction();
+        PlaySound("rescue_reach");
         return OnTouchBeauty();
     }
     if (tag == rescue_tag::kChest) {
@@ -174,6 +176,7 @@ void HeroRescuePlayer::Dead() {
     if (!isAlive) return;
     HeroRescuePerson::Dead();
     PlayAnim(AnimType::Die);
+    PlaySound("rescue_hero_die");
     isAlive = false;
     currentVelocity = {};
     OnHeroDie();
