@@ -541,10 +541,11 @@ std::uint64_t Fingerprint(const std::vector<std::uint32_t>& bits) {
     return hash;
 }
 
-TEST(PhysicsDeterminismTest, ThePuzzleEndsTheSameToTheBitInEveryRunAndEveryBuild) {
+TEST(PhysicsDeterminismTest, ThePuzzleEndsTheSameToTheBitInEveryRun) {
     const std::vector<std::uint32_t> first = PlayOnce();
     EXPECT_EQ(PlayOnce(), first);
-    // Changes with any change to the physics, which must then be made on purpose; not with the build or the run.
+    // Changes with any change to the physics, which must then be made on purpose, but never from one run to the next:
+    // nothing may hang on addresses or on what ran before.
     EXPECT_EQ(Fingerprint(first), 2036486007722183034u);
 }
 
