@@ -118,6 +118,17 @@ TEST_F(PhysicsTest, ABulletThatDestroysItselfHitsOnceAndIsFelt) {
     EXPECT_THAT(second.log, IsEmpty());
 }
 
+TEST_F(PhysicsTest, AListenerThatDisablesTheNextOnItsNodeSparesItTheNews) {
+    auto& box = Box("box", {0, 0});
+    auto& first = Listen(box);
+    auto& second = Listen(box);
+    first.onEnter = [&](Collider&) { second.SetEnabled(false); };
+    Zone({0, 0}).tag = "zone";
+    RunFrames(2);
+    EXPECT_THAT(first.log, ElementsAre("enter zone"));
+    EXPECT_THAT(second.log, IsEmpty());
+}
+
 TEST_F(PhysicsTest, ABodyLandsOnWhatItMeetsAndFallsWhenThatIsPulledAway) {
     auto& grate = Box("grate", {0, 2}, {10, 0.2f});
     grate.layer = 4;
