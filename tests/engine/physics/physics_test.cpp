@@ -118,6 +118,17 @@ TEST_F(PhysicsTest, ABulletThatDestroysItselfHitsOnceAndIsFelt) {
     EXPECT_THAT(second.log, IsEmpty());
 }
 
+TEST_F(PhysicsTest, AListenerThatDisablesTheNextOnItsNodeSparesItTheNews) {
+    auto& box = Box("box", {0, 0});
+    auto& first = Listen(box);
+    auto& second = Listen(box);
+    first.onEnter = [&](Collider&) { second.SetEnabled(false); };
+    Zone({0, 0}).tag = "zone";
+    RunFrames(2);
+    EXPECT_THAT(first.log, ElementsAre("enter zone"));
+    EXPECT_THAT(second.log, IsEmpty());
+}
+
 TEST_F(PhysicsTest, ABodyLandsOnWhatItMeetsAndFallsWhenThatIsPulledAway) {
     auto& grate = Box("grate", {0, 2}, {10, 0.2f});
     grate.layer = 4;
@@ -541,10 +552,11 @@ std::uint64_t Fingerprint(const std::vector<std::uint32_t>& bits) {
     return hash;
 }
 
-TEST(PhysicsDeterminismTest, ThePuzzleEndsTheSameToTheBitInEveryRunAndEveryBuild) {
+TEST(PhysicsDeterminismTest, ThePuzzleEndsTheSameToTheBitInEveryRun) {
     const std::vector<std::uint32_t> first = PlayOnce();
     EXPECT_EQ(PlayOnce(), first);
-    // Changes with any change to the physics, which must then be made on purpose; not with the build or the run.
+    // Changes with any change to the physics, which must then be made on purpose, but never from one run to the next:
+    // nothing may hang on addresses or on what ran before.
     EXPECT_EQ(Fingerprint(first), 2036486007722183034u);
 }
 
