@@ -53,12 +53,15 @@ void HeroRescueManager::OnDestroy() {
 
 void HeroRescueManager::StartGame() {
     RemoveCurrentMap();
-    const auto map = LoadMapTemplate(currentLevel);
-    if (!map) return;
-    Node& root = BuildMap(node(), *map, currentLevel);
+    if (const auto map = LoadMapTemplate(currentLevel)) StartGame(*map);
+}
+
+void HeroRescueManager::StartGame(const MapTemplate& map) {
+    RemoveCurrentMap();
+    Node& root = BuildMap(node(), map, currentLevel);
     currentMap = root.Get<MapLevelManager>();
     currentMap->SetupMap();
-    WireQuest(map->quest);
+    WireQuest(map.quest);
     HeroRescuePlayer::OnHeroDie.Add(this, [this] { ActionOnLose(); });
     winCorou.Stop();
     isCheckingWin = false;

@@ -36,6 +36,8 @@ public:
     static int ChooseLevel();
 
     void StartGame();
+    // Plays a map that is not one of the numbered files, as a test's fixture.
+    void StartGame(const MapTemplate& map);
     void ActionOnWin();
     void ActionOnLose() { LoseGame(false); }
     // A skipped map counts as passed and pays nothing.
