@@ -57,6 +57,8 @@
 #include "remote/news/update_news_dialog.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "rescue/progress/hero_rescue_data_manager.hpp"
+#include "rescue/scene/hero_rescue_scene.hpp"
+#include "rescue/ui/do_rescue_dialog.hpp"
 #include "story/guide/guide_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
@@ -101,6 +103,7 @@ std::vector<SceneDefinition> AllScenes() {
     scenes.push_back(WorldMapScene());
     scenes.push_back(OtherUserMapScene());
     scenes.push_back(BattleFieldScene());
+    scenes.push_back(HeroRescueScene());
     return scenes;
 }
 
@@ -157,6 +160,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::GetBeautyAvaViewDialogI);
     dialogs.AddKind(Dialog::CardPackageViewDialogI);
     dialogs.AddKind(Dialog::CompleteMainMissionDialogI);
+    dialogs.AddKind(Dialog::DoRescueDialogI);
     dialogs.AddKind(Dialog::LanguageDialogI);
     dialogs.AddKind(Dialog::LoginDialogI);
     dialogs.AddKind(Dialog::InforFactoryDialogI);

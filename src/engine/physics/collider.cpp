@@ -4,7 +4,15 @@
 
 namespace wk {
 
-void Collider::OnEnable() { Physics::Current().Add(*this); }
+void Collider::OnEnable() {
+    isPlaced_ = false;
+    Physics::Current().Add(*this);
+}
+
+bool Collider::Meets(const Collider& other) const {
+    return (meetsLayers & LayerBit(other.layer)) != 0 && (other.meetsLayers & LayerBit(layer)) != 0 &&
+           Physics::Layers().Meets(layer, other.layer);
+}
 
 void Collider::OnDisable() { Physics::Current().Remove(*this); }
 

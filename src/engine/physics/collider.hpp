@@ -9,8 +9,11 @@
 
 namespace wk {
 
-// A trigger reports every collider that it overlaps, however either of them got there. A solid one also stops dynamic
-// bodies; it is part of the nearest `Body` on or above its node, or else stands wherever its node is put.
+// A trigger reports every collider that it overlaps, however either of them got there: other triggers, solids with
+// or without a body, and what it already overlaps when it is shown. A collider that moves far in a step is swept
+// along its way, so a fast bullet or pin meets a thin wall it would otherwise jump. A solid one also stops dynamic
+// bodies; it is part of the nearest `Body` on or above its node, or else stands wherever its node is put. Hiding or
+// disabling it, or any node above it, takes it out of the world at once; its size and offset may change at any time.
 class Collider : public Component {
 public:
     static constexpr std::uint32_t kAllLayers = ~0u;
@@ -19,20 +22,27 @@ public:
     Vec2 offset;
     bool isTrigger = false;
     std::string tag;
-    // From 0 to 31. Two colliders meet only if each has the other's layer among those it meets.
+    // From 0 to 31. Two colliders meet only if the world's `LayerMatrix` lets their layers meet and each has the
+    // other's layer among those it meets.
     int layer = 0;
     std::uint32_t meetsLayers = kAllLayers;
     float friction = 0.4f;
     float bounciness = 0;
 
-    bool Meets(const Collider& other) const {
-        return (meetsLayers & LayerBit(other.layer)) != 0 && (other.meetsLayers & LayerBit(layer)) != 0;
-    }
+    bool Meets(const Collider& other) const;
     virtual Shape WorldShape() const = 0;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Physics;
+
+    // Where the last step found it, for the sweep; forgotten whenever it leaves the world.
+    Vec2 sweptFrom_;
+    bool isPlaced_ = false;
+    std::uint64_t spell_ = 0;  // the id of its entry in the world, or 0 while it is out
 };
 
 // Stays round: it grows with the larger of its node's two scales.
@@ -55,7 +65,7 @@ public:
 };
 
 struct Collision {
-    Collider& other;
+    Collider& other;  // the collider itself, so its own node's tag, layer and name, not its body's
     Vec2 point;
     Vec2 normal;  // from the other towards this one
 };

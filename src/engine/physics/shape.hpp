@@ -1,9 +1,16 @@
 // A circle or a turned box, and whether two of them overlap.
 #pragma once
 
+#include <optional>
+
 #include "engine/math/geometry.hpp"
 
 namespace wk {
+
+struct ShapeHit {
+    float fraction = 0;  // along the segment
+    Vec2 normal;         // out of the shape; none when the segment starts inside
+};
 
 struct Shape {
     Vec2 centre;
@@ -16,6 +23,8 @@ struct Shape {
     // The point of the shape, inside included, that is nearest to another.
     Vec2 Nearest(Vec2 point) const;
     bool Overlaps(const Shape& other) const;
+    // Where a segment first meets the shape, inside included.
+    std::optional<ShapeHit> Cast(Vec2 from, Vec2 to) const;
 };
 
 }  // namespace wk

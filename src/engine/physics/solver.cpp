@@ -12,7 +12,8 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // A kinematic body that is moved further in one step has been placed, not slid, and must not fling what it meets.
-constexpr float kMaxSlide = 0.5f;
+// A pin pulled at 40 units a second still slides.
+constexpr float kMaxSlide = 1;
 constexpr float kMaxTurn = 0.5f;
 // Shapes are worked out through the world, so they wobble by rounding errors as their body moves.
 constexpr float kShapeTolerance = 0.002f;
@@ -52,6 +53,12 @@ struct Fixture {
     Rigid* rigid = nullptr;
     b2Fixture* handle = nullptr;
     Shape shape;  // in the body's space
+};
+
+struct Tie {
+    Ref<RopeJoint> joint;
+    b2Joint* handle = nullptr;
+    bool isToBody = false;  // once tied; its body then reads as null when it is destroyed
 };
 
 Fixture& FixtureOf(b2Fixture* handle) { return *reinterpret_cast<Fixture*>(handle->GetUserData().pointer); }
@@ -96,14 +103,25 @@ void SetMass(b2Body& handle, float mass) {
     handle.SetMassData(&data);
 }
 
+b2BodyType TypeOf(const Body* body) {
+    if (!body) return b2_kinematicBody;
+    switch (body->kind) {
+        case Body::Kind::Dynamic: return b2_dynamicBody;
+        case Body::Kind::Kinematic: return b2_kinematicBody;
+        case Body::Kind::Static: return b2_staticBody;
+    }
+    return b2_kinematicBody;
+}
+
 void ReadNode(Rigid& rigid, float seconds) {
     b2Body& handle = *rigid.handle;
     const Body* body = rigid.body;
-    const bool isDynamic = body && body->kind == Body::Kind::Dynamic;
-    handle.SetType(isDynamic ? b2_dynamicBody : b2_kinematicBody);
+    const b2BodyType type = TypeOf(body);
+    handle.SetType(type);
     Vec2 velocity;
     float spin = 0;
-    if (body) {
+    if (body && type != b2_staticBody) {
+        handle.SetBullet(body->isBullet);
         handle.SetFixedRotation(body->freezeRotation);
         handle.SetGravityScale(body->gravityScale);
         handle.SetLinearDamping(body->drag);
@@ -116,13 +134,14 @@ void ReadNode(Rigid& rigid, float seconds) {
     if (std::exchange(rigid.nodePose, pose) != pose) {
         const Vec2 slide = pose.position - FromBox2D(handle.GetPosition());
         const float turn = pose.angle - handle.GetAngle();
-        if (!isDynamic && slide.Length() <= kMaxSlide && std::abs(turn) <= kMaxTurn) {
+        if (type == b2_kinematicBody && slide.Length() <= kMaxSlide && std::abs(turn) <= kMaxTurn) {
             velocity += slide / seconds;
             spin += turn / seconds;
         } else {
             handle.SetTransform(ToBox2D(pose.position), pose.angle);
         }
     }
+    if (type == b2_staticBody) return;
     handle.SetLinearVelocity(ToBox2D(velocity));
     handle.SetAngularVelocity(spin);
 }
@@ -134,6 +153,10 @@ void WriteNode(Rigid& rigid) {
     if (body->kind == Body::Kind::Dynamic) {
         body->velocity = FromBox2D(handle.GetLinearVelocity());
         body->angularVelocity = Degrees(handle.GetAngularVelocity());
+    } else if (body->kind == Body::Kind::Static) {
+        body->velocity = {};
+        body->angularVelocity = 0;
+        return;
     } else if (body->velocity == Vec2{} && body->angularVelocity == 0) {
         return;  // its node leads
     }
@@ -151,6 +174,21 @@ public:
     World() {
         world_.SetAllowSleeping(false);  // pins are pulled from under things, and Box2D would not always notice
         world_.SetContactListener(this);
+        const b2BodyDef definition;
+        ground_ = world_.CreateBody(&definition);
+    }
+
+    void Add(RopeJoint& joint) {
+        Remove(joint);
+        ties_.push_back({joint});
+    }
+
+    void Remove(RopeJoint& joint) {
+        std::erase_if(ties_, [&](Tie& tie) {
+            if (tie.joint.Get() != &joint) return false;
+            if (tie.handle) world_.DestroyJoint(tie.handle);
+            return true;
+        });
     }
 
     Rigid& RigidOf(Component& owner) {
@@ -170,6 +208,8 @@ public:
         if (rigids_.empty()) return;
 
         for (Rigid& rigid : rigids_) ReadNode(rigid, seconds);
+        for (Tie& tie : ties_)
+            if (!tie.handle) Bind(tie);
         contacts_ = &contacts;
         world_.SetGravity(ToBox2D(gravity));
         world_.Step(seconds, kVelocityIterations, kPositionIterations);
@@ -182,7 +222,45 @@ private:
         return body ? static_cast<Component&>(*body) : collider;
     }
 
+    static bool IsHeld(const Tie& tie) {
+        const RopeJoint* joint = tie.joint.Get();
+        return joint && joint->IsRunning() && joint->body && joint->body->IsRunning() &&
+               (joint->other ? joint->other->IsRunning() : !tie.isToBody);
+    }
+
+    // The anchors as Box2D wants them, in the frames of the bodies as they stand now.
+    void Bind(Tie& tie) {
+        const RopeJoint& joint = *tie.joint;
+        b2DistanceJointDef definition;
+        // Where the anchor is in the world, and in the frame of its Box2D body.
+        const auto place = [&](Body* body, Vec2 anchor, b2Body*& handle, b2Vec2& local) {
+            if (!body) {
+                handle = ground_;
+                local = ToBox2D(anchor);
+                return anchor;
+            }
+            handle = RigidOf(*body).handle;
+            const Pose pose = PoseOf(body->node());
+            const Vec2 world = body->node().LocalToWorld() * anchor;
+            local = ToBox2D(Affine::From(pose.position, Degrees(pose.angle), {1, 1}).Inverse() * world);
+            return world;
+        };
+        const Vec2 hanging = place(joint.body.Get(), joint.bodyAnchor, definition.bodyA, definition.localAnchorA);
+        const Vec2 holding = place(joint.other.Get(), joint.otherAnchor, definition.bodyB, definition.localAnchorB);
+        definition.length = joint.length >= 0 ? joint.length : Distance(hanging, holding);
+        definition.maxLength = definition.length;
+        definition.minLength = joint.isRigid ? definition.length : 0;
+        definition.collideConnected = true;
+        tie.handle = world_.CreateJoint(&definition);
+        tie.isToBody = static_cast<bool>(joint.other);
+    }
+
     void DropStale(std::span<const ColliderEntry> colliders) {
+        std::erase_if(ties_, [this](const Tie& tie) {
+            if (IsHeld(tie)) return false;
+            if (tie.handle) world_.DestroyJoint(tie.handle);
+            return true;
+        });
         std::erase_if(fixtures_, [&](const auto& item) {
             const Fixture& fixture = item.second;
             const Ref<Collider>& collider = fixture.entry.collider;
@@ -224,6 +302,8 @@ private:
     // Node containers, since fixtures and Box2D point into them.
     std::list<Rigid> rigids_;
     std::map<std::uint64_t, Fixture> fixtures_;
+    std::vector<Tie> ties_;
+    b2Body* ground_ = nullptr;
     std::vector<Contact>* contacts_ = nullptr;
 };
 
@@ -239,6 +319,10 @@ Solver::Solver() : world_(std::make_unique<World>()) {}
 Solver::~Solver() = default;
 
 void Solver::Add(Body& body) { world_->RigidOf(body); }
+
+void Solver::Add(RopeJoint& joint) { world_->Add(joint); }
+
+void Solver::Remove(RopeJoint& joint) { world_->Remove(joint); }
 
 void Solver::Step(float seconds, Vec2 gravity, std::span<const ColliderEntry> colliders,
                   std::vector<Contact>& contacts) {

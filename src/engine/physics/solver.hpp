@@ -7,6 +7,7 @@
 
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/joint.hpp"
 
 namespace wk {
 
@@ -23,10 +24,11 @@ struct Contact {
     Vec2 point;
     Vec2 normal;  // from the first towards the second
 
+    bool isNew = false;  // not there in the last step
+
     static Contact Between(const ColliderEntry& a, const ColliderEntry& b, bool isTrigger, Vec2 point, Vec2 normal) {
         return a.id < b.id ? Contact{a, b, isTrigger, point, normal} : Contact{b, a, isTrigger, point, -normal};
     }
-    auto Key() const { return std::tuple(first.id, second.id, isTrigger); }
 };
 
 // The running body that a collider is part of, or null.
@@ -38,6 +40,8 @@ public:
     ~Solver();
 
     void Add(Body& body);
+    void Add(RopeJoint& joint);
+    void Remove(RopeJoint& joint);
     // Appends the contacts that dynamic bodies had during the step, some of them twice.
     void Step(float seconds, Vec2 gravity, std::span<const ColliderEntry> colliders, std::vector<Contact>& contacts);
 

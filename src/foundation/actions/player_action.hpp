@@ -55,6 +55,13 @@ enum class PlayerActionKind {
     // The battle
     attackZombieRound,  // detail: the round; amount: the difficulty
     winZombieBattle,    // detail: the round; amount: the difficulty
+    // The rescue
+    enterRescue,         // detail: the rescue building's order
+    winRescue,           // detail: the map's index
+    loseRescue,          // detail: the map's index
+    skipRescue,          // detail: the map's index; it counts as passed
+    claimRescueRewards,  // detail: the map's index
+    claimRescueTrack,    // detail: the reward track, 0 to 2
 };
 
 struct PlayerAction {

@@ -31,6 +31,9 @@ void GAManager::CountAction(const PlayerAction& action) {
     using enum PlayerActionKind;
     switch (action.kind) {
         case attackZombieRound: return TrackBattleZombieLevel(action.detail);
+        case enterRescue: return TrackPlayRescue();
+        case loseRescue:
+        case skipRescue: return TrackLoseRescue(action.detail);
         case claimChapter: return TrackDoneMainMission(action.detail);
         case claimWeeklyCoffer: return TrackAwardWeeklyReward(WorldClockManager::totalWeek);
         case claimLoginReward: return TrackGetDailyReward(WorldClockManager::totalDay);

@@ -18,6 +18,7 @@ class UpgradeLvTw;
 class BeautyAvaViewDialog;
 class CardPackageViewDialog;
 class CompleteMainMissionDialog;
+class DoRescueDialog;
 class LoginDialog;
 class LanguageDialog;
 class InforFactoryDialog;
@@ -54,6 +55,7 @@ public:
     static inline Ref<BeautyAvaViewDialog> GetBeautyAvaViewDialogI;
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
     static inline Ref<CompleteMainMissionDialog> CompleteMainMissionDialogI;
+    static inline Ref<DoRescueDialog> DoRescueDialogI;
     static inline Ref<LoginDialog> LoginDialogI;
     static inline Ref<LanguageDialog> LanguageDialogI;
     static inline Ref<InforFactoryDialog> InforFactoryDialogI;
@@ -92,6 +94,8 @@ public:
     void OpenPlayerProfileDialog(std::string playerId, std::string playerName, int avaId, Action onSetupDialog = {},
                                  Action onCloseDialog = {});
     void OpenRedeemGiftCodeDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    // From a rescue building: its order on the world map.
+    void OpenRescueSignalDialog(int order, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenOffRewardDialog(Action onSetupDialog, Action onCloseDialog);
     void OpenRewardViewDialog(CardList listCardBase, std::array<TextData, 2> textDatas, Action onSetupDialog = {},
                               Action onCloseDialog = {});

@@ -144,6 +144,7 @@ void RescueBuildingWorldMapManager::Setup(int order) {
     SetUpSignal();
     ShowBody();
     SetName(LanguageManager::GetWord("UI", "rescue").value_or(""));
+    body->OnClick.Set(this, [this] { Dialog::Instance->OpenRescueSignalDialog(orderNumber); });
 }
 
 void HuntZombieWorldMapManager::OnBuild() {

@@ -1,0 +1,68 @@
+#include "rescue/ui/hero_rescue_ui_manager1.hpp"
+#include "ui/kit/kit.hpp"
+#include "ui/kit/rays.hpp"
+
+namespace wk {
+namespace {
+
+ParticleStyle Confetti() {
+    return {.sprites = {"Textures/Particles/confetti"},
+            .bursts = {{80}},
+            .playsOnEnable = false,
+            .area = {300, 200},
+            .lifetime = {1.6f, 2.6f},
+            .speed = {600, 1500},
+            .gravity = {0, -700},
+            .drag = 2.2f,
+            .size = {22, 38},
+            .rotation = {0, 360},
+            .spin = {-240, 240},
+            .tumble = {200, 600},
+            .colors = {palette::kGold, palette::kGreen, palette::kSky, palette::kRed}};
+}
+
+Node& Banner(Node& parent, std::string name, std::string_view picture, const char* word) {
+    Image& banner = kit::Picture(parent, std::move(name), at::Top(0, -300, 1080, 400), picture);
+    kit::Words(banner.node(), "title", at::Fill(170, 160, 170, 100), kit::Outlined(100), {"battle result", word});
+    return banner.node();
+}
+
+}  // namespace
+
+void HeroRescueUIManager1::OnBuild() {
+    Node& canvas = kit::ScreenCanvas(node(), "RescueCanvas", Layer::SceneInterface);
+    backBtn = kit::TileButton(canvas, "backBtn", at::TopLeft(110, -120, 170, 170), "Icon/back");
+    ignoreBtn =
+        kit::TextButton(canvas, "ignoreBtn", at::TopRight(-190, -120, 320, 130), ButtonTone::Gold, {"rescue", "skip"});
+    Image& plate = kit::Panel(canvas, "levelPlate", at::Top(0, -120, 360, 110), kit::Surface::Pill);
+    levelText =
+        kit::Words(plate.node(), "levelText", at::Fill(20, 8, 20, 8), kit::Outlined(52), {"rescue", "level", {"1"}});
+    discordBtn = kit::IconButton(canvas, "discordBtn", at::BottomLeft(110, 110, 150, 150), "Rescue/link_chat");
+    facebookBtn = kit::IconButton(canvas, "facebookBtn", at::BottomRight(-110, 110, 150, 150), "Rescue/link_page");
+
+    Node& results = kit::ScreenCanvas(node(), "ResultCanvas", Layer::Panels);
+    resultPanel = results.AddChild("resultPanel", at::Fill());
+    kit::Shade(*resultPanel, "shade");
+    Node& box = resultPanel->AddChild("box", at::Centre(0, 40, 1140, 1400));
+
+    victoryPanel = box.AddChild("victoryPanel", at::Fill());
+    victoryRays = kit::Rays(*victoryPanel, "victoryRays", at::Top(0, -280, 1400, 1400), palette::kGold).node();
+    Node& board = kit::Panel(*victoryPanel, "board", at::Fill(20, 300, 20, 240), kit::Surface::Dialog).node();
+    Banner(*victoryPanel, "victoryImage", "Result/victory_banner", "victory");
+    Node& paper = kit::Panel(board, "paper", at::Fill(40, 200, 40, 40), kit::Surface::Paper).node();
+    kit::Words(paper, "rewardsTitle", at::TopBand(30, 80, 40), kit::Ink(56), {"rescue", "rescued"});
+    Node& tray = kit::Panel(paper, "tray", at::Fill(40, 140, 40, 40), kit::Surface::Groove).node();
+    victoryRewards = tray.AddChild("victoryRewards", at::Fill(16, 40, 16, 30)).Add<RewardsView>(3, 1.1f);
+    victoryEff = victoryPanel->AddChild("victoryEff", at::Top(0, -260)).Add<ParticleSystem>(Confetti());
+
+    defeatPanel = box.AddChild("defeatPanel", at::Fill());
+    Node& defeatBoard = kit::Panel(*defeatPanel, "board", at::Fill(20, 300, 20, 240), kit::Surface::Dialog).node();
+    Banner(*defeatPanel, "defeatImage", "Result/defeat_banner", "defeat");
+    Node& defeatPaper = kit::Panel(defeatBoard, "paper", at::Fill(40, 200, 40, 40), kit::Surface::Paper).node();
+    kit::Picture(defeatPaper, "emblem", at::Top(0, -30, 340, 340), "Rescue/defeat_emblem");
+    kit::Words(defeatPaper, "defeatText", at::Fill(50, 380, 50, 30), kit::Prose(50), {"rescue", "defeat text"});
+
+    resultOkBtn = kit::TextButton(box, "resultOkBtn", at::Bottom(0, 120, 420, 150), ButtonTone::Green, {"UI", "ok"});
+}
+
+}  // namespace wk

@@ -1,0 +1,65 @@
+#include "rescue/enemies/hero_rescue_enermy.hpp"
+
+#include "rescue/maps/rescue_fixture.hpp"
+#include "rescue/people/hero_rescue_player.hpp"
+
+namespace wk {
+namespace {
+
+class RescueEnemies : public RescueTest {
+protected:
+    // A map of its own on the rescue scene, from its text.
+    void Play(std::string_view text) {
+        EnterMap(0);
+        std::string error;
+        const auto map = ParseMapTemplate(text, &error);
+        ASSERT_TRUE(map) << error;
+        HeroRescueManager::Instance->StartGame(*map);
+    }
+
+    template <class T>
+    T& Figure(std::string_view name) {
+        return *HeroRescueManager::Instance->currentMap->node().Find(name)->Get<T>();
+    }
+};
+
+TEST_F(RescueEnemies, AGunnerFiresItsBurstAtTheHeroItSees) {
+    Play(R"({"quest": "Beauty", "pieces": [
+        {"kind": "wall", "at": [0, -4.8], "size": [11.6, 1.6]},
+        {"kind": "hero", "name": "hero", "at": [-4, -4]},
+        {"kind": "gunner", "name": "gunner", "at": [2, -4], "face": "left", "bullets": 2}]})");
+    auto& gunner = Figure<HeroRescueRangeZombie>("gunner");
+    auto& hero = Figure<HeroRescuePlayer>("hero");
+    ASSERT_EQ(gunner.bullets.size(), 2u);
+    RunSeconds(0.5);
+    EXPECT_TRUE(gunner.isTrackPlayer);
+    EXPECT_FALSE(gunner.bullets[0]->IsActive()) << "it aims for 0.6 s first";
+    RunSeconds(0.45);
+    EXPECT_TRUE(gunner.bullets[0]->IsActive());
+    EXPECT_LT(gunner.bullets[0]->velocity.x, 0);
+    EXPECT_FALSE(gunner.bullets[1]->IsActive());
+    RunSeconds(1.5);
+    EXPECT_FALSE(hero.isAlive);
+    EXPECT_FALSE(HeroRescueManager::isGameRunning || HeroRescueManager::isWin);
+}
+
+TEST_F(RescueEnemies, LavaSparesTheDragonAloneAndItsFireballTurnsWithIt) {
+    Play(R"({"quest": "KillZombie", "pieces": [
+        {"kind": "wall", "at": [0, -4.8], "size": [11.6, 1.6]},
+        {"kind": "lava", "at": [-3, -3.8], "size": [2.4, 0.4]},
+        {"kind": "lava", "at": [3, -3.8], "size": [2.4, 0.4]},
+        {"kind": "brute", "name": "brute", "at": [-3, -3.4]},
+        {"kind": "dragon", "name": "dragon", "at": [3, -3.4], "face": "left"}]})");
+    auto& dragon = Figure<HeroRescueDragonZombie>("dragon");
+    const Vec2 leftMuzzle = dragon.bulletTrans->LocalPosition();
+    RunSeconds(1.5);
+    EXPECT_FALSE(Figure<HeroRescueMelleZombie>("brute").isAlive);
+    EXPECT_TRUE(dragon.isAlive);
+    EXPECT_EQ(MapLevelManager::CurrentZombieNumb(), 1);
+    dragon.ChangeDir(false);
+    EXPECT_EQ(dragon.bulletTrans->LocalPosition(), (Vec2{-leftMuzzle.x, leftMuzzle.y}));
+    EXPECT_GT(dragon.endPoint->LocalPosition().x, 0);
+}
+
+}  // namespace
+}  // namespace wk
