@@ -3,7 +3,9 @@
 namespace wk {
 
 ZombieHuntBetArenaControl::Opening ZombieHuntBetArenaControl::OpeningAt(DateTime) { return {}; }
+void ZombieHuntBetArenaControl::OnBuild() {}
 void ZombieHuntBetArenaControl::OnCreate() {}
+void ZombieHuntBetArenaControl::SetBetArenaText(bool, int, Action) {}
 void ZombieHuntBetArenaControl::OnStart() {}
 void ZombieHuntBetArenaControl::InitTime() {}
 void ZombieHuntBetArenaControl::OnClickAvailableArenaBtn() {}

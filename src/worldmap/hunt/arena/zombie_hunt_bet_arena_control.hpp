@@ -13,7 +13,8 @@ namespace wk {
 
 enum class BetOptionStatus { Ready, NoBet, Cancel, PlayNow };
 
-// On a node of the hunt scene that stays active, so its clock runs while the panels are hidden.
+// On a node of the hunt scene that stays active, so its clock runs while the panels are hidden. It lays the four
+// stakes out in the hunt canvas's bet panel, and brings the quick and practice matches along.
 class ZombieHuntBetArenaControl : public Singleton<ZombieHuntBetArenaControl> {
 public:
     static constexpr int kOptions = 4;
@@ -40,6 +41,8 @@ public:
     static Opening OpeningAt(DateTime now);
 
     void InitTime();
+    // Gold and "until end event" while open, gray and "until start event" while closed; `onDone` at the boundary.
+    void SetBetArenaText(bool isAvailable, int time, Action onDone);
     void OnClickAvailableArenaBtn();
     void CalculateValues();
     void OnClickBetBtn(int order);
@@ -51,6 +54,7 @@ public:
     void EndGame(bool isWin);
 
 private:
+    void OnBuild() override;
     void OnCreate() override;
     void OnStart() override;
 
