@@ -18,6 +18,7 @@ enum class BetOptionStatus { Ready, NoBet, Cancel, PlayNow };
 class ZombieHuntBetArenaControl : public Singleton<ZombieHuntBetArenaControl> {
 public:
     static constexpr int kOptions = 4;
+    static constexpr const char* kCategory = "hunt arena";  // of the arena's words
     static constexpr int energyBetArena = 20;
     static constexpr std::array<float, kOptions> rewardPercentage{0.1f, 0.2f, 0.5f, 0.8f};
     // Opening hours of the server's day, [start, end).
@@ -48,7 +49,11 @@ public:
     void OnClickBetBtn(int order);
     void PressReadyBtn(int order);
     void PressCancelBtn();
+    // The rival's proposal: that option is the player's to take, the others stay open.
+    void CompetitorPropose(int order);
+    // By the player's press or the rival's acceptance; the first one counts. Takes the arena's energy.
     void ChooseRewardDone(int order);
+    bool IsAgreed() const { return isAgreed; }
     // The agreed stake, raised by the victory buff.
     std::array<Currency, 3> RewardAfterBuff() const;
     void EndGame(bool isWin);
@@ -60,6 +65,8 @@ private:
 
     void SetOptionStatus(int order, BetOptionStatus status);
     Task StartAgreedMatchIE();
+
+    bool isAgreed = false;
 };
 
 }  // namespace wk

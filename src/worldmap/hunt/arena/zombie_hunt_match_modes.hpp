@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "worldmap/hunt/flow/zombie_hunt_scene_control.hpp"
 
 namespace wk {
 
@@ -18,8 +19,9 @@ public:
     void OnClickOtherModesBtn();
 
 private:
-    void OnCreate() override;
     void OnStart() override;
+    // Takes the mode's energy and makes it the match's, or offers the refill.
+    bool Pay(GameMode mode);
 };
 
 }  // namespace wk

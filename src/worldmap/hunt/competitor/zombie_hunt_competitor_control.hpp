@@ -2,8 +2,12 @@
 // of an arena match.
 #pragma once
 
+#include <array>
+
 #include "engine/core/component.hpp"
 #include "engine/math/geometry.hpp"
+#include "engine/tween/tween.hpp"
+#include "worldmap/hunt/flow/zombie_hunt_scene_control.hpp"
 
 namespace wk {
 
@@ -18,6 +22,15 @@ public:
     static constexpr float kMaxShotGap = 3;
     static constexpr float kMissSpread = 0.5f;
     static constexpr float kAnswerDelay = 2;  // before every answer to the player's stake
+    static constexpr float kAcceptChance = 45;  // of taking a stake below its limit, when it has not proposed
+    // Of its stake limit being option 0 to 3, out of 100.
+    static constexpr std::array<float, 4> kRewardMaxWeights{0, 30, 50, 20};
+
+    // Out of 100: how often a shot hits, and how often a hit takes the head.
+    static float HitChance(GameMode mode);
+    static float HeadChance(GameMode mode, int storedLevel);
+    // The stake limit for a draw in [0, 100).
+    static int RewardMaxFor(float rate);
 
     Ref<Node> bullet;
     Ref<HuntedZombieControl> currentZombie;
@@ -29,10 +42,11 @@ public:
     // No new shot; a bullet in flight still lands.
     void OnEndGame(bool isWin);
 
-    // Its own proposal, 2 s after the bet panel opens or the player withdraws.
+    // Its own proposal, 2 s after the bet panel opens or the player withdraws. A new cause drops a pending answer.
     void Bet();
     // Its answer to the player's proposal, 2 s later.
     void OnUserChooseRewardBet(int order);
+    // Proposes `order`: the player may take it.
     void PressReadyBtn(int order);
 
     void Shoot();
@@ -48,6 +62,8 @@ private:
     Task AnswerIE(int order, bool isMax);
 
     TaskHandle betCorou;
+    Tween flight;
+    Action landing;  // what the bullet in flight does when it arrives
 };
 
 }  // namespace wk
