@@ -83,6 +83,7 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
         case evolveTank: return UpgradeHeavyTank(action.amount);
         case stealSource: return StealSource();
         case winZombieBattle: return KillZombie(action.detail);
+        case startHunt: return HuntZombie();
         default: return;
     }
 }

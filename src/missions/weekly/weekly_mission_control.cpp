@@ -36,6 +36,7 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
         case evolveTank: return UpgradeArmiesWeekly(false, action.amount);
         case stealSource: return StealSourceWeekly();
         case winZombieBattle: return WinZombieBattleWeekly();
+        case startHunt: return HuntZombieWeekly();
         default: return;
     }
 }
