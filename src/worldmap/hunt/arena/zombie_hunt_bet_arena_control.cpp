@@ -77,7 +77,7 @@ void ZombieHuntBetArenaControl::SetBetArenaText(bool isAvailable, int time, Acti
     const char* key = isAvailable ? "until end event" : "until start event";
     betArenaClock.StartClockDown(
         time, true,
-        [this, key](int secondsLeft) {
+        [key](int secondsLeft) {
             // At 0 the next count-down takes over in the same frame.
             if (secondsLeft > 0) Canvas().timeBetText->SetCountdown(kCategory, key, secondsLeft);
         },

@@ -136,7 +136,7 @@ void ZombieHuntCompetitorControl::FireBullet(Vec2 position, Action onDone) {
     shot.rotation = Degrees(std::atan2(path.y, path.x));
     shot.SetActive(true);
     landing = std::move(onDone);
-    flight = Move(shot, Space::World, position, path.Length() / kBulletSpeed)
+    flight = tween::Move(shot, tween::Space::World, position, path.Length() / kBulletSpeed)
                  .SetEase(Ease::Linear)
                  .OnComplete(this, [this] {
                      bullet->SetActive(false);
