@@ -123,7 +123,8 @@ void ZombieHuntBetArenaControl::OnClickBetBtn(int order) {
 }
 
 void ZombieHuntBetArenaControl::PressReadyBtn(int order) {
-    for (int i = 0; i < kOptions; ++i) SetOptionStatus(i, i == order ? BetOptionStatus::Cancel : BetOptionStatus::NoBet);
+    for (int i = 0; i < kOptions; ++i)
+        SetOptionStatus(i, i == order ? BetOptionStatus::Cancel : BetOptionStatus::NoBet);
     OnUserChooseReward(order);
 }
 
@@ -134,7 +135,8 @@ void ZombieHuntBetArenaControl::PressCancelBtn() {
 
 void ZombieHuntBetArenaControl::CompetitorPropose(int order) {
     if (isAgreed) return;
-    for (int i = 0; i < kOptions; ++i) SetOptionStatus(i, i == order ? BetOptionStatus::PlayNow : BetOptionStatus::Ready);
+    for (int i = 0; i < kOptions; ++i)
+        SetOptionStatus(i, i == order ? BetOptionStatus::PlayNow : BetOptionStatus::Ready);
 }
 
 void ZombieHuntBetArenaControl::ChooseRewardDone(int order) {

@@ -24,11 +24,12 @@ void ZombieHuntBetPanel::OnBuild() {
     betOptionTrans = frame.body.AddChild("betOptionTrans", at::Fill(20));
     for (int i = 0; i < ZombieHuntBetArenaControl::kOptions; ++i) {
         const float top = ToFloat(i) * (kRowHeight + kRowGap);
-        Node& row = kit::Panel(*betOptionTrans, fmt::format("betOption{}", i), at::TopBand(top, kRowHeight),
-                               kit::Surface::Row)
-                        .node();
+        Node& row =
+            kit::Panel(*betOptionTrans, fmt::format("betOption{}", i), at::TopBand(top, kRowHeight), kit::Surface::Row)
+                .node();
         Node& share = kit::Panel(row, "share", at::Left(100, 0, 150, 150), kit::Surface::Pill).node();
-        const int percent = ToInt(ZombieHuntBetArenaControl::rewardPercentage[static_cast<std::size_t>(i)] * 100 + 0.5f);
+        const int percent =
+            ToInt(ZombieHuntBetArenaControl::rewardPercentage[static_cast<std::size_t>(i)] * 100 + 0.5f);
         kit::Label(share, "shareText", at::Fill(10), kit::Outlined(52), fmt::format("{}%", percent));
 
         row.AddChild("rewardsView", at::Fill(200, 40, 360, 20)).Add<RewardsView>(3, kSlotScale);

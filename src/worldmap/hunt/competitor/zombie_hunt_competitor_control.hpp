@@ -21,7 +21,7 @@ public:
     static constexpr float kMinShotGap = 1.2f;
     static constexpr float kMaxShotGap = 3;
     static constexpr float kMissSpread = 0.5f;
-    static constexpr float kAnswerDelay = 2;  // before every answer to the player's stake
+    static constexpr float kAnswerDelay = 2;    // before every answer to the player's stake
     static constexpr float kAcceptChance = 45;  // of taking a stake below its limit, when it has not proposed
     // Of its stake limit being option 0 to 3, out of 100.
     static constexpr std::array<float, 4> kRewardMaxWeights{0, 30, 50, 20};
