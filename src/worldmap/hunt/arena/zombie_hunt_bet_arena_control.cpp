@@ -26,7 +26,6 @@ constexpr Vec2 kAgreedGrow{40, 0};
 constexpr std::array<CurrencyType, 3> kStaked{CurrencyType::gold, CurrencyType::diamond, CurrencyType::potion};
 
 ZombieHuntCanvasUI& Canvas() { return *ZombieHuntCanvasUI::Instance; }
-ZombieHuntBetPanel& Panel() { return *ZombieHuntBetPanel::Instance; }
 
 }  // namespace
 
@@ -44,7 +43,7 @@ ZombieHuntBetArenaControl::Opening ZombieHuntBetArenaControl::OpeningAt(DateTime
 void ZombieHuntBetArenaControl::OnBuild() { node().Add<ZombieHuntMatchModes>(); }
 
 void ZombieHuntBetArenaControl::OnCreate() {
-    Canvas().betPanel->Add<ZombieHuntBetPanel>();
+    betPanel = Canvas().betPanel->Add<ZombieHuntBetPanel>();
     ZombieHuntSceneControl::OnEndGame.Add(this, [this](bool isWin) { EndGame(isWin); });
     GameController::OnBackToTheGame.Add(this, [this] { InitTime(); });
 }
@@ -52,8 +51,8 @@ void ZombieHuntBetArenaControl::OnCreate() {
 void ZombieHuntBetArenaControl::OnStart() {
     Canvas().energyBetText->SetText(fmt::format("-{}", energyBetArena));
     for (int i = 0; i < kOptions; ++i)
-        Panel().betOptions[static_cast<std::size_t>(i)].betBtn->onClick.Set(this, [this, i] { OnClickBetBtn(i); });
-    Panel().betExitBtn->onClick.Set(this, [] {
+        betPanel->betOptions[static_cast<std::size_t>(i)].betBtn->onClick.Set(this, [this, i] { OnClickBetBtn(i); });
+    betPanel->betExitBtn->onClick.Set(this, [] {
         PlaySound("05_BackButton");
         ZombieHuntSceneControl::Instance->InitGame();
     });
@@ -96,7 +95,7 @@ void ZombieHuntBetArenaControl::OnClickAvailableArenaBtn() {
         canvas.startPanel->SetActive(false);
         canvas.endPanel->SetActive(false);
         canvas.betPanel->SetActive(true);
-        Panel().StartBet(rewardValues, ZombieHuntCompetitorControl::Instance->rewardMax);
+        betPanel->StartBet(rewardValues, ZombieHuntCompetitorControl::Instance->rewardMax);
         for (int i = 0; i < kOptions; ++i) SetOptionStatus(i, BetOptionStatus::Ready);
         isAgreed = false;
         OnStartBet();
@@ -144,7 +143,7 @@ void ZombieHuntBetArenaControl::ChooseRewardDone(int order) {
     if (isAgreed) return;
     isAgreed = true;
     rewardOrder = order;
-    ZombieHuntBetPanel& panel = Panel();
+    ZombieHuntBetPanel& panel = *betPanel;
     panel.betExitBtn->SetActive(false);
     NoticeEffectManager::Instance->SetHighlight(*panel.betOptions[static_cast<std::size_t>(order)].view, kAgreedGrow);
     for (const BetOption& option : panel.betOptions) option.betBtn->SetInteractable(false);
@@ -162,7 +161,7 @@ Task ZombieHuntBetArenaControl::StartAgreedMatchIE() {
 
 void ZombieHuntBetArenaControl::SetOptionStatus(int order, BetOptionStatus status) {
     betOptionStatus[static_cast<std::size_t>(order)] = status;
-    Panel().betOptions[static_cast<std::size_t>(order)].ViewBtn(status);
+    betPanel->betOptions[static_cast<std::size_t>(order)].ViewBtn(status);
 }
 
 // The result

@@ -11,6 +11,8 @@
 
 namespace wk {
 
+class ZombieHuntBetPanel;
+
 enum class BetOptionStatus { Ready, NoBet, Cancel, PlayNow };
 
 // On a node of the hunt scene that stays active, so its clock runs while the panels are hidden. It lays the four
@@ -66,6 +68,7 @@ private:
     void SetOptionStatus(int order, BetOptionStatus status);
     Task StartAgreedMatchIE();
 
+    Ref<ZombieHuntBetPanel> betPanel;
     bool isAgreed = false;
 };
 
