@@ -14,7 +14,6 @@ constexpr float kSlotScale = 0.85f;
 
 void ZombieHuntBetPanel::OnBuild() {
     node().placement = at::Fill();
-    kit::Shade(node(), "shade");
     const kit::DialogFrame frame =
         kit::FrameDialog(node(), "betFrame", {1140, 1660}, {.title = {kCategory, "title"}, .footer = 190});
     betExitBtn = frame.closeButton;
