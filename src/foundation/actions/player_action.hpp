@@ -61,6 +61,9 @@ enum class PlayerActionKind {
     // The battle
     attackZombieRound,  // detail: the round; amount: the difficulty
     winZombieBattle,    // detail: the round; amount: the difficulty
+
+    // The hunt's yard
+    payHuntMatch,  // detail: the GameMode chosen there; amount: the energy
 };
 
 struct PlayerAction {
