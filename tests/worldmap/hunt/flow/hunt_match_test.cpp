@@ -63,7 +63,7 @@ protected:
         const Vec2 at = Screen::FromWorld(Gun().turnOnFocusBtn->WorldRect().Centre());
         ASSERT_TRUE(session->RunFor(3, [] { return Gun().turnOnFocusBtn->IsActiveInHierarchy(); }));
         ASSERT_TRUE(Play(fmt::format("drag {} {} {} {}", at.x, at.y, at.x + move.x, at.y + move.y)));
-        RunSeconds(GunHuntZombieControl::timeFocus + 0.05);
+        RunSeconds(0.15);
     }
 };
 
@@ -88,7 +88,7 @@ TEST_F(HuntMatch, AHeadShotScoresAHundredAndTwoBodyHitsThirty) {
     EXPECT_EQ(Match().userInfor.headshot, 1);
     EXPECT_EQ(ZombieHuntWorldSpace::currentZombieNumber, 18);
     EXPECT_TRUE(Sees("\"Kills 2/20\""));
-    EXPECT_EQ(BeautyDataManager::Instance->data.process.sniperPvPHeadShot, 1);
+    EXPECT_EQ(BeautyDataManager::Instance->data.process.GetProcessValue(GetBeautyProcess::kSniperPvPHeadShot), 1);
 }
 
 // Where the top of the body meets the chin, a wounded zombie still falls to the head shot.
