@@ -57,7 +57,7 @@ enum class PlayerActionKind {
     startHunt,        // detail: the match's mode: 0 the betting arena, 1 a quick match, 2 a practice match
     huntHeadShot,     // one of the player's shots took a head
     winHunt,          // detail: the match's mode, as above
-    claimHuntReward,  // amount: the red hearts among the reward
+    claimHuntReward,  // what the end panel showed as won
     // The battle
     attackZombieRound,  // detail: the round; amount: the difficulty
     winZombieBattle,    // detail: the round; amount: the difficulty

@@ -18,6 +18,7 @@ class UpgradeLvTw;
 class BeautyAvaViewDialog;
 class CardPackageViewDialog;
 class CompleteMainMissionDialog;
+class DoHuntZombieDialog;
 class LoginDialog;
 class LanguageDialog;
 class InforFactoryDialog;
@@ -54,6 +55,7 @@ public:
     static inline Ref<BeautyAvaViewDialog> GetBeautyAvaViewDialogI;
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
     static inline Ref<CompleteMainMissionDialog> CompleteMainMissionDialogI;
+    static inline Ref<DoHuntZombieDialog> DoHuntZombieDialogI;
     static inline Ref<LoginDialog> LoginDialogI;
     static inline Ref<LanguageDialog> LanguageDialogI;
     static inline Ref<InforFactoryDialog> InforFactoryDialogI;
@@ -89,6 +91,8 @@ public:
     void OpenResetTankDialog(const std::array<Currency, 2>& refund, int diamondPrice, Action onConfirm);
     void OpenMissionDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    // A hunt at the camp of this order: a rival is drawn as it opens.
+    void OpenPvPSignalDialog(int order, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenPlayerProfileDialog(std::string playerId, std::string playerName, int avaId, Action onSetupDialog = {},
                                  Action onCloseDialog = {});
     void OpenRedeemGiftCodeDialog(Action onSetupDialog = {}, Action onCloseDialog = {});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/math/color.hpp"
 #include "foundation/number/currency.hpp"
 #include "foundation/time/clock_manager.hpp"
 #include "ui/data/item_card_base.hpp"
@@ -14,7 +15,6 @@ namespace wk {
 class Button;
 class Image;
 class KitButton;
-class ParticleSystem;
 class RewardsView;
 class Text;
 class ChangeTextLanguageControl;
@@ -67,8 +67,9 @@ public:
     Ref<Node> endPanel;
     Ref<Node> victoryPanel;
     Ref<Node> victoryImage;
-    Ref<ParticleSystem> victoryStarEffect;
+    Ref<Node> victoryStarEffect;  // rays behind the banner
     Ref<RewardsView> victoryRewards;
+    Ref<Text> resultText;  // both sides' points
     Ref<Node> defeatPanel;
     Ref<Node> defeatImage;
     Color greenColor;

@@ -2,6 +2,7 @@
 // the crosshair. Five bullets, then a two-second reload.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/assets/sprite.hpp"
@@ -11,7 +12,7 @@
 
 namespace wk {
 
-class EventTrigger;
+class Graphic;
 class Image;
 struct Pointer;
 class Text;
@@ -25,6 +26,7 @@ public:
     static constexpr float kZoomSpeed = 70;     // camera size units a second
     static constexpr float kDragPerUnit = 100;  // screen units of drag per world unit of view
     static constexpr float kSmokeFramesPerSecond = 36;
+    static constexpr float kGunRestY = -60;
 
     Ref<Image> doorFrame;
     Ref<Node> gun;               // rests at anchored y -60
@@ -74,12 +76,17 @@ private:
     void StopFocusAnim();
     void SetupGun();
     void TurnTheFocusBtnOn();
-    std::vector<Image*> FocusImages() const;
+    std::vector<Graphic*> FocusImages() const;
+    static Graphic* Picture(const Ref<Node>& node);
+    void DeliverHits();
 
     std::vector<Ref<Node>> listAvailableSmokeObj;
     int bulletAmount = 0;
     bool isFocusing = false;
-    bool isPressed = false;
+    std::optional<int> pointerId;             // the finger that holds the aim
+    std::vector<Ref<Collider>> shotZones;     // what the current shot has hit
+    std::vector<Ref<Collider>> pendingZones;  // hit, and still to be told
+    std::vector<Ref<Collider>> underCrosshair;
     Vec2 startPointerPos;
     Vec2 startCameraPos;
     bool isShootOnZombie = false;
