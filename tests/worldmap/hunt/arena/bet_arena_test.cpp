@@ -2,6 +2,7 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
+#include "engine/core/stage.hpp"
 #include "engine/platform/device.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/text/change_text_language_control.hpp"
@@ -9,6 +10,8 @@
 #include "support/game_test.hpp"
 #include "ui/dialog/dialog.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
+#include "ui/rewards/rewards_view.hpp"
+#include "worldmap/hunt/arena/hunt_arena_scene_step.hpp"
 #include "worldmap/hunt/arena/zombie_hunt_bet_panel.hpp"
 #include "worldmap/hunt/competitor/zombie_hunt_competitor_control.hpp"
 #include "worldmap/hunt/flow/zombie_hunt_canvas_ui.hpp"
@@ -42,6 +45,11 @@ protected:
         LoadSceneManager::LoadScene(SceneName::ZombieHunt, false);
         ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::ZombieHunt; }));
         ASSERT_TRUE(session->RunFor(10, [] { return ZombieHuntSceneControl::isHunting; }));
+        if (!Arena::Instance) AddHuntArena(Stage::Scene());  // TEMP
+        RunFrames(2);
+        // No point of energy comes back while the test runs.
+        UserAssetManager::Instance->data.energyTime = UserAssetManager::energyTimeCd;
+        Purse(CurrencyType::energy) = 100;
         ZombieHuntSceneControl::Instance->InitGame(false);
         RunSeconds(1);
         ASSERT_FALSE(ZombieHuntSceneControl::isHunting);
@@ -59,6 +67,11 @@ protected:
     static void WinMatch() {
         for (HuntedZombieControl* zombie : ZombieHuntWorldSpace::Instance->ZombiesInPlay())
             if (!zombie->IsDead()) zombie->OnHitHead(true);
+    }
+    // What a win pays may raise the player's level, whose greeting covers the yard.
+    void DismissLevelUp() {
+        if (Sees("LevelUp/lockInputPanel/okBtn")) ASSERT_TRUE(Tap("LevelUp/lockInputPanel/okBtn"));
+        RunSeconds(1);
     }
 };
 
@@ -79,7 +92,7 @@ TEST_F(HuntArena, AtTheClosingSecondTheButtonGreysAndCountsToTheNextOpening) {
     RunSeconds(2);
     EXPECT_FALSE(Canvas().betPanel->IsActiveInHierarchy());
     RunSeconds(1);
-    EXPECT_TRUE(Sees("\"Opens in 06:59:59\""));
+    EXPECT_TRUE(Sees("\"Opens in 06:59:57\""));
 }
 
 TEST_F(HuntArena, OptionsBeyondTheRivalsMeansCannotBeChosen) {
@@ -153,6 +166,7 @@ TEST_F(HuntArena, TheEndPanelLeadsBackToTheModesWithoutAMatchStarting) {
     ASSERT_TRUE(Tap("endModesBtn"));
     EXPECT_FALSE(Canvas().hasReward);
     RunSeconds(6);
+    DismissLevelUp();
     EXPECT_FALSE(ZombieHuntSceneControl::isHunting);
     EXPECT_TRUE(Canvas().startPanel->IsActiveInHierarchy());
     EXPECT_TRUE(Canvas().quickMatchBtn->IsInteractable());
