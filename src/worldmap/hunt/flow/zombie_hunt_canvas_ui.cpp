@@ -46,7 +46,7 @@ void ProfilePlayer::DisplayDefault() {
     avaImage->node().SetActive(false);
     pointText->node().Get<Text>()->color = kWhitePoints;
     pointText->SetInserts({"0"});
-    killedText->SetInserts({"0", "0"});
+    killedText->SetInserts({"0", std::to_string(ZombieHuntWorldSpace::zombieAmount)});
     headshotText->SetInserts({"0"});
 }
 

@@ -30,7 +30,7 @@ Node& Plate(Node& parent, std::string name, float x, bool isRival) {
     kit::Words(plate, "Point text", at::Centre(textX, 14, 370, 80),
                isRival ? kit::Outlined(64).Right() : kit::Outlined(64).Left(), {"hunt", "points", {"0"}});
     kit::Words(plate, "Killed text", at::Bottom(-side * 100, 40, 250, 44), kit::Outlined(32),
-               {"hunt", "kills", {"0", "0"}});
+               {"hunt", "kills", {"0", "20"}});
     kit::Words(plate, "Headshot text", at::Bottom(side * 150, 40, 250, 44), kit::Outlined(32),
                {"hunt", "head shots", {"0"}});
     return plate;

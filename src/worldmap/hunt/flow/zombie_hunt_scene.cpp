@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "foundation/scenes/scene_name.hpp"
 #include "ui/kit/layers.hpp"
+#include "worldmap/hunt/arena/hunt_arena_scene_step.hpp"
 #include "worldmap/hunt/flow/zombie_hunt_canvas_ui.hpp"
 #include "worldmap/hunt/flow/zombie_hunt_quick_match_control.hpp"
 #include "worldmap/hunt/flow/zombie_hunt_scene_control.hpp"
@@ -122,6 +123,7 @@ SceneDefinition ZombieHuntScene() {
     scene.steps.push_back(AddControl);
     scene.steps.push_back(AddGun);
     scene.steps.push_back(Step<ZombieHuntCanvasUI>("ZombieHuntCanvasUI"));
+    scene.steps.push_back(AddHuntArena);
     return scene;
 }
 

@@ -25,8 +25,8 @@ constexpr std::array<std::string_view, 4> kZombieSounds{"click_zombie_02", "clic
 // The zones, in world units from the feet: a head small enough to be a feat, a body that takes the rest.
 constexpr Vec2 kHeadAt{0.04f, 1.02f};
 constexpr float kHeadRadius = 0.16f;
-constexpr Vec2 kBodyAt{0, 0.5f};
-constexpr Vec2 kBodySize{0.46f, 0.7f};
+constexpr Vec2 kBodyAt{0, 0.535f};
+constexpr Vec2 kBodySize{0.46f, 0.77f};
 constexpr Vec2 kOverlayAt{0, 1.3f};
 
 Direction Opposite(Direction way) {
