@@ -2,10 +2,8 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "engine/core/node.hpp"
-#include "engine/core/stage.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "support/game_test.hpp"
-#include "worldmap/hunt/arena/hunt_arena_scene_step.hpp"
 #include "worldmap/hunt/zombies/hunted_zombie_control.hpp"
 #include "worldmap/hunt/zombies/zombie_hunt_world_space.hpp"
 
@@ -37,8 +35,6 @@ protected:
         LoadSceneManager::LoadScene(SceneName::ZombieHunt, false);
         ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::ZombieHunt; }));
         ASSERT_TRUE(session->RunFor(10, [] { return ZombieHuntSceneControl::isHunting; }));
-        if (!Rival::Instance) AddHuntArena(Stage::Scene());  // TEMP
-        RunFrames(2);
         rival().OnEndGame(false);
         heads = HuntedZombieControl::OnShootHead.AddUnowned([this](bool isUser) { heads_ += isUser ? 0 : 1; });
         bodies = HuntedZombieControl::OnShootBody.AddUnowned([this](bool isUser, bool) { bodies_ += isUser ? 0 : 1; });
