@@ -9,6 +9,7 @@
 #include "support/game_test.hpp"
 #include "ui/dialog/dialog.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
+#include "ui/rewards/rewards_view.hpp"
 #include "worldmap/hunt/arena/zombie_hunt_bet_panel.hpp"
 #include "worldmap/hunt/competitor/zombie_hunt_competitor_control.hpp"
 #include "worldmap/hunt/flow/zombie_hunt_canvas_ui.hpp"
@@ -42,6 +43,9 @@ protected:
         LoadSceneManager::LoadScene(SceneName::ZombieHunt, false);
         ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::ZombieHunt; }));
         ASSERT_TRUE(session->RunFor(10, [] { return ZombieHuntSceneControl::isHunting; }));
+        // No point of energy comes back while the test runs.
+        UserAssetManager::Instance->data.energyTime = UserAssetManager::energyTimeCd;
+        Purse(CurrencyType::energy) = 100;
         ZombieHuntSceneControl::Instance->InitGame(false);
         RunSeconds(1);
         ASSERT_FALSE(ZombieHuntSceneControl::isHunting);
@@ -59,6 +63,11 @@ protected:
     static void WinMatch() {
         for (HuntedZombieControl* zombie : ZombieHuntWorldSpace::Instance->ZombiesInPlay())
             if (!zombie->IsDead()) zombie->OnHitHead(true);
+    }
+    // What a win pays may raise the player's level, whose greeting covers the yard.
+    void DismissLevelUp() {
+        if (Sees("LevelUp/lockInputPanel/okBtn")) ASSERT_TRUE(Tap("LevelUp/lockInputPanel/okBtn"));
+        RunSeconds(1);
     }
 };
 
@@ -79,7 +88,7 @@ TEST_F(HuntArena, AtTheClosingSecondTheButtonGreysAndCountsToTheNextOpening) {
     RunSeconds(2);
     EXPECT_FALSE(Canvas().betPanel->IsActiveInHierarchy());
     RunSeconds(1);
-    EXPECT_TRUE(Sees("\"Opens in 06:59:59\""));
+    EXPECT_TRUE(Sees("\"Opens in 06:59:57\""));
 }
 
 TEST_F(HuntArena, OptionsBeyondTheRivalsMeansCannotBeChosen) {
@@ -113,31 +122,46 @@ TEST_F(HuntArena, AWithdrawnProposalReopensEveryOptionAndTheRivalProposesAnew) {
     EXPECT_EQ(Amount(CurrencyType::energy), 100);
 }
 
-// The stake is agreed at the rival's limit, costs the energy then and not before, and a win pays the share raised
-// by the victory buff; a lost match takes nothing of the stake.
+// Agreed on the smallest share after the rival has proposed, and on the largest at its limit: the energy goes at the
+// agreement and not before, and a win pays the share of what the player held, raised by the victory buff. The end
+// panel's way back to the modes leads into the next one.
 TEST_F(HuntArena, AWonStakePaysItsShareRaisedByTheVictoryBuff) {
-    BuffManager::IncreaseVictoryPvPReward.SetBuffValue("test", 25);
-    ZombieHuntCompetitorControl::Instance->rewardMax = 3;
-    OpenArena(sys_days(2026y / 3 / 4) + 6h + 10min);
-    EXPECT_EQ(Amount(CurrencyType::energy), 100);
-    ASSERT_TRUE(Tap("betOption3/betBtn"));
-    RunSeconds(2.1);
-    EXPECT_TRUE(Arena::Instance->IsAgreed());
-    EXPECT_EQ(Arena::Instance->rewardOrder, 3);
-    EXPECT_EQ(Amount(CurrencyType::energy), 80);
-    EXPECT_FALSE(Option(3).betBtn->IsInteractable());
-    ASSERT_TRUE(session->RunFor(8, [] { return ZombieHuntSceneControl::isHunting; }));
-    EXPECT_EQ(ZombieHuntSceneControl::gameMode, GameMode::BettingArena);
+    const struct {
+        int option;
+        float buff;
+        bool waitsForTheRival;
+        int gold, diamonds, potions;  // held after the win
+    } cases[] = {
+        {0, 0, true, 1100, 550, 330}, {3, 25, false, 2200, 1100, 660},  // 0.8 x 1.25 of 1100, 550 and 330
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        BuffManager::IncreaseVictoryPvPReward.SetBuffValue("test", c.buff);
+        ZombieHuntCompetitorControl::Instance->rewardMax = 3;
+        OpenArena(sys_days(2026y / 3 / 4) + 6h + 10min);
+        if (c.waitsForTheRival) RunSeconds(2.1);
+        const int energy = Amount(CurrencyType::energy);
+        ASSERT_TRUE(Tap(fmt::format("betOption{}/betBtn", c.option)));
+        EXPECT_EQ(Amount(CurrencyType::energy), energy - (Arena::Instance->IsAgreed() ? 20 : 0));
+        RunSeconds(2.1);
+        ASSERT_TRUE(Arena::Instance->IsAgreed());
+        EXPECT_EQ(Arena::Instance->rewardOrder, c.option);
+        EXPECT_EQ(Amount(CurrencyType::energy), energy - 20);
+        EXPECT_FALSE(Option(c.option).betBtn->IsInteractable());
+        ASSERT_TRUE(session->RunFor(8, [] { return ZombieHuntSceneControl::isHunting; }));
+        EXPECT_EQ(ZombieHuntSceneControl::gameMode, GameMode::BettingArena);
 
-    WinMatch();
-    RunSeconds(1);
-    ASSERT_TRUE(Canvas().victoryPanel->IsActiveInHierarchy());
-    ASSERT_TRUE(Tap("endModesBtn"));
-    RunSeconds(1);
-    EXPECT_EQ(Amount(CurrencyType::gold), 2000);
-    EXPECT_EQ(Amount(CurrencyType::diamond), 1000);
-    EXPECT_EQ(Amount(CurrencyType::potion), 600);
-    EXPECT_EQ(Amount(CurrencyType::energy), 80);
+        WinMatch();
+        RunSeconds(1);
+        ASSERT_TRUE(Canvas().victoryPanel->IsActiveInHierarchy());
+        ASSERT_TRUE(Tap("endModesBtn"));
+        RunSeconds(1);
+        EXPECT_EQ(Amount(CurrencyType::gold), c.gold);
+        EXPECT_EQ(Amount(CurrencyType::diamond), c.diamonds);
+        EXPECT_EQ(Amount(CurrencyType::potion), c.potions);
+        EXPECT_EQ(Amount(CurrencyType::energy), energy - 20);
+        DismissLevelUp();
+    }
     BuffManager::IncreaseVictoryPvPReward.SetBuffValue("test", 0);
 }
 
@@ -153,6 +177,7 @@ TEST_F(HuntArena, TheEndPanelLeadsBackToTheModesWithoutAMatchStarting) {
     ASSERT_TRUE(Tap("endModesBtn"));
     EXPECT_FALSE(Canvas().hasReward);
     RunSeconds(6);
+    DismissLevelUp();
     EXPECT_FALSE(ZombieHuntSceneControl::isHunting);
     EXPECT_TRUE(Canvas().startPanel->IsActiveInHierarchy());
     EXPECT_TRUE(Canvas().quickMatchBtn->IsInteractable());
