@@ -56,6 +56,8 @@ void DoHuntZombieDialog::ShowCompetitor() {
 void DoHuntZombieDialog::OnClickHuntZombieBtn() {
     const EnterHunt enter{order};
     if (Check(enter)) return UserAssetManager::BuyFullEnergy();
+    // The rival is the one on show as the player goes in.
+    drawing.Stop();
     Execute(enter);
     Dialog::Instance->OnClickCloseDialog();
     LoadSceneManager::LoadScene(SceneName::ZombieHunt, true);

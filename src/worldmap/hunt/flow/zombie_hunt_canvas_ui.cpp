@@ -92,6 +92,8 @@ void ZombieHuntCanvasUI::OnCreate() {
         ZombieHuntSceneControl::ExitScene();
     });
     ZombieHuntSceneControl::OnInitGame.Add(this, [this] { SetInitDisplay(); });
+    // What the yard shows while it is prepared.
+    SetInitDisplay();
 }
 
 void ZombieHuntCanvasUI::SetInitDisplay() {

@@ -54,7 +54,8 @@ void GunHuntZombieControl::OnCreate() {
     ColliControl& check = *checkPointColli->Get<ColliControl>();
     check.onTriggerEnter = [this](Collider& zone) { OnCheckZombieHeal(zone, true); };
     check.onTriggerExit = [this](Collider& zone) { OnCheckZombieHeal(zone, false); };
-    gunPointColli->SetActive(false);
+    // Locked until a match starts, also while the yard is still being prepared.
+    InitGameDefault();
 }
 
 Graphic* GunHuntZombieControl::Picture(const Ref<Node>& node) { return node ? node->Get<Graphic>() : nullptr; }
