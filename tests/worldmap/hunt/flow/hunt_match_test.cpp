@@ -29,6 +29,18 @@ Vec2 Crosshair() { return CameraController::Instance->node().WorldPosition(); }
 Number Energy() { return UserAssetManager::Instance->data.listCurrency[Index(CurrencyType::energy)]; }
 Number Hearts() { return BeautyDataManager::Instance->data.GetItemAmount(CardBeautyGiftType::redHeart); }
 
+// A hunt signal at the camp played, and one at another camp.
+std::array<BattleDataManager::Signal, 2> SignalsAtCamps() {
+    BattleDataManager::currentSelectingHuntZombieOrder = 4;
+    std::array<BattleDataManager::Signal, 2> signals;
+    for (int i = 0; i < 2; ++i) {
+        signals[static_cast<std::size_t>(i)] = std::make_shared<BattleData::SignalData>(
+            BattleData::SignalData{.type = SignalType::Pvp, .orderOnMap = 4 + i});
+        BattleDataManager::Instance->data.signalDatas.push_back(signals[static_cast<std::size_t>(i)]);
+    }
+    return signals;
+}
+
 // Moves a zombie so that the given point of it lies under the crosshair.
 void PutUnderCrosshair(HuntedZombieControl& zombie, Vec2 pointOfIt) {
     zombie.node().SetWorldPosition(zombie.node().WorldPosition() + Crosshair() - pointOfIt);
@@ -141,6 +153,7 @@ TEST_F(HuntMatch, TheTwentiethKillWinsAHeartPerHeadShotOnceAndTheReplayIsFree) {
     for (const int package : {ZombieHuntQuickMatchControl::kQuickPackage, ZombieHuntQuickMatchControl::kCommonPackage})
         packages[static_cast<std::size_t>(package)] = {
             .listCurrencyCards = {{{.coefficientValue = 100}, CurrencyType::gold}}};
+    const auto signals = SignalsAtCamps();
     std::vector<HuntedZombieControl*> zombies = Zombies();
     for (std::size_t i = 0; i + 1 < zombies.size(); ++i) zombies[i]->OnHitHead(i % 2 == 0);
     EXPECT_TRUE(Control::isHunting);
@@ -150,6 +163,8 @@ TEST_F(HuntMatch, TheTwentiethKillWinsAHeartPerHeadShotOnceAndTheReplayIsFree) {
     EXPECT_FALSE(Control::isHunting);
     EXPECT_EQ(Match().userInfor.killed + Match().competitorInfor.killed, ZombieHuntWorldSpace::zombieAmount);
     EXPECT_EQ(Match().userInfor.headshot, 11);
+    EXPECT_TRUE(signals[0]->isDone);
+    EXPECT_FALSE(signals[1]->isDone);
     ASSERT_TRUE(session->RunFor(3, [] { return ZombieHuntCanvasUI::Instance->endPanel->IsActiveInHierarchy(); }));
     EXPECT_TRUE(Sees("\"Victory!\""));
 
@@ -166,6 +181,7 @@ TEST_F(HuntMatch, TheTwentiethKillWinsAHeartPerHeadShotOnceAndTheReplayIsFree) {
 }
 
 TEST_F(HuntMatch, MoreThanTenSecondsAwayLosesAndNothingLandsAfterwards) {
+    const auto signals = SignalsAtCamps();
     int ends = 0;
     int wins = 0;
     const ListenerId heard = Control::OnEndGame.AddUnowned([&](bool isWin) {
@@ -181,6 +197,7 @@ TEST_F(HuntMatch, MoreThanTenSecondsAwayLosesAndNothingLandsAfterwards) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(wins, 0);
     EXPECT_TRUE(Sees("\"Defeat\""));
+    EXPECT_FALSE(signals[0]->isDone);
 
     // The rival's bullet still in the air, and the zombies still in the yard, end nothing more.
     for (HuntedZombieControl* zombie : Zombies()) zombie->OnHitHead(false);
