@@ -39,7 +39,7 @@ constexpr float kWallPostStep = 0.3f;
 // Where the zombies first stand: well clear of every wall.
 constexpr std::array<Vec2, 2> kSpawnCorners{{{-3.2f, -1.5f}, {3.2f, 1.5f}}};
 // The view may go where the crosshair can reach every corner of the yard from the aimed view.
-constexpr Rect kCameraBounds{{-9.8f, -8.5f}, {9.8f, 8.5f}};
+constexpr Rect kCameraBounds{{-9.8f, -10.5f}, {9.8f, 10.5f}};
 
 template <int Kind>
 void BuildZombie(Node& root) {

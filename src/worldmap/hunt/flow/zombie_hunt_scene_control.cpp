@@ -33,7 +33,8 @@ void ZombieHuntSceneControl::InitGame(bool isFastStart) { Start(InitGameIE(isFas
 Task ZombieHuntSceneControl::InitGameIE(bool isFastStart) {
     isHunting = false;
     PlaySound("08_Airplane");
-    co_await Until([] { return ZombieEnvManager::isLoadSourceDone; });
+    // The count is for the player to see: not behind the loading panel.
+    co_await Until([] { return ZombieEnvManager::isLoadSourceDone && !LoadSceneManager::isLoading; });
     userInfor.SetDefaultValue();
     competitorInfor.SetDefaultValue();
     OnInitGame();

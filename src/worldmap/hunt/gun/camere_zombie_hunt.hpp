@@ -1,4 +1,4 @@
-// The hunt's camera: wide between shots, zoomed in while aiming.
+// The hunt's camera: the whole yard between shots, two and a half times closer while aiming.
 #pragma once
 
 #include "city/camera/camera_controller.hpp"
@@ -9,7 +9,7 @@ class CamereZombieHunt : public CameraController {
 public:
     CamereZombieHunt() {
         camZoomMax = 15;
-        camZoomMin = 10;
+        camZoomMin = 6;
     }
 };
 
