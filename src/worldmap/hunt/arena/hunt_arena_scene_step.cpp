@@ -7,9 +7,8 @@
 namespace wk {
 namespace {
 
-// Beyond the yard's far right corner, on the rival's side of the screen, so its shots cross the yard towards the
-// player's view.
-constexpr Vec2 kRivalPost{6.5f, 5.5f};
+// On the yard's far tower, under the water tank: its shots come down into the yard, towards the player's view.
+constexpr Vec2 kRivalPost{0, 4.6f};
 
 }  // namespace
 

@@ -146,7 +146,11 @@ void ZombieHuntBetArenaControl::ChooseRewardDone(int order) {
     ZombieHuntBetPanel& panel = *betPanel;
     panel.betExitBtn->SetActive(false);
     NoticeEffectManager::Instance->SetHighlight(*panel.betOptions[static_cast<std::size_t>(order)].view, kAgreedGrow);
-    for (const BetOption& option : panel.betOptions) option.betBtn->SetInteractable(false);
+    for (int i = 0; i < kOptions; ++i) {
+        if (i != order) SetOptionStatus(i, BetOptionStatus::NoBet);
+        panel.betOptions[static_cast<std::size_t>(i)].betBtn->SetInteractable(false);
+    }
+    panel.betOptions[static_cast<std::size_t>(order)].ViewAgreed();
     Execute(PayHuntMatch{GameMode::BettingArena});
     Start(StartAgreedMatchIE());
 }

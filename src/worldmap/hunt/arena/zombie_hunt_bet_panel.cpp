@@ -52,6 +52,13 @@ void BetOption::ViewDefault(std::span<const Currency> currencies) const {
     notEnoughText->SetActive(false);
 }
 
+void BetOption::ViewAgreed() const {
+    betBtn->SetTone(ButtonTone::Green);
+    betBtnText->SetText(kCategory, "agreed");
+    betBtnDescriptText->SetActive(true);
+    betBtnDescriptText->SetText(kCategory, "duel begins");
+}
+
 void BetOption::ViewCompetitorNotEnoughAsset() const {
     rewardsView->SetActive(false);
     betBtn->SetActive(false);

@@ -27,6 +27,8 @@ struct BetOption {
     void ViewBtn(BetOptionStatus optionStatus) const;
     // The three amounts, shown but not granted, and the button ready.
     void ViewDefault(std::span<const Currency> currencies) const;
+    // The stake both sides took: the duel follows.
+    void ViewAgreed() const;
     // Beyond the rival's means: no amounts and no button.
     void ViewCompetitorNotEnoughAsset() const;
 };

@@ -6,8 +6,8 @@ namespace wk {
 namespace {
 
 constexpr const char* kCategory = ZombieHuntBetArenaControl::kCategory;
-constexpr float kRowHeight = 300;
-constexpr float kRowGap = 24;
+constexpr float kRowHeight = 262;
+constexpr float kRowGap = 20;
 constexpr float kSlotScale = 0.85f;
 
 }  // namespace
@@ -15,7 +15,7 @@ constexpr float kSlotScale = 0.85f;
 void ZombieHuntBetPanel::OnBuild() {
     node().placement = at::Fill();
     const kit::DialogFrame frame =
-        kit::FrameDialog(node(), "betFrame", {1140, 1660}, {.title = {kCategory, "title"}, .footer = 190});
+        kit::FrameDialog(node(), "betFrame", {1140, 1480}, {.title = {kCategory, "title"}, .footer = 170});
     betExitBtn = frame.closeButton;
     kit::Words(frame.footer, "stakeHint", at::Fill(60, 16, 60, 16), kit::Outlined(38).Wrapped(),
                {kCategory, "stake hint"});
@@ -31,9 +31,9 @@ void ZombieHuntBetPanel::OnBuild() {
             ToInt(ZombieHuntBetArenaControl::rewardPercentage[static_cast<std::size_t>(i)] * 100 + 0.5f);
         kit::Label(share, "shareText", at::Fill(10), kit::Outlined(52), fmt::format("{}%", percent));
 
-        row.AddChild("rewardsView", at::Fill(200, 40, 360, 20)).Add<RewardsView>(3, kSlotScale);
+        row.AddChild("rewardsView", at::Fill(200, 34, 360, 14)).Add<RewardsView>(3, kSlotScale);
         KitButton& button =
-            kit::TextButton(row, "betBtn", at::Right(-180, 26, 320, 124), ButtonTone::Gold, {kCategory, "ready"});
+            kit::TextButton(row, "betBtn", at::Right(-180, 24, 320, 120), ButtonTone::Gold, {kCategory, "ready"});
         kit::Words(button.node(), "betBtnDescriptText", at::Bottom(0, -56, 340, 48), kit::Ink(30));
         Node& notEnough = kit::Words(row, "notEnoughText", at::Fill(210, 30, 40, 30), kit::Prose(40),
                                      {kCategory, "competitor not enough"})

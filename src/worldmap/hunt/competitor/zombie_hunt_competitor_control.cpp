@@ -58,6 +58,9 @@ void ZombieHuntCompetitorControl::OnBuild() {
     bullet = node().AddChild("bullet");
     bullet->Add<SpriteRenderer>(kit::Art("HuntArena/rival_bullet"), OnLayer(Layer::WorldOverlay));
     bullet->SetActive(false);
+    muzzleFlash = node().AddChild("muzzleFlash");
+    muzzleFlash->Add<SpriteRenderer>(kit::Art("HuntArena/rival_flash"), OnLayer(Layer::WorldOverlay));
+    muzzleFlash->SetActive(false);
 }
 
 void ZombieHuntCompetitorControl::OnCreate() {
@@ -124,6 +127,13 @@ void ZombieHuntCompetitorControl::Shoot() {
 
 void ZombieHuntCompetitorControl::FireBullet(Vec2 position, Action onDone) {
     PlaySound("shot_soldier1");
+    // The flash at its post tells the player where the shot came from.
+    muzzleFlash->SetActive(true);
+    Tweens::Kill(*muzzleFlash);
+    tween::Scale(*muzzleFlash, 1.4f, kFlashSeconds).OnComplete(this, [this] {
+        muzzleFlash->SetActive(false);
+        muzzleFlash->SetScale(1);
+    });
     // One bullet picture: a shot still flying lands at once rather than being lost.
     if (flight.IsActive()) {
         flight.Kill();

@@ -21,6 +21,7 @@ public:
     static constexpr float kMinShotGap = 1.2f;
     static constexpr float kMaxShotGap = 3;
     static constexpr float kMissSpread = 0.5f;
+    static constexpr float kFlashSeconds = 0.1f;
     static constexpr float kAnswerDelay = 2;    // before every answer to the player's stake
     static constexpr float kAcceptChance = 45;  // of taking a stake below its limit, when it has not proposed
     // Of its stake limit being option 0 to 3, out of 100.
@@ -33,6 +34,7 @@ public:
     static int RewardMaxFor(float rate);
 
     Ref<Node> bullet;
+    Ref<Node> muzzleFlash;
     Ref<HuntedZombieControl> currentZombie;
     int rewardMax = 0;   // the highest stake option it can afford in this match
     bool isBet = false;  // it has proposed a stake in this match
