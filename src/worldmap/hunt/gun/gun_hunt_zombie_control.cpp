@@ -5,6 +5,7 @@
 #include "city/camera/camera_controller.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/core/camera.hpp"
 #include "engine/input/event_trigger.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/frame_animation.hpp"
@@ -36,6 +37,21 @@ void SetAlpha(Graphic* graphic, float alpha) {
     if (!graphic) return;
     Tweens::Kill(*graphic);
     graphic->color.a = alpha;
+}
+
+// Where the wide view settles inside the camera's bounds, so that the camera glides there as it zooms out rather
+// than jumping once the zoom has ended.
+Vec2 WideViewCentre(Vec2 from) {
+    const TouchCamera* touch = CameraController::mobileTouch.Get();
+    if (!touch || !touch->bounds) return from;
+    const Vec2 canvas = Screen::CanvasSize();
+    const float halfHeight = ToFloat(CameraController::Instance->camZoomMax);
+    const Vec2 half{canvas.x * halfHeight / canvas.y, halfHeight};
+    const Rect& bounds = *touch->bounds;
+    const auto confine = [](float centre, float halfView, float min, float max) {
+        return max - min <= 2 * halfView ? (min + max) / 2 : std::clamp(centre, min + halfView, max - halfView);
+    };
+    return {confine(from.x, half.x, bounds.min.x, bounds.max.x), confine(from.y, half.y, bounds.min.y, bounds.max.y)};
 }
 
 bool IsHead(const Collider& zone) { return zone.tag == HuntedZombieControl::kHeadTag; }
@@ -146,6 +162,7 @@ void GunHuntZombieControl::Focus() {
         FadeTo(image, 1, 0);
     for (Graphic* image : FocusImages()) FadeTo(image, 0, 1);
     lockInputPanel->SetActive(true);
+    Tweens::Kill(CameraController::Instance->node());
     CameraController::ZoomCameraSize(ToFloat(CameraController::Instance->camZoomMin), kZoomSpeed);
 }
 
@@ -154,7 +171,12 @@ void GunHuntZombieControl::UnFocus() {
     StopFocusAnim();
     SetupGun();
     lockInputPanel->SetActive(false);
-    CameraController::ZoomCameraSize(ToFloat(CameraController::Instance->camZoomMax), kZoomSpeed);
+    const float wide = ToFloat(CameraController::Instance->camZoomMax);
+    const float seconds = (wide - CameraController::mainCamera->size) / kZoomSpeed;
+    CameraController::ZoomCameraSize(wide, kZoomSpeed);
+    const Vec2 from = CameraController::Instance->node().WorldPosition();
+    const Vec2 to = WideViewCentre(from);
+    if (seconds > 0 && Distance(from, to) > 0) CameraController::MoveCam(to, Distance(from, to) / seconds, false);
 }
 
 void GunHuntZombieControl::StopFocusAnim() {
