@@ -170,6 +170,9 @@ TEST_F(HuntMatch, TheTwentiethKillWinsAHeartPerHeadShotOnceAndTheReplayIsFree) {
 
     const Number hearts = Hearts();
     const Number energy = Energy();
+    std::vector<PlayerActionKind> told;
+    const ListenerId heard =
+        PlayerActions::OnPlayerAction.AddUnowned([&told](const PlayerAction& action) { told.push_back(action.kind); });
     ZombieHuntCanvasUI::Instance->ClaimReward();
     ZombieHuntCanvasUI::Instance->ClaimReward();
     ASSERT_TRUE(Tap("endplayAgainBtn"));
@@ -178,6 +181,9 @@ TEST_F(HuntMatch, TheTwentiethKillWinsAHeartPerHeadShotOnceAndTheReplayIsFree) {
     ASSERT_TRUE(session->RunFor(5, [] { return Control::isHunting; }));
     EXPECT_EQ(Match().userInfor.point, 0);
     EXPECT_EQ(ZombieHuntWorldSpace::currentZombieNumber, ZombieHuntWorldSpace::zombieAmount);
+    // Paid once, and the new match counts for the missions as it starts.
+    EXPECT_THAT(told, testing::ElementsAre(PlayerActionKind::claimHuntReward, PlayerActionKind::startHunt));
+    PlayerActions::OnPlayerAction.Remove(heard);
 }
 
 TEST_F(HuntMatch, MoreThanTenSecondsAwayLosesAndNothingLandsAfterwards) {
