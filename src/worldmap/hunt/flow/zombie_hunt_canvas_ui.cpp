@@ -196,6 +196,8 @@ void ZombieHuntCanvasUI::ShowEndPanel(bool isWin) {
     resultText->SetLiteral(fmt::format("{}  :  {}", ZombieHuntSceneControl::Instance->userInfor.point,
                                        ZombieHuntSceneControl::Instance->competitorInfor.point));
     if (!isWin) {
+        const bool isAway = ZombieHuntSceneControl::Instance->isLostByAbsence;
+        defeatText->SetText("hunt", isAway ? "away text" : "defeat text");
         PlaySound("sfx_zombieswarm");
         DOTweenManager::ScaleBlinkEffect(*defeatImage);
         return;

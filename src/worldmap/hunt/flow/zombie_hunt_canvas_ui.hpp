@@ -72,6 +72,7 @@ public:
     Ref<Text> resultText;  // both sides' points
     Ref<Node> defeatPanel;
     Ref<Node> defeatImage;
+    Ref<ChangeTextLanguageControl> defeatText;
     Color greenColor;
     Color redColor;
     // The end panel shows a win that its buttons have still to grant.

@@ -99,8 +99,8 @@ void ZombieHuntCanvasUI::OnBuild() {
     Image& defeat = kit::Picture(*defeatPanel, "defeatImage", at::Top(0, -300, 1080, 400), "Result/defeat_banner");
     kit::Words(defeat.node(), "title", at::Fill(170, 160, 170, 100), kit::Outlined(100), {"hunt", "defeat"});
     defeatImage = defeat.node();
-    kit::Words(*defeatPanel, "defeatText", at::Fill(90, 640, 90, 320), kit::Outlined(52).Wrapped(),
-               {"hunt", "defeat text"});
+    defeatText = kit::Words(*defeatPanel, "defeatText", at::Fill(90, 640, 90, 320), kit::Outlined(52).Wrapped(),
+                            {"hunt", "defeat text"});
 
     Node& buttons = box.AddChild("buttons", at::BottomBand(40, 160));
     endExitBtn =

@@ -32,6 +32,7 @@ void ZombieHuntSceneControl::InitGame(bool isFastStart) { Start(InitGameIE(isFas
 
 Task ZombieHuntSceneControl::InitGameIE(bool isFastStart) {
     isHunting = false;
+    isLostByAbsence = false;
     PlaySound("08_Airplane");
     // The count is for the player to see: not behind the loading panel.
     co_await Until([] { return ZombieEnvManager::isLoadSourceDone && !LoadSceneManager::isLoading; });
@@ -103,6 +104,7 @@ void ZombieHuntSceneControl::CheckOutGame() {
     if (!isHunting || WorldClockManager::offlineSecond <= kOfflineLossSeconds) return;
     if (ZombieHuntCanvasUI::Instance) ZombieHuntCanvasUI::Instance->SetupDefaultInfor();
     isHunting = false;
+    isLostByAbsence = true;
     OnEndGame(false);
 }
 

@@ -40,6 +40,7 @@ public:
 
     PlayerInfor userInfor;
     PlayerInfor competitorInfor;
+    bool isLostByAbsence = false;    // the last match ended while the player was away
     std::vector<Sprite> zombieDead;  // the burst over a dying zombie
     std::vector<Sprite> beAttacked;  // the splash of a body hit
 

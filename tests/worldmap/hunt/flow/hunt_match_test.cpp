@@ -203,6 +203,7 @@ TEST_F(HuntMatch, MoreThanTenSecondsAwayLosesAndNothingLandsAfterwards) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(wins, 0);
     EXPECT_TRUE(Sees("\"Defeat\""));
+    EXPECT_TRUE(Sees("\"You left the yard for more than ten seconds, and the match was lost.\""));
     EXPECT_FALSE(signals[0]->isDone);
 
     // The rival's bullet still in the air, and the zombies still in the yard, end nothing more.
