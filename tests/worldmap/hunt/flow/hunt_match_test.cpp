@@ -4,6 +4,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "city/camera/camera_controller.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
+#include "engine/canvas/text.hpp"
 #include "engine/core/camera.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -210,6 +211,26 @@ TEST_F(HuntMatch, MoreThanTenSecondsAwayLosesAndNothingLandsAfterwards) {
     for (HuntedZombieControl* zombie : Zombies()) zombie->OnHitHead(false);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Match().competitorInfor.point, 0);
+    Control::OnEndGame.Remove(heard);
+}
+
+// A match left by the back button is over: coming back to the yard, a long absence during the count loses nothing.
+TEST_F(HuntMatch, AMatchLeftBehindCannotBeLostDuringTheNextCount) {
+    ASSERT_TRUE(Tap("backPvPBtn"));
+    ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::MainMenu; }));
+    EXPECT_FALSE(Control::isHunting);
+    LoadSceneManager::LoadScene(SceneName::ZombieHunt, false);
+    const auto isCounting = [] {
+        const ZombieHuntCanvasUI* canvas = ZombieHuntCanvasUI::Instance.Get();
+        return canvas != nullptr && canvas->countDownText->node().IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(session->RunFor(20, isCounting));
+    int ends = 0;
+    const ListenerId heard = Control::OnEndGame.AddUnowned([&ends](bool) { ++ends; });
+    Away(30);
+    RunFrames(2);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(session->RunFor(5, [] { return Control::isHunting; }));
     Control::OnEndGame.Remove(heard);
 }
 
