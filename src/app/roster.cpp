@@ -79,6 +79,8 @@
 #include "ui/settings/setting_dialog.hpp"
 #include "ui/widgets/block_canvas.hpp"
 #include "ui/widgets/gray_panel.hpp"
+#include "worldmap/hunt/flow/do_hunt_zombie_dialog.hpp"
+#include "worldmap/hunt/flow/zombie_hunt_scene.hpp"
 #include "worldmap/map/world_map_scene.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
 #include "worldmap/profile/player_profile_dialog.hpp"
@@ -104,6 +106,7 @@ std::vector<SceneDefinition> AllScenes() {
     scenes.push_back(OtherUserMapScene());
     scenes.push_back(BattleFieldScene());
     scenes.push_back(HeroRescueScene());
+    scenes.push_back(ZombieHuntScene());
     return scenes;
 }
 
@@ -161,6 +164,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::CardPackageViewDialogI);
     dialogs.AddKind(Dialog::CompleteMainMissionDialogI);
     dialogs.AddKind(Dialog::DoRescueDialogI);
+    dialogs.AddKind(Dialog::DoHuntZombieDialogI);
     dialogs.AddKind(Dialog::LanguageDialogI);
     dialogs.AddKind(Dialog::LoginDialogI);
     dialogs.AddKind(Dialog::InforFactoryDialogI);

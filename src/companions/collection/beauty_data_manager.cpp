@@ -66,6 +66,7 @@ void BeautyDataManager::CountAction(const PlayerAction& action) {
         case recruitTank: return count(GetBeautyProcess::kRecruitTank, action.amount);
         case evolveTank: return count(GetBeautyProcess::kTankEvolve, action.amount);
         case winZombieBattle: return count(GetBeautyProcess::kKillZombieBattle, 1);
+        case huntHeadShot: return count(GetBeautyProcess::kSniperPvPHeadShot, 1);
         default: return;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "battle/army/battle_data_manager.hpp"
 #include "city/buildings/building_data_manager.hpp"
 #include "city/resources/resources_data_manager.hpp"
@@ -17,6 +19,15 @@ namespace {
 
 constexpr std::string_view kLevelUp = Analytics::kLevelUpEvent;
 constexpr std::string_view kUnlock = Analytics::kUnlockAchievementEvent;
+// A hunt's start and win by its mode: the betting arena, a quick match, a practice match.
+constexpr std::array<std::string_view, 3> kHuntStarts{"hunt_zombie_pvp_match", "hunt_zombie_quickmatch",
+                                                      "hunt_zombie_practicematch"};
+constexpr std::array<std::string_view, 3> kHuntWins{"hunt_zombie_pvp_match_win", "hunt_zombie_quickmatch_win",
+                                                    "hunt_zombie_practicematch_win"};
+
+void TrackHunt(const std::array<std::string_view, 3>& events, int mode) {
+    if (mode >= 0 && mode < std::ssize(events)) GAManager::LogEvent(events[static_cast<std::size_t>(mode)]);
+}
 
 }  // namespace
 
@@ -39,6 +50,8 @@ void GAManager::CountAction(const PlayerAction& action) {
         case claimLoginReward: return TrackGetDailyReward(WorldClockManager::totalDay);
         case buyFactory: return TrackBuyFactory(action.detail);
         case buyAutoCollect: return TrackAutoCollect();
+        case startHunt: return TrackHunt(kHuntStarts, action.detail);
+        case winHunt: return TrackHunt(kHuntWins, action.detail);
         case upgradeBuilding: {
             const auto type = static_cast<BuildingType>(action.detail);
             return TrackUpgradeConstruction(type, BuildingDataManager::Instance->data.UpgradeNumber(type));

@@ -13,7 +13,7 @@ public:
     // Each goes on, piece after piece, until the scene is left.
     void PlayBgMusic();
     void PlayBattleBgMusic();
-    void PlaySniperPvPBgMusic() { PlayBattleBgMusic(); }
+    void PlaySniperPvPBgMusic();
 
     void PlayBuySound() { PlaySound("alliance_member_help"); }
     void PlayCannotBuySound() {}  // the shortage bubble speaks for itself

@@ -85,6 +85,7 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
         case upgradeSoldierLevels: return ChangeDailyMissionValue(DailyMissionName::upgradeSoldier, action.amount);
         case stealSource: return ChangeDailyMissionValue(DailyMissionName::stealSource, 1);
         case winRescue: return ChangeDailyMissionValue(DailyMissionName::rescue, 1);
+        case startHunt: return ChangeDailyMissionValue(DailyMissionName::huntZombie, 1);
         // Only the round that today's task names.
         case winZombieBattle:
             if (action.detail != zombieLevelDailyMission) return;

@@ -84,6 +84,7 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
         case stealSource: return StealSource();
         case winZombieBattle: return KillZombie(action.detail);
         case winRescue: return Rescue();
+        case startHunt: return HuntZombie();
         default: return;
     }
 }

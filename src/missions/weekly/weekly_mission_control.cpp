@@ -37,6 +37,7 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
         case stealSource: return StealSourceWeekly();
         case winZombieBattle: return WinZombieBattleWeekly();
         case winRescue: return RescueWeekly();
+        case startHunt: return HuntZombieWeekly();
         default: return;
     }
 }

@@ -19,6 +19,7 @@ class BeautyAvaViewDialog;
 class CardPackageViewDialog;
 class CompleteMainMissionDialog;
 class DoRescueDialog;
+class DoHuntZombieDialog;
 class LoginDialog;
 class LanguageDialog;
 class InforFactoryDialog;
@@ -56,6 +57,7 @@ public:
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
     static inline Ref<CompleteMainMissionDialog> CompleteMainMissionDialogI;
     static inline Ref<DoRescueDialog> DoRescueDialogI;
+    static inline Ref<DoHuntZombieDialog> DoHuntZombieDialogI;
     static inline Ref<LoginDialog> LoginDialogI;
     static inline Ref<LanguageDialog> LanguageDialogI;
     static inline Ref<InforFactoryDialog> InforFactoryDialogI;
@@ -91,6 +93,8 @@ public:
     void OpenResetTankDialog(const std::array<Currency, 2>& refund, int diamondPrice, Action onConfirm);
     void OpenMissionDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenNormalSmallDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    // A hunt at the camp of this order: a rival is drawn as it opens.
+    void OpenPvPSignalDialog(int order, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenPlayerProfileDialog(std::string playerId, std::string playerName, int avaId, Action onSetupDialog = {},
                                  Action onCloseDialog = {});
     void OpenRedeemGiftCodeDialog(Action onSetupDialog = {}, Action onCloseDialog = {});

@@ -157,6 +157,7 @@ void HuntZombieWorldMapManager::Setup(int order) {
     SetUpSignal();
     ShowBody();
     SetName(LanguageManager::GetWord("UI", "zombie hunt").value_or(""));
+    body->OnClick.Set(this, [this] { Dialog::Instance->OpenPvPSignalDialog(orderNumber); });
 }
 
 }  // namespace wk

@@ -1,0 +1,253 @@
+#include <fmt/format.h>
+
+#include "battle/army/battle_data_manager.hpp"
+#include "city/assets/user_asset_manager.hpp"
+#include "city/camera/camera_controller.hpp"
+#include "companions/collection/beauty_data_manager.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/core/camera.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "remote/tables/pull_source_manager.hpp"
+#include "support/game_test.hpp"
+#include "worldmap/hunt/competitor/zombie_hunt_competitor_control.hpp"
+#include "worldmap/hunt/flow/zombie_hunt_canvas_ui.hpp"
+#include "worldmap/hunt/flow/zombie_hunt_quick_match_control.hpp"
+#include "worldmap/hunt/flow/zombie_hunt_scene_control.hpp"
+#include "worldmap/hunt/gun/gun_hunt_zombie_control.hpp"
+#include "worldmap/hunt/zombies/hunted_zombie_control.hpp"
+#include "worldmap/hunt/zombies/zombie_hunt_world_space.hpp"
+
+namespace wk {
+namespace {
+
+using Control = ZombieHuntSceneControl;
+using State = HuntedZombieControl::State;
+
+Control& Match() { return *Control::Instance; }
+GunHuntZombieControl& Gun() { return *GunHuntZombieControl::Instance; }
+std::vector<HuntedZombieControl*> Zombies() { return ZombieHuntWorldSpace::Instance->ZombiesInPlay(); }
+Vec2 Crosshair() { return CameraController::Instance->node().WorldPosition(); }
+Number Energy() { return UserAssetManager::Instance->data.listCurrency[Index(CurrencyType::energy)]; }
+Number Hearts() { return BeautyDataManager::Instance->data.GetItemAmount(CardBeautyGiftType::redHeart); }
+
+// A hunt signal at the camp played, and one at another camp.
+std::array<BattleDataManager::Signal, 2> SignalsAtCamps() {
+    BattleDataManager::currentSelectingHuntZombieOrder = 4;
+    std::array<BattleDataManager::Signal, 2> signals;
+    for (int i = 0; i < 2; ++i) {
+        signals[static_cast<std::size_t>(i)] = std::make_shared<BattleData::SignalData>(
+            BattleData::SignalData{.type = SignalType::Pvp, .orderOnMap = 4 + i});
+        BattleDataManager::Instance->data.signalDatas.push_back(signals[static_cast<std::size_t>(i)]);
+    }
+    return signals;
+}
+
+// Moves a zombie so that the given point of it lies under the crosshair.
+void PutUnderCrosshair(HuntedZombieControl& zombie, Vec2 pointOfIt) {
+    zombie.node().SetWorldPosition(zombie.node().WorldPosition() + Crosshair() - pointOfIt);
+}
+Vec2 HeadOf(const HuntedZombieControl& zombie) { return zombie.head->node().WorldPosition(); }
+Vec2 BodyOf(const HuntedZombieControl& zombie) { return zombie.body->node().WorldPosition(); }
+
+// A quick match under way in the yard, the rival's gun stopped and every zombie standing still and out of the way,
+// so that only the zombies a test puts under the crosshair can be hit.
+class HuntMatch : public GameTest {
+protected:
+    void SetUp() override {
+        Boot(R"({"userAssetData": {"listCurrency": {"3": 60}}})");
+        LoadSceneManager::LoadScene(SceneName::ZombieHunt, false);
+        ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::ZombieHunt; }));
+        ASSERT_TRUE(session->RunFor(10, [] { return Control::isHunting; }));
+        ZombieHuntCompetitorControl::Instance->OnEndGame(false);
+        Park();
+    }
+
+    // Practice zombies never walk; the match itself stays a quick one.
+    static void Park() {
+        Control::gameMode = GameMode::PracticeMatch;
+        int i = 0;
+        for (HuntedZombieControl* zombie : Zombies()) {
+            zombie->node().SetWorldPosition({-40 - ToFloat(i++) * 2, 40});
+            zombie->DoActions();
+        }
+        Control::gameMode = GameMode::QuickMatch;
+    }
+
+    // By touch: the aim button held, dragged by `move` canvas units, and let go.
+    void Shoot(Vec2 move = {}) {
+        const Vec2 at = Screen::FromWorld(Gun().turnOnFocusBtn->WorldRect().Centre());
+        ASSERT_TRUE(session->RunFor(3, [] { return Gun().turnOnFocusBtn->IsActiveInHierarchy(); }));
+        ASSERT_TRUE(Play(fmt::format("drag {} {} {} {}", at.x, at.y, at.x + move.x, at.y + move.y)));
+        RunSeconds(0.15);
+    }
+};
+
+TEST_F(HuntMatch, AHeadShotScoresAHundredAndTwoBodyHitsThirty) {
+    HuntedZombieControl& headed = *Zombies()[0];
+    PutUnderCrosshair(headed, HeadOf(headed));
+    Shoot();
+    EXPECT_TRUE(headed.IsDead());
+    EXPECT_EQ(Match().userInfor.point, 100);
+    EXPECT_EQ(Match().userInfor.headshot, 1);
+    EXPECT_TRUE(Sees("\"HEAD SHOT!\""));
+
+    HuntedZombieControl& bodied = *Zombies()[1];
+    PutUnderCrosshair(bodied, BodyOf(bodied));
+    Shoot();
+    EXPECT_EQ(bodied.HitToDead(), 1);
+    EXPECT_EQ(Match().userInfor.point, 100) << "a wound scores nothing";
+    Shoot();
+    EXPECT_TRUE(bodied.IsDead());
+    EXPECT_EQ(Match().userInfor.point, 130);
+    EXPECT_EQ(Match().userInfor.killed, 2);
+    EXPECT_EQ(Match().userInfor.headshot, 1);
+    EXPECT_EQ(ZombieHuntWorldSpace::currentZombieNumber, 18);
+    EXPECT_TRUE(Sees("\"Kills 2/20\""));
+    EXPECT_EQ(BeautyDataManager::Instance->data.process.GetProcessValue(GetBeautyProcess::kSniperPvPHeadShot), 1);
+}
+
+// Where the top of the body meets the chin, a wounded zombie still falls to the head shot.
+TEST_F(HuntMatch, AShotOnHeadAndBodyAtOnceIsAHeadShot) {
+    HuntedZombieControl& zombie = *Zombies()[0];
+    zombie.SetHitToDead(1);
+    const float headBottom = HeadOf(zombie).y - dynamic_cast<const CircleCollider&>(*zombie.head).radius;
+    const float bodyTop = BodyOf(zombie).y + dynamic_cast<const BoxCollider&>(*zombie.body).size.y / 2;
+    ASSERT_LT(headBottom, bodyTop);
+    PutUnderCrosshair(zombie, {HeadOf(zombie).x, (headBottom + bodyTop) / 2});
+    Shoot();
+    EXPECT_EQ(Match().userInfor.point, 100);
+    EXPECT_EQ(Match().userInfor.headshot, 1);
+}
+
+TEST_F(HuntMatch, TheViewFollowsTheFingerAndTheShotLandsWhereTheCrosshairWas) {
+    const Vec2 before = Crosshair();
+    HuntedZombieControl& zombie = *Zombies()[0];
+    const Vec2 aimed = before + Vec2{1.5f, 0.8f};
+    zombie.node().SetWorldPosition(zombie.node().WorldPosition() + aimed - HeadOf(zombie));
+    Shoot({150, 80});
+    EXPECT_EQ(Match().userInfor.point, 100);
+    EXPECT_TRUE(zombie.IsDead());
+}
+
+TEST_F(HuntMatch, AMissSmokesAndTheFifthShotReloadsForTwoSeconds) {
+    const auto puffs = [] {
+        int shown = 0;
+        for (Node* puff : Gun().smokeExplosionTrans->Children()) shown += puff->IsActiveInHierarchy() ? 1 : 0;
+        return shown;
+    };
+    Shoot();
+    EXPECT_EQ(puffs(), 1);
+    EXPECT_EQ(Match().userInfor.point, 0);
+    for (int shot = 2; shot <= GunHuntZombieControl::bulletAmountMax; ++shot) Shoot();
+    EXPECT_EQ(Gun().BulletAmount(), 0);
+    EXPECT_TRUE(Sees("\"Reloading\""));
+    RunSeconds(1.5);
+    EXPECT_FALSE(Gun().turnOnFocusBtn->IsActiveInHierarchy());
+    RunSeconds(0.6);
+    EXPECT_TRUE(Gun().turnOnFocusBtn->IsActiveInHierarchy());
+    EXPECT_EQ(Gun().BulletAmount(), GunHuntZombieControl::bulletAmountMax);
+}
+
+TEST_F(HuntMatch, TheTwentiethKillWinsAHeartPerHeadShotOnceAndTheReplayIsFree) {
+    // Gold alone, so that no level up covers the end panel.
+    auto& packages = PullSourceManager::commonData.listPackageReward;
+    for (const int package : {ZombieHuntQuickMatchControl::kQuickPackage, ZombieHuntQuickMatchControl::kCommonPackage})
+        packages[static_cast<std::size_t>(package)] = {
+            .listCurrencyCards = {{{.coefficientValue = 100}, CurrencyType::gold}}};
+    const auto signals = SignalsAtCamps();
+    std::vector<HuntedZombieControl*> zombies = Zombies();
+    for (std::size_t i = 0; i + 1 < zombies.size(); ++i) zombies[i]->OnHitHead(i % 2 == 0);
+    EXPECT_TRUE(Control::isHunting);
+    HuntedZombieControl& last = *zombies.back();
+    PutUnderCrosshair(last, HeadOf(last));
+    Shoot();
+    EXPECT_FALSE(Control::isHunting);
+    EXPECT_EQ(Match().userInfor.killed + Match().competitorInfor.killed, ZombieHuntWorldSpace::zombieAmount);
+    EXPECT_EQ(Match().userInfor.headshot, 11);
+    EXPECT_TRUE(signals[0]->isDone);
+    EXPECT_FALSE(signals[1]->isDone);
+    ASSERT_TRUE(session->RunFor(3, [] { return ZombieHuntCanvasUI::Instance->endPanel->IsActiveInHierarchy(); }));
+    EXPECT_TRUE(Sees("\"Victory!\""));
+
+    const Number hearts = Hearts();
+    const Number energy = Energy();
+    std::vector<PlayerActionKind> told;
+    const ListenerId heard =
+        PlayerActions::OnPlayerAction.AddUnowned([&told](const PlayerAction& action) { told.push_back(action.kind); });
+    ZombieHuntCanvasUI::Instance->ClaimReward();
+    ZombieHuntCanvasUI::Instance->ClaimReward();
+    ASSERT_TRUE(Tap("endplayAgainBtn"));
+    EXPECT_EQ(Hearts().IntValue(), hearts.IntValue() + 11);
+    EXPECT_EQ(Energy(), energy);
+    ASSERT_TRUE(session->RunFor(5, [] { return Control::isHunting; }));
+    EXPECT_EQ(Match().userInfor.point, 0);
+    EXPECT_EQ(ZombieHuntWorldSpace::currentZombieNumber, ZombieHuntWorldSpace::zombieAmount);
+    // Paid once, and the new match counts for the missions as it starts.
+    EXPECT_THAT(told, testing::ElementsAre(PlayerActionKind::claimHuntReward, PlayerActionKind::startHunt));
+    PlayerActions::OnPlayerAction.Remove(heard);
+}
+
+TEST_F(HuntMatch, MoreThanTenSecondsAwayLosesAndNothingLandsAfterwards) {
+    const auto signals = SignalsAtCamps();
+    int ends = 0;
+    int wins = 0;
+    const ListenerId heard = Control::OnEndGame.AddUnowned([&](bool isWin) {
+        ++ends;
+        wins += isWin ? 1 : 0;
+    });
+    Away(10);
+    RunFrames(2);
+    EXPECT_TRUE(Control::isHunting);
+    Away(11);
+    RunFrames(2);
+    EXPECT_FALSE(Control::isHunting);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(wins, 0);
+    EXPECT_TRUE(Sees("\"Defeat\""));
+    EXPECT_TRUE(Sees("\"You left the yard for more than ten seconds, and the match was lost.\""));
+    EXPECT_FALSE(signals[0]->isDone);
+
+    // The rival's bullet still in the air, and the zombies still in the yard, end nothing more.
+    for (HuntedZombieControl* zombie : Zombies()) zombie->OnHitHead(false);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Match().competitorInfor.point, 0);
+    Control::OnEndGame.Remove(heard);
+}
+
+// A match left by the back button is over: coming back to the yard, a long absence during the count loses nothing.
+TEST_F(HuntMatch, AMatchLeftBehindCannotBeLostDuringTheNextCount) {
+    ASSERT_TRUE(Tap("backPvPBtn"));
+    ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::MainMenu; }));
+    EXPECT_FALSE(Control::isHunting);
+    LoadSceneManager::LoadScene(SceneName::ZombieHunt, false);
+    const auto isCounting = [] {
+        const ZombieHuntCanvasUI* canvas = ZombieHuntCanvasUI::Instance.Get();
+        return canvas != nullptr && canvas->countDownText->node().IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(session->RunFor(20, isCounting));
+    int ends = 0;
+    const ListenerId heard = Control::OnEndGame.AddUnowned([&ends](bool) { ++ends; });
+    Away(30);
+    RunFrames(2);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(session->RunFor(5, [] { return Control::isHunting; }));
+    Control::OnEndGame.Remove(heard);
+}
+
+TEST_F(HuntMatch, APreparationSendsTheZombiesInPlayBackToThePool) {
+    Zombies()[0]->OnHitBody(true);
+    for (int replay = 0; replay < 2; ++replay) {
+        Match().InitGame();
+        RunFrames(2);
+        EXPECT_EQ(std::ssize(Zombies()), ZombieHuntWorldSpace::zombieAmount);
+        for (HuntedZombieControl* zombie : Zombies())
+            EXPECT_EQ(zombie->HitToDead(), HuntedZombieControl::kFullHitToDead);
+        int pooled = 0;
+        for (const auto& pool : ZombieHuntWorldSpace::Instance->listAvailZombie)
+            pooled += static_cast<int>(pool.size());
+        EXPECT_EQ(pooled, ZombieHuntWorldSpace::Instance->listAvailableTrans->ChildCount());
+    }
+}
+
+}  // namespace
+}  // namespace wk
