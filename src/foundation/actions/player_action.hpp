@@ -52,15 +52,11 @@ enum class PlayerActionKind {
     claimStealLoot,  // amount: the red hearts among the loot
     claimSignal,     // detail: the SignalType; amount: the rarity
     buySignalTurns,
-    // The hunt
-    enterHunt,        // detail: the hunt camp; amount: the energy
-    startHunt,        // detail: the match's mode: 0 the betting arena, 1 a quick match, 2 a practice match
-    huntHeadShot,     // one of the player's shots took a head
-    winHunt,          // detail: the match's mode, as above
-    claimHuntReward,  // what the end panel showed as won
+
     // The battle
     attackZombieRound,  // detail: the round; amount: the difficulty
     winZombieBattle,    // detail: the round; amount: the difficulty
+
     // The rescue
     enterRescue,         // detail: the rescue building's order
     winRescue,           // detail: the map's index
@@ -69,8 +65,13 @@ enum class PlayerActionKind {
     claimRescueRewards,  // detail: the map's index
     claimRescueTrack,    // detail: the reward track, 0 to 2
 
-    // The hunt's yard
-    payHuntMatch,  // detail: the GameMode chosen there; amount: the energy
+    // The hunt
+    enterHunt,        // detail: the hunt camp; amount: the energy
+    startHunt,        // detail: the match's mode: 0 the betting arena, 1 a quick match, 2 a practice match
+    huntHeadShot,     // one of the player's shots took a head
+    winHunt,          // detail: the match's mode, as above
+    claimHuntReward,  // what the end panel showed as won
+    payHuntMatch,     // detail: the GameMode chosen in the yard; amount: the energy
 };
 
 struct PlayerAction {
