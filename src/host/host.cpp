@@ -62,8 +62,21 @@ Response TimePage(std::chrono::sys_seconds now) {
 }
 
 // Streams and chat are kept in memory as they are asked for, so only what lives in the store alone may be run again.
-bool IsBatchable(const Request& request) {
-    return !request.stream && std::string_view(request.target).starts_with(kDatabasePrefix);
+// On a shared store a batch is safe only from another host's writes to the rows that it writes, and a name's claim
+// reads rows that another host may be claiming, so names are run alone.
+bool IsBatchable(const Request& request, bool isShared) {
+    std::string_view page = request.target;
+    page = page.substr(0, page.find('?'));
+    if (request.stream || !page.starts_with(kDatabasePrefix)) return false;
+    if (!isShared) return true;
+    page.remove_prefix(kDatabasePrefix.size());
+    if (page.ends_with(kDatabaseSuffix)) page.remove_suffix(kDatabaseSuffix.size());
+    try {
+        const Path root = ParseEscapedPath(page.substr(0, page.find('/')));
+        return root.empty() || root.front() != "User names";
+    } catch (const Refusal&) {
+        return true;  // refused where it is handled
+    }
 }
 
 }  // namespace
@@ -81,7 +94,7 @@ Host::Host(Options options, Offload offload, Later later, Offload parse)
 }
 
 void Host::Handle(const Request& request, const Reply& reply) {
-    if (later_ && IsBatchable(request))
+    if (later_ && IsBatchable(request, store_->IsShared()))
         return parse_ && request.method == "PUT" ? ParseThenBatch(request, reply) : HandleInBatch(request, reply);
     Flush();
     HandleAlone(request, reply);

@@ -46,7 +46,8 @@ public:
 
     // From here each `Transact` is a savepoint in one transaction, and only `CommitBatch` commits them, so that many
     // writes share one wait for the disk. A failed body undoes only itself; inside a batch, the body's statements
-    // see what earlier bodies wrote.
+    // see what earlier bodies wrote. On a shared store a batch is kept only from other hosts' writes to the rows
+    // that it writes too, so a body that reads what others may write at once belongs outside one.
     virtual void StartBatch() = 0;
     // Throws as a commit would, or `Contention`; either way the batch has ended.
     virtual void CommitBatch() = 0;
