@@ -83,6 +83,14 @@ bool IsDone(const PGresult* result) {
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
 
+std::vector<Store::Row> Rows(const PGresult* result) {
+    std::vector<Store::Row> rows(static_cast<std::size_t>(PQntuples(result)));
+    for (int row = 0; row < PQntuples(result); ++row)
+        for (int column = 0; column < PQnfields(result); ++column)
+            rows[row].emplace_back(PQgetvalue(result, row, column), PQgetlength(result, row, column));
+    return rows;
+}
+
 std::vector<const char*> Pointers(const std::vector<std::string>& texts) {
     std::vector<const char*> pointers;
     for (const std::string& text : texts) pointers.push_back(text.c_str());
@@ -169,28 +177,48 @@ std::vector<Store::Row> PostgresStore::Run(std::string_view sql, Arguments argum
         if (argument.find('\0') != std::string_view::npos) throw Refusal{Status::BadRequest, "a null character"};
         texts.emplace_back(argument);
     }
-    const std::vector<const char*> values = Pointers(texts);
-
     for (int tries = 1;; ++tries) {
         pg_conn* connection = Requests();
-        auto found = prepared_.find(sql);
-        if (found == prepared_.end()) {
-            std::string name = fmt::format("s{}", prepared_.size());
-            const Result made(PQprepare(connection, name.c_str(), Translated(sql).c_str(), 0, nullptr));
-            if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
-                if (PQstatus(connection) != CONNECTION_OK) throw Unavailable("store: the connection was lost");
-                throw std::runtime_error(fmt::format("store: {}", PQerrorMessage(connection)));
-            }
-            found = prepared_.emplace(std::string(sql), std::move(name)).first;
-        }
-        const Result result = Exchange(connection, found->second, true, values);
-        if (!Check(connection, result.get(), tries)) continue;
-        std::vector<Row> rows(static_cast<std::size_t>(PQntuples(result.get())));
-        for (int row = 0; row < PQntuples(result.get()); ++row)
-            for (int column = 0; column < PQnfields(result.get()); ++column)
-                rows[row].emplace_back(PQgetvalue(result.get(), row, column), PQgetlength(result.get(), row, column));
-        return rows;
+        const std::string& name = Prepared(connection, sql);
+        std::vector<Result> results = Exchange(connection, {{name, true, Pointers(texts)}});
+        if (Check(connection, results[0].get(), tries)) return Rows(results[0].get());
     }
+}
+
+std::vector<std::vector<Store::Row>> PostgresStore::ReadEach(std::string_view sql,
+                                                             const std::vector<std::vector<std::string>>& arguments) {
+    for (const auto& list : arguments)
+        for (const std::string& argument : list)
+            if (argument.find('\0') != std::string::npos) return {};
+    if (arguments.empty()) return {};
+    if (isBatching_ && !isBatchOpen_) {
+        Begin("REPEATABLE READ");
+        isBatchOpen_ = true;
+    }
+    pg_conn* connection = Requests();
+    const std::string& name = Prepared(connection, sql);
+    std::vector<Outgoing> outgoing;
+    for (const auto& list : arguments) outgoing.push_back({name, true, Pointers(list)});
+    std::vector<std::vector<Row>> all;
+    for (const Result& result : Exchange(connection, outgoing)) {
+        Check(connection, result.get(), kConflictTries);
+        all.push_back(Rows(result.get()));
+    }
+    return all;
+}
+
+const std::string& PostgresStore::Prepared(pg_conn* connection, std::string_view sql) {
+    auto found = prepared_.find(sql);
+    if (found == prepared_.end()) {
+        std::string name = fmt::format("s{}", prepared_.size());
+        const Result made(PQprepare(connection, name.c_str(), Translated(sql).c_str(), 0, nullptr));
+        if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
+            if (PQstatus(connection) != CONNECTION_OK) throw Unavailable("store: the connection was lost");
+            throw std::runtime_error(fmt::format("store: {}", PQerrorMessage(connection)));
+        }
+        found = prepared_.emplace(std::string(sql), std::move(name)).first;
+    }
+    return found->second;
 }
 
 bool PostgresStore::Check(pg_conn* connection, const pg_result* result, int tries) const {
@@ -214,14 +242,26 @@ void PostgresStore::Defer(std::string sql, std::vector<std::string> arguments) {
 
 // A deferred statement fails only when the transaction has already gone wrong, or the connection has. Everything
 // after it in the exchange is then skipped, the savepoints too, so undoing one later fails and the commit with it.
-PostgresStore::Result PostgresStore::Exchange(pg_conn* connection, const std::string& statement, bool isPrepared,
-                                              const std::vector<const char*>& values) {
-    const int count = static_cast<int>(values.size());
-    if (deferred_.empty())
-        return Result(
-            isPrepared
-                ? PQexecPrepared(connection, statement.c_str(), count, values.data(), nullptr, nullptr, 0)
-                : PQexecParams(connection, statement.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0));
+std::vector<PostgresStore::Result> PostgresStore::Exchange(pg_conn* connection, const std::vector<Outgoing>& own) {
+    const auto send = [connection](const Outgoing& out) {
+        const int count = static_cast<int>(out.values.size());
+        const std::string statement(out.statement);
+        return out.isPrepared
+                   ? PQsendQueryPrepared(connection, statement.c_str(), count, out.values.data(), nullptr, nullptr, 0)
+                   : PQsendQueryParams(connection, statement.c_str(), count, nullptr, out.values.data(), nullptr,
+                                       nullptr, 0);
+    };
+    std::vector<Result> results;
+    if (deferred_.empty() && own.size() == 1) {
+        const Outgoing& out = own[0];
+        const std::string statement(out.statement);
+        const int count = static_cast<int>(out.values.size());
+        results.emplace_back(
+            out.isPrepared
+                ? PQexecPrepared(connection, statement.c_str(), count, out.values.data(), nullptr, nullptr, 0)
+                : PQexecParams(connection, statement.c_str(), count, nullptr, out.values.data(), nullptr, nullptr, 0));
+        return results;
+    }
     const std::vector<Deferred> deferred = std::exchange(deferred_, {});
     const auto lost = [this] {
         requests_.reset();
@@ -229,19 +269,11 @@ PostgresStore::Result PostgresStore::Exchange(pg_conn* connection, const std::st
         return Unavailable("store: the connection was lost");
     };
     bool isSent = PQenterPipelineMode(connection) == 1;
-    for (const Deferred& early : deferred) {
-        const std::vector<const char*> arguments = Pointers(early.arguments);
-        isSent = isSent && PQsendQueryParams(connection, early.sql.c_str(), static_cast<int>(arguments.size()), nullptr,
-                                             arguments.data(), nullptr, nullptr, 0) == 1;
-    }
-    isSent = isSent &&
-             (isPrepared ? PQsendQueryPrepared(connection, statement.c_str(), count, values.data(), nullptr, nullptr, 0)
-                         : PQsendQueryParams(connection, statement.c_str(), count, nullptr, values.data(), nullptr,
-                                             nullptr, 0)) == 1 &&
-             PQpipelineSync(connection) == 1;
-    if (!isSent) throw lost();
-    Result failure, own;
-    for (std::size_t i = 0; i <= deferred.size(); ++i) {
+    for (const Deferred& early : deferred) isSent = isSent && send({early.sql, false, Pointers(early.arguments)}) == 1;
+    for (const Outgoing& out : own) isSent = isSent && send(out) == 1;
+    if (!isSent || PQpipelineSync(connection) != 1) throw lost();
+    Result failure;
+    for (std::size_t i = 0; i < deferred.size() + own.size(); ++i) {
         Result first;
         while (PGresult* next = PQgetResult(connection))
             if (first)
@@ -249,19 +281,21 @@ PostgresStore::Result PostgresStore::Exchange(pg_conn* connection, const std::st
             else
                 first.reset(next);
         if (!first) throw lost();
-        if (i == deferred.size())
-            own = std::move(first);
+        if (i >= deferred.size())
+            results.push_back(std::move(first));
         else if (!failure && !IsDone(first.get()))
             failure = std::move(first);
     }
     const Result sync(PQgetResult(connection));
     if (PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(connection) != 1) throw lost();
-    return failure ? std::move(failure) : std::move(own);
+    if (failure) results[0] = std::move(failure);
+    return results;
 }
 
 void PostgresStore::Commit() {
     pg_conn* connection = Requests();
-    const Result result = Exchange(connection, "COMMIT", false, {});
+    const std::vector<Result> results = Exchange(connection, {{"COMMIT", false, {}}});
+    const Result& result = results[0];
     Check(connection, result.get(), kConflictTries);
     // A transaction that met an error ends in a rollback that still looks like a commit.
     if (std::string_view(PQcmdStatus(result.get())) != "COMMIT")

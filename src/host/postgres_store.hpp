@@ -24,6 +24,8 @@ public:
     ~PostgresStore() override;
 
     std::vector<Row> Run(std::string_view sql, Arguments arguments = {}) override;
+    std::vector<std::vector<Row>> ReadEach(std::string_view sql,
+                                           const std::vector<std::vector<std::string>>& arguments) override;
     void Transact(const std::function<void()>& body) override;
     void StartBatch() override { isBatching_ = true; }
     void CommitBatch() override;
@@ -59,10 +61,16 @@ private:
     void TransactInBatch(const std::function<void()>& body);
     void RollBack();
     void Defer(std::string sql, std::vector<std::string> arguments = {});
-    // Sends what was deferred and then the prepared statement, all in one exchange; the failure of a deferred one
-    // stands for the statement's own.
-    Result Exchange(pg_conn* connection, const std::string& statement, bool isPrepared,
-                    const std::vector<const char*>& values);
+    struct Outgoing {
+        std::string_view statement;  // a prepared one's name, or the text of one without parameters of its own
+        bool isPrepared = false;
+        std::vector<const char*> values;
+    };
+    // The prepared statement's name, prepared now if need be.
+    const std::string& Prepared(pg_conn* connection, std::string_view sql);
+    // Sends what was deferred and then `own`, all in one exchange, and gives the results of `own`; the failure of a
+    // deferred one stands for the first of them.
+    std::vector<Result> Exchange(pg_conn* connection, const std::vector<Outgoing>& own);
     // True when done, false when a statement alone met another host's and is to be run again; otherwise it throws.
     bool Check(pg_conn* connection, const pg_result* result, int tries) const;
     void Begin(std::string_view isolation);

@@ -41,6 +41,12 @@ public:
     virtual std::vector<Row> Run(std::string_view sql, Arguments arguments = {}) = 0;
     // The first column of the first row.
     std::optional<std::string> Value(std::string_view sql, Arguments arguments = {});
+    // The same read for each list of arguments, all in one exchange, as a body in the batch would read them; nothing
+    // from a store whose reads cost no exchange.
+    virtual std::vector<std::vector<Row>> ReadEach(std::string_view /*sql*/,
+                                                   const std::vector<std::vector<std::string>>& /*arguments*/) {
+        return {};
+    }
     // All of `body` or none of it, as if no other host or process wrote meanwhile. It may run more than once.
     virtual void Transact(const std::function<void()>& body) = 0;
 
