@@ -50,12 +50,29 @@ Accounts::Accounts(Store& store, const Options& options) : store_(store), option
 Caller Accounts::Authenticate(const std::string& token) const {
     if (token.empty()) return {};
     std::string session = TokenHash(token);
-    auto account = store_.Value("SELECT account FROM sessions WHERE token_hash = ?", {session});
+    const auto known = readAhead_.find(session);
+    auto account = known != readAhead_.end()
+                       ? known->second
+                       : store_.Value("SELECT account FROM sessions WHERE token_hash = ?", {session});
     if (!account) throw Refusal{Status::Unauthorized, "unknown token"};
     return {std::move(*account), std::move(session)};
 }
 
+void Accounts::ReadAhead(const std::vector<std::string>& tokens) {
+    std::vector<std::string> sessions;
+    for (const std::string& token : tokens)
+        if (!token.empty()) sessions.push_back(TokenHash(token));
+    std::ranges::sort(sessions);
+    sessions.erase(std::ranges::unique(sessions).begin(), sessions.end());
+    std::vector<std::vector<std::string>> arguments;
+    for (const std::string& session : sessions) arguments.push_back({session});
+    const auto found = store_.ReadEach("SELECT account FROM sessions WHERE token_hash = ?", arguments);
+    for (std::size_t i = 0; i < found.size(); ++i)
+        readAhead_[sessions[i]] = found[i].empty() ? std::nullopt : std::optional(found[i][0][0]);
+}
+
 void Accounts::SignOut(const Caller& caller) {
+    readAhead_.erase(caller.session);
     store_.Run("DELETE FROM sessions WHERE token_hash = ?", {caller.session});
 }
 

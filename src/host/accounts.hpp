@@ -33,6 +33,9 @@ public:
 
     // Nobody for an empty token; refuses one that is not known.
     Caller Authenticate(const std::string& token) const;
+    // Reads the sessions of these tokens in one exchange, for the batch about to run.
+    void ReadAhead(const std::vector<std::string>& tokens);
+    void ForgetReadAhead() { readAhead_.clear(); }
     void SignOut(const Caller& caller);
 
     // The three below answer with the session as JSON.
@@ -65,6 +68,7 @@ private:
     };
 
     Store& store_;
+    std::map<std::string, std::optional<std::string>> readAhead_;  // accounts by token hash
     const Options& options_;
     RecentTimes triesByPeer_{std::chrono::minutes(1)};
     RecentTimes guestsByMinute_{std::chrono::minutes(1)};

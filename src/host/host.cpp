@@ -12,16 +12,24 @@ namespace wk::host {
 namespace {
 
 constexpr int kMaxAttemptsUnderWay = 32;
-// So that a crowd that never pauses is still answered; smaller on a shared store, where another host's write may
-// send a batch back to be run again.
+// So that a crowd that never pauses is still answered. On a shared store another host's write sends a batch back only
+// when both wrote one row, so it may be as large.
 constexpr std::size_t kMaxBatch = 128;
-constexpr std::size_t kMaxSharedBatch = 32;
 // A conflict seldom meets the same writes twice, so a batch is run again together this many times before alone.
 constexpr int kBatchRetries = 2;
 constexpr std::string_view kDatabasePrefix = "/db/";
 constexpr std::string_view kDatabaseSuffix = ".json";
 
 Response Done() { return {.body = "null"}; }
+
+// The path of a request to the tree; throws a refusal for one that is malformed.
+std::optional<Path> DatabasePath(std::string_view target) {
+    std::string_view page = target.substr(0, target.find('?'));
+    if (!page.starts_with(kDatabasePrefix) || !page.ends_with(kDatabaseSuffix)) return std::nullopt;
+    page.remove_prefix(kDatabasePrefix.size());
+    page.remove_suffix(kDatabaseSuffix.size());
+    return ParseEscapedPath(page);
+}
 Response Streaming() { return {.contentType = Response::kEventStream}; }
 Response Refused(const Refusal& refusal) { return {refusal.status, Json{{"error", refusal.reason}}.dump()}; }
 
@@ -62,8 +70,21 @@ Response TimePage(std::chrono::sys_seconds now) {
 }
 
 // Streams and chat are kept in memory as they are asked for, so only what lives in the store alone may be run again.
-bool IsBatchable(const Request& request) {
-    return !request.stream && std::string_view(request.target).starts_with(kDatabasePrefix);
+// On a shared store a batch is safe only from another host's writes to the rows that it writes, and a name's claim
+// reads rows that another host may be claiming, so names are run alone.
+bool IsBatchable(const Request& request, bool isShared) {
+    std::string_view page = request.target;
+    page = page.substr(0, page.find('?'));
+    if (request.stream || !page.starts_with(kDatabasePrefix)) return false;
+    if (!isShared) return true;
+    page.remove_prefix(kDatabasePrefix.size());
+    if (page.ends_with(kDatabaseSuffix)) page.remove_suffix(kDatabaseSuffix.size());
+    try {
+        const Path root = ParseEscapedPath(page.substr(0, page.find('/')));
+        return root.empty() || root.front() != "User names";
+    } catch (const Refusal&) {
+        return true;  // refused where it is handled
+    }
 }
 
 }  // namespace
@@ -81,65 +102,100 @@ Host::Host(Options options, Offload offload, Later later, Offload parse)
 }
 
 void Host::Handle(const Request& request, const Reply& reply) {
-    if (later_ && IsBatchable(request))
-        return parse_ && request.method == "PUT" ? ParseThenBatch(request, reply) : HandleInBatch(request, reply);
+    if (later_ && IsBatchable(request, store_->IsShared()))
+        return parse_ && request.method == "PUT" ? ParseThenBatch(request, reply)
+                                                 : HandleInBatch(request, reply, nullptr);
     Flush();
     HandleAlone(request, reply);
 }
 
-void Host::HandleInBatch(const Request& request, const Reply& reply) {
-    if (batch_.empty()) {
-        store_->StartBatch();
-        later_([this] { Flush(); });
-    }
-    const std::size_t news = unsettled_.size();
-    std::optional<Response> response;
-    try {
-        response = Guarded([&] {
-            std::optional<Response> routed;
-            store_->Transact([&] { routed = Route(request, reply); });
-            return routed;
-        });
-    } catch (const Contention&) {
-        parsed_ = nullptr;
-        batch_.push_back({request, reply, {}});
-        return Redo();
-    }
-    // Unused when the write was refused before its value was looked at.
-    parsed_ = nullptr;
-    if (response->status != Status::Ok) unsettled_.resize(news);
-    batch_.push_back({request, reply, std::move(*response)});
-    if (batch_.size() >= (store_->IsShared() ? kMaxSharedBatch : kMaxBatch)) Flush();
+void Host::HandleInBatch(const Request& request, const Reply& reply, std::shared_ptr<Json> value) {
+    if (waiting_.empty()) later_([this] { Flush(); });
+    waiting_.push_back({request, reply, std::move(value)});
+    if (waiting_.size() >= kMaxBatch) Flush();
 }
 
 // A value that fails to parse here is parsed again on the host's thread, which tells why.
 void Host::ParseThenBatch(const Request& request, const Reply& reply) {
     struct Write {
         Request request;
-        std::optional<Json> value;
+        std::shared_ptr<Json> value;
     };
     auto write = std::make_shared<Write>(request);
     parse_(
         [write] {
             try {
-                const std::string_view target = write->request.target;
-                std::string_view page = target.substr(0, target.find('?'));
-                if (!page.ends_with(kDatabaseSuffix)) return;
-                page.remove_prefix(kDatabasePrefix.size());
-                page.remove_suffix(kDatabaseSuffix.size());
-                write->value = ParseJson(write->request.body, kMaxDepth - ParseEscapedPath(page).size());
+                const std::optional<Path> path = DatabasePath(write->request.target);
+                if (!path) return;
+                write->value = std::make_shared<Json>(ParseJson(write->request.body, kMaxDepth - path->size()));
             } catch (...) {
                 write->value.reset();
             }
         },
-        [this, write, reply] {
-            parsed_ = write->value ? &*write->value : nullptr;
-            HandleInBatch(write->request, reply);
-        });
+        [this, write, reply] { HandleInBatch(write->request, reply, std::move(write->value)); });
+}
+
+// On a shared store, what the batch's requests will read first is read in one exchange.
+void Host::ReadAhead(const std::vector<Waiting>& waiting) {
+    std::vector<std::string> tokens;
+    std::vector<Path> paths;
+    for (const Waiting& request : waiting) {
+        tokens.push_back(request.request.token);
+        try {
+            if (auto path = DatabasePath(request.request.target)) paths.push_back(std::move(*path));
+        } catch (const Refusal&) {
+            // refused where it is handled
+        }
+    }
+    Guarded([&] {
+        accounts_.ReadAhead(tokens);
+        tree_.ReadAhead(paths);
+        return Done();
+    });
+}
+
+void Host::ForgetReadAhead() {
+    accounts_.ForgetReadAhead();
+    tree_.ForgetReadAhead();
 }
 
 void Host::Flush() {
-    if (batch_.empty()) return;
+    while (!waiting_.empty()) {
+        std::vector<Waiting> waiting = std::exchange(waiting_, {});
+        store_->StartBatch();
+        if (store_->IsShared()) ReadAhead(waiting);
+        bool isMet = false;  // by another host's write
+        for (Waiting& request : waiting) {
+            if (isMet) {
+                batch_.push_back({request.request, request.reply, {}});
+                continue;
+            }
+            const std::size_t news = unsettled_.size();
+            parsed_ = request.value.get();
+            std::optional<Response> response;
+            try {
+                response = Guarded([&] {
+                    std::optional<Response> routed;
+                    store_->Transact([&] { routed = Route(request.request, request.reply); });
+                    return routed;
+                });
+            } catch (const Contention&) {
+                isMet = true;
+            }
+            // Unused when the write was refused before its value was looked at.
+            parsed_ = nullptr;
+            if (response && response->status != Status::Ok) unsettled_.resize(news);
+            batch_.push_back({request.request, request.reply, response ? std::move(*response) : Response()});
+        }
+        if (isMet) {
+            Redo();
+            continue;
+        }
+        Commit();
+    }
+}
+
+void Host::Commit() {
     std::optional<Response> failure;
     try {
         failure = Guarded([this] {
@@ -149,6 +205,7 @@ void Host::Flush() {
     } catch (const Contention&) {
         return Redo();
     }
+    ForgetReadAhead();
     retries_ = 0;
     if (failure->status != Status::Ok) unsettled_.clear();
     Settle();
@@ -160,6 +217,7 @@ void Host::Flush() {
 
 void Host::Redo() {
     store_->AbandonBatch();
+    ForgetReadAhead();
     unsettled_.clear();
     const std::vector<Batched> batch = std::exchange(batch_, {});
     if (++retries_ > kBatchRetries) {
@@ -167,7 +225,7 @@ void Host::Redo() {
         for (const Batched& batched : batch) HandleAlone(batched.request, batched.reply);
         return;
     }
-    for (const Batched& batched : batch) HandleInBatch(batched.request, batched.reply);
+    for (const Batched& batched : batch) waiting_.push_back({batched.request, batched.reply, nullptr});
 }
 
 void Host::HandleAlone(const Request& request, const Reply& reply) {

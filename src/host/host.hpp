@@ -43,12 +43,21 @@ private:
         Response response;
     };
 
+    struct Waiting {
+        Request request;
+        Reply reply;
+        std::shared_ptr<Json> value;  // of a write, parsed beforehand
+    };
+
     void HandleAlone(const Request& request, const Reply& reply);
-    void HandleInBatch(const Request& request, const Reply& reply);
+    void HandleInBatch(const Request& request, const Reply& reply, std::shared_ptr<Json> value);
     // Parses a write's value on another thread, and then batches it.
     void ParseThenBatch(const Request& request, const Reply& reply);
-    // Commits the batch, and then answers its requests.
+    // Runs what waits as a batch, commits it, and then answers its requests.
     void Flush();
+    void Commit();
+    void ReadAhead(const std::vector<Waiting>& waiting);
+    void ForgetReadAhead();
     // The batch's requests again, after another host's write met it: together, and after some tries alone.
     void Redo();
 
@@ -74,6 +83,7 @@ private:
     Later later_;
     Offload parse_;
     Json* parsed_ = nullptr;  // the value of the write being handled, parsed beforehand
+    std::vector<Waiting> waiting_;
     std::vector<Batched> batch_;
     int retries_ = 0;  // of the batch under way
     std::unique_ptr<Store> store_;

@@ -78,14 +78,29 @@ std::string RandomTag() {
     return tag;
 }
 
-struct ResultCloser {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
-using Result = std::unique_ptr<PGresult, ResultCloser>;
+bool IsDone(const PGresult* result) {
+    const auto status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+std::vector<Store::Row> Rows(const PGresult* result) {
+    std::vector<Store::Row> rows(static_cast<std::size_t>(PQntuples(result)));
+    for (int row = 0; row < PQntuples(result); ++row)
+        for (int column = 0; column < PQnfields(result); ++column)
+            rows[row].emplace_back(PQgetvalue(result, row, column), PQgetlength(result, row, column));
+    return rows;
+}
+
+std::vector<const char*> Pointers(const std::vector<std::string>& texts) {
+    std::vector<const char*> pointers;
+    for (const std::string& text : texts) pointers.push_back(text.c_str());
+    return pointers;
+}
 
 }  // namespace
 
 void PostgresStore::Closer::operator()(pg_conn* connection) const { PQfinish(connection); }
+void PostgresStore::ResultCloser::operator()(pg_result* result) const { PQclear(result); }
 
 PostgresStore::PostgresStore(std::string url) : url_(std::move(url)), instance_(RandomTag()) {
     requests_ = Connect();
@@ -122,6 +137,7 @@ pg_conn* PostgresStore::Requests() {
     if (!requests_ || PQstatus(requests_.get()) != CONNECTION_OK) {
         requests_.reset();
         prepared_.clear();
+        deferred_.clear();
         if (inTransaction_) throw Unavailable("store: the connection was lost");
         requests_ = Connect();
     }
@@ -161,49 +177,142 @@ std::vector<Store::Row> PostgresStore::Run(std::string_view sql, Arguments argum
         if (argument.find('\0') != std::string_view::npos) throw Refusal{Status::BadRequest, "a null character"};
         texts.emplace_back(argument);
     }
-    std::vector<const char*> values;
-    for (const std::string& text : texts) values.push_back(text.c_str());
-
     for (int tries = 1;; ++tries) {
         pg_conn* connection = Requests();
-        auto found = prepared_.find(sql);
-        if (found == prepared_.end()) {
-            std::string name = fmt::format("s{}", prepared_.size());
-            const Result made(PQprepare(connection, name.c_str(), Translated(sql).c_str(), 0, nullptr));
-            if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
-                if (PQstatus(connection) != CONNECTION_OK) throw Unavailable("store: the connection was lost");
-                throw std::runtime_error(fmt::format("store: {}", PQerrorMessage(connection)));
-            }
-            found = prepared_.emplace(std::string(sql), std::move(name)).first;
-        }
-        const Result result(PQexecPrepared(connection, found->second.c_str(), static_cast<int>(values.size()),
-                                           values.data(), nullptr, nullptr, 0));
-        const auto status = PQresultStatus(result.get());
-        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
-            std::vector<Row> rows(static_cast<std::size_t>(PQntuples(result.get())));
-            for (int row = 0; row < PQntuples(result.get()); ++row)
-                for (int column = 0; column < PQnfields(result.get()); ++column)
-                    rows[row].emplace_back(PQgetvalue(result.get(), row, column),
-                                           PQgetlength(result.get(), row, column));
-            return rows;
-        }
-        const char* field = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
-        const std::string_view state = field ? field : "";
-        if (PQstatus(connection) != CONNECTION_OK || state.starts_with("08") || state.starts_with("57P"))
-            throw Unavailable("store: the connection was lost");
-        if (state == "40001" || state == "40P01") {
-            // Alone, a statement is its own transaction, and is run again here.
-            if (inTransaction_ || tries >= kConflictTries) throw Conflict();
-            continue;
-        }
-        if (state.starts_with("22")) throw Refusal{Status::BadRequest, "text that the store cannot hold"};
-        throw std::runtime_error(fmt::format("store: {}", PQresultErrorMessage(result.get())));
+        const std::string& name = Prepared(connection, sql);
+        std::vector<Result> results = Exchange(connection, {{name, true, Pointers(texts)}});
+        if (Check(connection, results[0].get(), tries)) return Rows(results[0].get());
     }
+}
+
+std::vector<std::vector<Store::Row>> PostgresStore::ReadEach(std::string_view sql,
+                                                             const std::vector<std::vector<std::string>>& arguments) {
+    for (const auto& list : arguments)
+        for (const std::string& argument : list)
+            if (argument.find('\0') != std::string::npos) return {};
+    if (arguments.empty()) return {};
+    if (isBatching_ && !isBatchOpen_) {
+        Begin("REPEATABLE READ");
+        isBatchOpen_ = true;
+    }
+    pg_conn* connection = Requests();
+    const std::string& name = Prepared(connection, sql);
+    std::vector<Outgoing> outgoing;
+    for (const auto& list : arguments) outgoing.push_back({name, true, Pointers(list)});
+    std::vector<std::vector<Row>> all;
+    for (const Result& result : Exchange(connection, outgoing)) {
+        Check(connection, result.get(), kConflictTries);
+        all.push_back(Rows(result.get()));
+    }
+    return all;
+}
+
+const std::string& PostgresStore::Prepared(pg_conn* connection, std::string_view sql) {
+    auto found = prepared_.find(sql);
+    if (found == prepared_.end()) {
+        std::string name = fmt::format("s{}", prepared_.size());
+        const Result made(PQprepare(connection, name.c_str(), Translated(sql).c_str(), 0, nullptr));
+        if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
+            if (PQstatus(connection) != CONNECTION_OK) throw Unavailable("store: the connection was lost");
+            throw std::runtime_error(fmt::format("store: {}", PQerrorMessage(connection)));
+        }
+        found = prepared_.emplace(std::string(sql), std::move(name)).first;
+    }
+    return found->second;
+}
+
+bool PostgresStore::Check(pg_conn* connection, const pg_result* result, int tries) const {
+    if (IsDone(result)) return true;
+    const char* field = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const std::string_view state = field ? field : "";
+    if (PQstatus(connection) != CONNECTION_OK || state.starts_with("08") || state.starts_with("57P"))
+        throw Unavailable("store: the connection was lost");
+    if (state == "40001" || state == "40P01") {
+        // Alone, a statement is its own transaction, and is run again.
+        if (inTransaction_ || tries >= kConflictTries) throw Conflict();
+        return false;
+    }
+    if (state.starts_with("22")) throw Refusal{Status::BadRequest, "text that the store cannot hold"};
+    throw std::runtime_error(fmt::format("store: {}", PQresultErrorMessage(result)));
+}
+
+void PostgresStore::Defer(std::string sql, std::vector<std::string> arguments) {
+    deferred_.push_back({std::move(sql), std::move(arguments)});
+}
+
+// A deferred statement fails only when the transaction has already gone wrong, or the connection has. Everything
+// after it in the exchange is then skipped, the savepoints too, so undoing one later fails and the commit with it.
+std::vector<PostgresStore::Result> PostgresStore::Exchange(pg_conn* connection, const std::vector<Outgoing>& own) {
+    const auto send = [connection](const Outgoing& out) {
+        const int count = static_cast<int>(out.values.size());
+        const std::string statement(out.statement);
+        return out.isPrepared
+                   ? PQsendQueryPrepared(connection, statement.c_str(), count, out.values.data(), nullptr, nullptr, 0)
+                   : PQsendQueryParams(connection, statement.c_str(), count, nullptr, out.values.data(), nullptr,
+                                       nullptr, 0);
+    };
+    std::vector<Result> results;
+    if (deferred_.empty() && own.size() == 1) {
+        const Outgoing& out = own[0];
+        const std::string statement(out.statement);
+        const int count = static_cast<int>(out.values.size());
+        results.emplace_back(
+            out.isPrepared
+                ? PQexecPrepared(connection, statement.c_str(), count, out.values.data(), nullptr, nullptr, 0)
+                : PQexecParams(connection, statement.c_str(), count, nullptr, out.values.data(), nullptr, nullptr, 0));
+        return results;
+    }
+    const std::vector<Deferred> deferred = std::exchange(deferred_, {});
+    const auto lost = [this] {
+        requests_.reset();
+        prepared_.clear();
+        return Unavailable("store: the connection was lost");
+    };
+    bool isSent = PQenterPipelineMode(connection) == 1;
+    for (const Deferred& early : deferred) isSent = isSent && send({early.sql, false, Pointers(early.arguments)}) == 1;
+    for (const Outgoing& out : own) isSent = isSent && send(out) == 1;
+    if (!isSent || PQpipelineSync(connection) != 1) throw lost();
+    Result failure;
+    for (std::size_t i = 0; i < deferred.size() + own.size(); ++i) {
+        Result first;
+        while (PGresult* next = PQgetResult(connection))
+            if (first)
+                PQclear(next);
+            else
+                first.reset(next);
+        if (!first) throw lost();
+        if (i >= deferred.size())
+            results.push_back(std::move(first));
+        else if (!failure && !IsDone(first.get()))
+            failure = std::move(first);
+    }
+    const Result sync(PQgetResult(connection));
+    if (PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(connection) != 1) throw lost();
+    if (failure) results[0] = std::move(failure);
+    return results;
+}
+
+void PostgresStore::Commit() {
+    pg_conn* connection = Requests();
+    const std::vector<Result> results = Exchange(connection, {{"COMMIT", false, {}}});
+    const Result& result = results[0];
+    Check(connection, result.get(), kConflictTries);
+    // A transaction that met an error ends in a rollback that still looks like a commit.
+    if (std::string_view(PQcmdStatus(result.get())) != "COMMIT")
+        throw std::runtime_error("store: the transaction failed");
+}
+
+void PostgresStore::Begin(std::string_view isolation) {
+    Requests();  // connected again now, since within the transaction it may not be
+    Defer(fmt::format("BEGIN ISOLATION LEVEL {}", isolation));
+    inTransaction_ = true;
+    announced_ = committed_;
 }
 
 void PostgresStore::RollBack() {
     inTransaction_ = false;
     announced_ = committed_;
+    deferred_.clear();  // none of it reached the database
     if (requests_) PQclear(PQexec(requests_.get(), "ROLLBACK"));
 }
 
@@ -212,20 +321,28 @@ void PostgresStore::TransactInBatch(const std::function<void()>& body) {
     if (isInSavepoint_) return body();
     const SavepointMark mark(isInSavepoint_);
     const std::uint64_t announced = announced_;
+    // Snapshots, since under serialisable reads many writes in one transaction meet another host's on every index
+    // page they share, and the batch goes back and again.
+    if (!isBatchOpen_) {
+        Begin("REPEATABLE READ");
+        isBatchOpen_ = true;
+    }
+    const std::string savepoint = fmt::format("b{}", ++savepoints_);
+    const std::size_t queuedAt = deferred_.size();
+    Defer("SAVEPOINT " + savepoint);
     try {
-        if (!isBatchOpen_) {
-            Run("BEGIN");
-            inTransaction_ = isBatchOpen_ = true;
-            announced_ = committed_;
-        }
-        Run("SAVEPOINT batched");
         body();
-        Run("RELEASE batched");
+        Defer("RELEASE " + savepoint);
     } catch (const Conflict&) {
         throw Contention{};
     } catch (...) {
         announced_ = announced;
-        if (requests_) PQclear(PQexec(requests_.get(), "ROLLBACK TO batched; RELEASE batched"));
+        if (queuedAt < deferred_.size() && deferred_[queuedAt].sql == "SAVEPOINT " + savepoint) {
+            deferred_.resize(queuedAt);  // nothing of it was sent
+        } else {
+            Defer("ROLLBACK TO " + savepoint);
+            Defer("RELEASE " + savepoint);
+        }
         throw;
     }
 }
@@ -234,10 +351,7 @@ void PostgresStore::CommitBatch() {
     isBatching_ = false;
     if (!std::exchange(isBatchOpen_, false)) return;
     try {
-        // A transaction that met an error would end in a rollback that still looks like a commit.
-        if (requests_ && PQtransactionStatus(requests_.get()) == PQTRANS_INERROR)
-            throw std::runtime_error("store: the batch failed");
-        Run("COMMIT");
+        Commit();
         inTransaction_ = false;
         committed_ = announced_;
     } catch (const Conflict&) {
@@ -257,24 +371,20 @@ void PostgresStore::AbandonBatch() {
 void PostgresStore::Transact(const std::function<void()>& body) {
     if (isBatching_) return TransactInBatch(body);
     for (int tries = 1;; ++tries) {
-        Run("BEGIN");
-        inTransaction_ = true;
-        announced_ = committed_;
+        Begin("SERIALIZABLE");
         try {
             body();
-            Run("COMMIT");
+            Commit();
             inTransaction_ = false;
             committed_ = announced_;
             return;
         } catch (const Conflict&) {
-            inTransaction_ = false;
-            if (requests_) PQclear(PQexec(requests_.get(), "ROLLBACK"));
+            RollBack();
             if (tries >= kConflictTries) throw;
             // A short and random pause, so that two hosts do not meet again at once.
             std::this_thread::sleep_for(std::chrono::microseconds(randombytes_uniform(1000U * tries)));
         } catch (...) {
-            inTransaction_ = false;
-            if (requests_) PQclear(PQexec(requests_.get(), "ROLLBACK"));
+            RollBack();
             throw;
         }
     }
@@ -285,11 +395,14 @@ void PostgresStore::SetSeedVersion(int version) { Run("UPDATE seed SET version =
 
 void PostgresStore::Announce(std::string_view news) {
     const std::uint64_t number = std::max(announced_, committed_) + 1;
-    Run("SELECT pg_notify(?, ?)", {kChannel, fmt::format("{}:{} {}", instance_, number, news)});
-    if (inTransaction_)
+    std::string payload = fmt::format("{}:{} {}", instance_, number, news);
+    if (inTransaction_) {
+        Defer("SELECT pg_notify($1, $2)", {kChannel, std::move(payload)});
         announced_ = number;
-    else
+    } else {
+        Run("SELECT pg_notify(?, ?)", {kChannel, payload});
         committed_ = number;
+    }
 }
 
 bool PostgresStore::Listen() {

@@ -41,12 +41,19 @@ public:
     virtual std::vector<Row> Run(std::string_view sql, Arguments arguments = {}) = 0;
     // The first column of the first row.
     std::optional<std::string> Value(std::string_view sql, Arguments arguments = {});
+    // The same read for each list of arguments, all in one exchange, as a body in the batch would read them; nothing
+    // from a store whose reads cost no exchange.
+    virtual std::vector<std::vector<Row>> ReadEach(std::string_view /*sql*/,
+                                                   const std::vector<std::vector<std::string>>& /*arguments*/) {
+        return {};
+    }
     // All of `body` or none of it, as if no other host or process wrote meanwhile. It may run more than once.
     virtual void Transact(const std::function<void()>& body) = 0;
 
     // From here each `Transact` is a savepoint in one transaction, and only `CommitBatch` commits them, so that many
     // writes share one wait for the disk. A failed body undoes only itself; inside a batch, the body's statements
-    // see what earlier bodies wrote.
+    // see what earlier bodies wrote. On a shared store a batch is kept only from other hosts' writes to the rows
+    // that it writes too, so a body that reads what others may write at once belongs outside one.
     virtual void StartBatch() = 0;
     // Throws as a commit would, or `Contention`; either way the batch has ended.
     virtual void CommitBatch() = 0;

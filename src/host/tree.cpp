@@ -170,6 +170,8 @@ std::optional<std::size_t> ArrayIndex(std::string_view key) {
 }
 
 std::string Tree::Text(const Path& path) const {
+    if (const auto found = readAhead_.find({path[0], std::string(DocumentKey(path))}); found != readAhead_.end())
+        return found->second;
     return store_.Value("SELECT json FROM documents WHERE root = ? AND key = ?", {path[0], DocumentKey(path)})
         .value_or("null");
 }
@@ -232,8 +234,23 @@ Json Tree::Get(const Path& path) const {
     return *node;
 }
 
+void Tree::ReadAhead(const std::vector<Path>& paths) {
+    std::vector<std::pair<std::string, std::string>> documents;
+    for (const Path& path : paths)
+        if (!path.empty() && path.size() > (IsCollection(path[0]) ? 1U : 0U))
+            documents.emplace_back(path[0], DocumentKey(path));
+    std::ranges::sort(documents);
+    documents.erase(std::ranges::unique(documents).begin(), documents.end());
+    std::vector<std::vector<std::string>> arguments;
+    for (const auto& [root, key] : documents) arguments.push_back({root, key});
+    const auto found = store_.ReadEach("SELECT json FROM documents WHERE root = ? AND key = ?", arguments);
+    for (std::size_t i = 0; i < found.size(); ++i)
+        readAhead_[documents[i]] = found[i].empty() ? "null" : found[i][0][0];
+}
+
 void Tree::PutCollection(const std::string& root, Json value) {
     if (!value.is_null() && !value.is_object()) throw Refusal{Status::BadRequest, "this root holds an object"};
+    std::erase_if(readAhead_, [&](const auto& entry) { return entry.first.first == root; });
     store_.Run("DELETE FROM documents WHERE root = ?", {root});
     if (root == kNamesRoot) ForgetAllNames(store_);
     for (auto& item : value.items()) Put({root, item.key()}, std::move(item.value()));
@@ -245,6 +262,7 @@ void Tree::Put(const Path& path, Json value, std::size_t maxDocumentBytes) {
 
     const Keys keys = KeysInDocument(path);
     Json document = keys.empty() ? Json() : Load(path);
+    readAhead_.erase({path[0], std::string(DocumentKey(path))});
     Set(document, keys, std::move(value));
     if (path[0] == kNamesRoot) IndexName(store_, path[1], document);
     if (document.is_null()) {

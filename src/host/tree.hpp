@@ -28,6 +28,11 @@ public:
     // Null deletes. Call it inside a transaction: it may touch several documents.
     void Put(const Path& path, Json value, std::size_t maxDocumentBytes = std::numeric_limits<std::size_t>::max());
 
+    // Reads the documents of these paths in one exchange, for the batch about to run; until it is forgotten, they
+    // are read from here, unless written meanwhile.
+    void ReadAhead(const std::vector<Path>& paths);
+    void ForgetReadAhead() { readAhead_.clear(); }
+
 private:
     Json GetCollection(const std::string& root) const;
     void PutCollection(const std::string& root, Json value);
@@ -48,6 +53,7 @@ private:
     // One save looks at its record three times, between other players' saves, and parsing is most of a host's work.
     mutable std::map<std::pair<std::string, std::string>, Parsed> parsed_;
     mutable std::uint64_t uses_ = 0;
+    std::map<std::pair<std::string, std::string>, std::string> readAhead_;  // "null" for none
     std::function<void(std::shared_ptr<const Json>)> discard_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/platform/files.hpp"
@@ -173,6 +175,42 @@ TEST_P(TreeTest, APartReadsAsInTheWholeDocument) {
         Host reader(store.With({}));
         EXPECT_EQ(reader.OperatorGet(part).body, writer.OperatorGet(part).body) << part;
     }
+}
+
+// Requests that reach the host together run as one batch, each reading what the earlier ones in it wrote: a takeover
+// stops a save from the old device that comes right after it.
+TEST_P(TreeTest, ABatchReadsWhatItsEarlierRequestsWrote) {
+    const TestStore store(GetParam());
+    if (const auto missing = store.Missing()) GTEST_SKIP() << *missing;
+    std::vector<std::function<void()>> due;
+    Host host(store.With({.cheapHashing = true}), {}, [&](std::function<void()> call) { due.push_back(call); });
+    std::vector<std::string> answers;
+    std::string token;
+    const auto ask = [&](std::string method, std::string target, std::string body = {}) {
+        host.Handle({.method = method, .target = target, .token = token, .body = body, .peer = "127.0.0.1"},
+                    [&](const Response& response) {
+                        answers.push_back(fmt::format("{} {}", static_cast<int>(response.status), response.body));
+                    });
+    };
+    const auto run = [&] {
+        for (auto& call : std::exchange(due, {})) call();
+        return std::exchange(answers, {});
+    };
+
+    ask("POST", "/auth/guest");
+    const Json guest = Json::parse(run().at(0).substr(4));
+    token = guest["token"];
+    const std::string record = "/db/Users/" + guest["id"].get<std::string>();
+    ask("PUT", record + ".json", R"({"lastDeviceID":"A","gold":1})");
+    EXPECT_THAT(run(), testing::ElementsAre("200 null"));
+
+    ask("GET", record + ".json");
+    ask("PUT", record + "/lastDeviceID.json", R"("B")");
+    ask("PUT", record + ".json", R"({"lastDeviceID":"A","gold":2})");
+    ask("GET", record + ".json");
+    EXPECT_THAT(run(),
+                testing::ElementsAre(R"(200 {"gold":1,"lastDeviceID":"A"})", "200 null",
+                                     R"(403 {"error":"permission denied"})", R"(200 {"gold":1,"lastDeviceID":"B"})"));
 }
 
 TEST(HostTest, TheStoresLogIsCopiedBackWhileItServes) {
