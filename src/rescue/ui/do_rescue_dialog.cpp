@@ -54,6 +54,8 @@ void DoRescueDialog::OnClickRewardBtn(int track) {
 }
 
 void DoRescueDialog::OnClickRescueBtn() {
+    // A second press before the loading panel covers the button would pay again for the same rescue.
+    if (LoadSceneManager::isLoading) return;
     const EnterRescue action{order};
     if (const Refusal refusal = Check(action)) {
         if (refusal.kind == Refusal::shortage) UserAssetManager::BuyFullEnergy();

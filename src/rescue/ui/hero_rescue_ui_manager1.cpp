@@ -57,6 +57,11 @@ void HeroRescueUIManager1::AskToLeave(bool isIgnore) {
 
 void HeroRescueUIManager1::OnClickBackBtn() {
     PlaySound("01_ClickNext");
+    // A map that could not be made has no result to end in: nothing is lost by leaving at once.
+    if (HeroRescueManager::Instance && !HeroRescueManager::Instance->currentMap) {
+        if (!LoadSceneManager::isLoading) LoadSceneManager::LoadScene(LoadSceneManager::LastScene, true);
+        return;
+    }
     AskToLeave(false);
 }
 

@@ -59,7 +59,8 @@ void HeroRescueUIManager1::OnBuild() {
     Node& defeatBoard = kit::Panel(*defeatPanel, "board", at::Fill(20, 300, 20, 240), kit::Surface::Dialog).node();
     Banner(*defeatPanel, "defeatImage", "Result/defeat_banner", "defeat");
     Node& defeatPaper = kit::Panel(defeatBoard, "paper", at::Fill(40, 200, 40, 40), kit::Surface::Paper).node();
-    kit::Picture(defeatPaper, "emblem", at::Top(0, -30, 340, 340), "Rescue/defeat_emblem");
+    // Centred on its place: its top edge sits just inside the paper, above the text.
+    kit::Picture(defeatPaper, "emblem", at::Top(0, -200, 340, 340), "Rescue/defeat_emblem");
     kit::Words(defeatPaper, "defeatText", at::Fill(50, 380, 50, 30), kit::Prose(50), {"rescue", "defeat text"});
 
     resultOkBtn = kit::TextButton(box, "resultOkBtn", at::Bottom(0, 120, 420, 150), ButtonTone::Green, {"UI", "ok"});

@@ -2,12 +2,16 @@
 
 #include <set>
 
+#include "city/assets/user_asset_manager.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
 #include "rescue/maps/rescue_fixture.hpp"
 #include "rescue/people/hero_rescue_player.hpp"
 #include "rescue/progress/hero_rescue_data_manager.hpp"
+#include "rescue/scene/book_rescue_result.hpp"
 #include "rescue/scene/claim_rescue_rewards.hpp"
+#include "rescue/ui/do_rescue_dialog.hpp"
 #include "rescue/ui/hero_rescue_ui_manager1.hpp"
+#include "ui/dialog/dialog.hpp"
 
 namespace wk {
 namespace {
@@ -40,6 +44,45 @@ TEST_F(RescueFlow, TheFirstEightyComeInOrderThenALostMapReturnsAndTheRestAreDraw
     // A bag of the hundred drawn maps: each once before any comes again.
     for (int i = 0; i < 98; ++i) drawn.insert(HeroRescueManager::ChooseLevel());
     EXPECT_EQ(drawn.size(), 100u);
+}
+
+TEST_F(RescueFlow, AnEntryPaysItsEnergyOnceHoweverOftenItIsPressed) {
+    Boot();
+    Dialog::Instance->OpenRescueSignalDialog(2);
+    RunSeconds(1);
+    const auto energy = UserAssetManager::Instance->Balance(CurrencyType::energy).IntValue();
+    // Both in the frame before the loading panel covers the button.
+    Dialog::DoRescueDialogI->OnClickRescueBtn();
+    Dialog::DoRescueDialogI->OnClickRescueBtn();
+    EXPECT_EQ(UserAssetManager::Instance->Balance(CurrencyType::energy).IntValue(), energy - 10);
+    EXPECT_EQ(BattleDataManager::currentSelectingRescueOrder, 2);
+    EXPECT_TRUE(session->RunFor(20, [] { return HeroRescueManager::isGameRunning; }));
+}
+
+TEST_F(RescueFlow, PastTheEightiethALostDrawnMapOutlivesARestartAndAWinDrawsAgain) {
+    Boot();
+    BattleDataManager::Instance->data.totalPassedRescue = 85;
+    PlayerPrefsManager::SetRescueRound(-1);
+    const int lost = HeroRescueManager::ChooseLevel();
+    Execute(BookRescueResult{BookRescueResult::lost, lost});
+    RunFrames(2);  // the game keeps what an action changed at the end of its frame
+    // A new run of the app starts a new bag, so only the kept round can bring the lost map back.
+    Relaunch(60, [] { HeroRescueManager::mapRandom.reset(); });
+    EXPECT_EQ(HeroRescueManager::ChooseLevel(), lost);
+    Execute(BookRescueResult{BookRescueResult::won, lost});
+    EXPECT_EQ(PlayerPrefsManager::RescueRound(), -1);
+    EXPECT_EQ(Passed(), 86);
+}
+
+TEST_F(RescueFlow, WhenItsMapCannotBeMadeBackLeavesAtOnce) {
+    EnterMap(0);
+    HeroRescueManager& rescue = *HeroRescueManager::Instance;
+    rescue.currentLevel = 500;
+    rescue.StartGame();
+    EXPECT_THAT(session->TakeContentFaults(), testing::SizeIs(1));
+    ASSERT_TRUE(Tap("backBtn"));
+    EXPECT_TRUE(session->RunFor(10, [] { return !HeroRescueManager::Instance && !LoadSceneManager::isLoading; }))
+        << "no question, and no result, can end a map that is not there";
 }
 
 TEST_F(RescueFlow, AWinIsConfirmedTwoSecondsLaterUnlessALossComesFirst) {
