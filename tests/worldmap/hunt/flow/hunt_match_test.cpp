@@ -250,6 +250,13 @@ TEST_F(HuntMatch, APreparationSendsTheZombiesInPlayBackToThePool) {
     }
 }
 
+TEST_F(HuntMatch, APreparationTakesBackASmokePuffStillInTheAir) {
+    Gun().PlaySmokeEffect(Crosshair());
+    Match().InitGame();
+    RunSeconds(1);
+    for (Node* puff : Gun().smokeExplosionTrans->Children()) EXPECT_FALSE(puff->IsActiveInHierarchy());
+}
+
 // A practice yard stands still from its first second, and the quick match after it walks again.
 TEST_F(HuntMatch, PracticeStopsTheYardAtOnceAndTheNextQuickMatchWalks) {
     Match().InitGame(false);
