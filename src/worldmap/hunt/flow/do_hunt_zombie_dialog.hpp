@@ -18,7 +18,7 @@ public:
     static constexpr int kDefaultLevel = 5;
     static constexpr int kAvatars = 4;
     // Until a draw: a rival for the hunt that the story opens without the dialog.
-    static constexpr const char* kDefaultName = "Rustjaw";
+    static constexpr const char* kDefaultName = "Rustjaws";
 
     Ref<Image> competitorAvaImage;
     Ref<Text> competitorNameText;

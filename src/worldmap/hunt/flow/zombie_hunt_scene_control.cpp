@@ -38,6 +38,8 @@ Task ZombieHuntSceneControl::InitGameIE(bool isFastStart) {
     co_await Until([] { return ZombieEnvManager::isLoadSourceDone && !LoadSceneManager::isLoading; });
     userInfor.SetDefaultValue();
     competitorInfor.SetDefaultValue();
+    // The yard walks until a practice match stops it: a mode left from a practice match would freeze the next one.
+    gameMode = GameMode::QuickMatch;
     OnInitGame();
     if (isFastStart) FastStartQuickMatch();
 }

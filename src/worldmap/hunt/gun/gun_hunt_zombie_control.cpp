@@ -93,6 +93,13 @@ void GunHuntZombieControl::OnLateUpdate() {
 
 void GunHuntZombieControl::InitGameDefault() {
     StopAllTasks();
+    // Puffs cut short by the stop go back to the pool rather than hang frozen over the next match.
+    Node* pool = ZombieHuntWorldSpace::Instance ? ZombieHuntWorldSpace::Instance->listAvailableTrans.Get() : nullptr;
+    const std::vector<Node*> puffs(smokeExplosionTrans->Children().begin(), smokeExplosionTrans->Children().end());
+    for (Node* puff : puffs) {
+        if (std::ranges::count(listAvailableSmokeObj, Ref<Node>(*puff)) == 0) listAvailableSmokeObj.emplace_back(*puff);
+        if (pool) puff->SetParent(*pool);
+    }
     if (isFocusing) UnFocus();
     pointerId.reset();
     SetAlpha(doorFrame.Get(), 1);

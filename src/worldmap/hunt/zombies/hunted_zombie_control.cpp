@@ -10,6 +10,7 @@
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
 #include "ui/kit/layers.hpp"
+#include "worldmap/hunt/flow/zombie_hunt_quick_match_control.hpp"
 #include "worldmap/hunt/flow/zombie_hunt_scene_control.hpp"
 #include "worldmap/hunt/gun/gun_hunt_zombie_control.hpp"
 #include "worldmap/hunt/zombies/hunted_zombie_general.hpp"
@@ -72,6 +73,10 @@ void HuntedZombieControl::OnBuild() {
 
 void HuntedZombieControl::OnCreate() {
     ZombieHuntWorldSpace::OnClearCurrentZombies.Add(this, [this] { OnClearZombie(); });
+    // A practice match stops the yard at once, not after each zombie's current walk.
+    ZombieHuntQuickMatchControl::OnStartPracticeMatch.Add(this, [this] {
+        if (node().IsActiveInHierarchy() && !IsDead()) DoActions();
+    });
 }
 
 void HuntedZombieControl::OnDestroy() { StopAllAction(); }

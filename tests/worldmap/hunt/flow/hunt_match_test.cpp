@@ -9,6 +9,7 @@
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
+#include "ui/kit/buttons.hpp"
 #include "worldmap/hunt/competitor/zombie_hunt_competitor_control.hpp"
 #include "worldmap/hunt/flow/zombie_hunt_canvas_ui.hpp"
 #include "worldmap/hunt/flow/zombie_hunt_quick_match_control.hpp"
@@ -247,6 +248,43 @@ TEST_F(HuntMatch, APreparationSendsTheZombiesInPlayBackToThePool) {
             pooled += static_cast<int>(pool.size());
         EXPECT_EQ(pooled, ZombieHuntWorldSpace::Instance->listAvailableTrans->ChildCount());
     }
+}
+
+TEST_F(HuntMatch, APreparationTakesBackASmokePuffStillInTheAir) {
+    Gun().PlaySmokeEffect(Crosshair());
+    Match().InitGame();
+    RunSeconds(1);
+    for (Node* puff : Gun().smokeExplosionTrans->Children()) EXPECT_FALSE(puff->IsActiveInHierarchy());
+}
+
+// A practice yard stands still from its first second, and the quick match after it walks again.
+TEST_F(HuntMatch, PracticeStopsTheYardAtOnceAndTheNextQuickMatchWalks) {
+    Match().InitGame(false);
+    ASSERT_TRUE(session->RunFor(10, [] { return ZombieHuntCanvasUI::Instance->practiceMatchBtn->IsInteractable(); }));
+    RunSeconds(3);
+    ASSERT_TRUE(std::ranges::any_of(Zombies(), [](auto* zombie) { return zombie->CurrentState() == State::Run; }));
+    ASSERT_TRUE(Tap("practiceMatchBtn"));
+    ASSERT_TRUE(session->RunFor(8, [] { return Control::isHunting; }));
+    ZombieHuntCompetitorControl::Instance->OnEndGame(false);
+    std::vector<std::pair<HuntedZombieControl*, Vec2>> stood;
+    for (HuntedZombieControl* zombie : Zombies()) stood.emplace_back(zombie, zombie->node().WorldPosition());
+    RunSeconds(3);
+    for (const auto& [zombie, at] : stood) EXPECT_EQ(zombie->node().WorldPosition(), at);
+
+    // Gold alone, so that no level up covers the end panel.
+    auto& packages = PullSourceManager::commonData.listPackageReward;
+    for (const int package :
+         {ZombieHuntQuickMatchControl::kPracticePackage, ZombieHuntQuickMatchControl::kCommonPackage})
+        packages[static_cast<std::size_t>(package)] = {
+            .listCurrencyCards = {{{.coefficientValue = 100}, CurrencyType::gold}}};
+    for (HuntedZombieControl* zombie : Zombies()) zombie->OnHitHead(true);
+    ASSERT_TRUE(session->RunFor(3, [] { return ZombieHuntCanvasUI::Instance->endPanel->IsActiveInHierarchy(); }));
+    ASSERT_TRUE(Tap("endplayAgainBtn"));
+    ASSERT_TRUE(session->RunFor(8, [] { return Control::isHunting; }));
+    EXPECT_EQ(Control::gameMode, GameMode::QuickMatch);
+    EXPECT_TRUE(session->RunFor(6, [] {
+        return std::ranges::any_of(Zombies(), [](auto* zombie) { return zombie->CurrentState() == State::Run; });
+    }));
 }
 
 }  // namespace
