@@ -3,9 +3,11 @@
 #include <numeric>
 
 #include "battle/army/battle_data_manager.hpp"
+#include "engine/assets/resources.hpp"
 #include "engine/core/delays.hpp"
 #include "foundation/app/debug_manager.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
+#include "foundation/util/master.hpp"
 #include "rescue/map/piece_registry.hpp"
 #include "rescue/people/hero_rescue_beauty.hpp"
 #include "rescue/people/hero_rescue_player.hpp"
@@ -39,9 +41,18 @@ int HeroRescueManager::ChooseLevel() {
 
 void HeroRescueManager::OnCreate() { MakeBag(); }
 
+// A record or a replay key may name a map that this version does not carry: a map it does carry is played instead.
+int HeroRescueManager::PlayableLevel(int level) {
+    if (Resources::Has(MapResourcePath(level))) return level;
+    std::vector<int> carried;
+    for (int index = 0; index < mapCount; ++index)
+        if (Resources::Has(MapResourcePath(index))) carried.push_back(index);
+    return carried.empty() ? level : Master::RandomInList(carried);
+}
+
 void HeroRescueManager::OnStart() {
     OnInitScene();
-    currentLevel = ChooseLevel();
+    currentLevel = PlayableLevel(ChooseLevel());
     StartGame();
 }
 

@@ -34,6 +34,8 @@ public:
 
     // The index that the next entry plays, from the passed count and the replay key.
     static int ChooseLevel();
+    // That level, or one of the maps that exist when it does not.
+    static int PlayableLevel(int level);
 
     void StartGame();
     // Plays a map that is not one of the numbered files, as a test's fixture.

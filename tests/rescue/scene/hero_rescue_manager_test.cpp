@@ -3,6 +3,7 @@
 #include <set>
 
 #include "city/assets/user_asset_manager.hpp"
+#include "engine/assets/resources.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
 #include "rescue/maps/rescue_fixture.hpp"
 #include "rescue/people/hero_rescue_player.hpp"
@@ -44,6 +45,15 @@ TEST_F(RescueFlow, TheFirstEightyComeInOrderThenALostMapReturnsAndTheRestAreDraw
     // A bag of the hundred drawn maps: each once before any comes again.
     for (int i = 0; i < 98; ++i) drawn.insert(HeroRescueManager::ChooseLevel());
     EXPECT_EQ(drawn.size(), 100u);
+}
+
+TEST_F(RescueFlow, AMapThatThisVersionLacksGivesWayToOneItCarries) {
+    Boot();
+    EXPECT_EQ(HeroRescueManager::PlayableLevel(3), 3);
+    for (const int level : {119, 500, -1}) {
+        const int played = HeroRescueManager::PlayableLevel(level);
+        EXPECT_TRUE(Resources::Has(MapResourcePath(played))) << level << " gave " << played;
+    }
 }
 
 TEST_F(RescueFlow, AnEntryPaysItsEnergyOnceHoweverOftenItIsPressed) {

@@ -15,6 +15,7 @@ constexpr int kPanelsOrder = 3;
 constexpr float kPlateWidth = 560;
 constexpr float kPlateHeight = 250;
 constexpr float kModeRowGap = 200;
+constexpr float kFirstModeY = -320;  // below the three lines of rules
 
 // One side's plate: avatar, "[Lv.n] name", points large, then kills and head shots.
 Node& Plate(Node& parent, std::string name, float x, bool isRival) {
@@ -59,17 +60,18 @@ void ZombieHuntCanvasUI::OnBuild() {
     kit::Shade(*panels, "shade");
 
     // The start panel: the three modes; a quick match takes it away as soon as it is shown.
-    const auto start = kit::FrameDialog(*panels, "startPanel", {1040, 1260}, {.title = {"UI", "zombie hunt"}});
+    const auto start = kit::FrameDialog(*panels, "startPanel", {1040, 1330}, {.title = {"UI", "zombie hunt"}});
     startPanel = start.root;
     startExitBtn = start.closeButton;
-    kit::Words(start.body, "rules", at::TopBand(30, 170, 40), kit::Prose(40), {"hunt", "rules"});
-    betArenaBtn = ModeButton(start.body, "betArenaBtn", -250, ButtonTone::Gold, "betting arena");
+    kit::Words(start.body, "rules", at::TopBand(24, 200, 40), kit::Prose(40), {"hunt", "rules"});
+    betArenaBtn = ModeButton(start.body, "betArenaBtn", kFirstModeY, ButtonTone::Gold, "betting arena");
     energyBetText = betArenaBtn->price;
-    timeBetText = kit::Words(start.body, "timeBetText", at::Top(0, -375, 640, 50), kit::Ink(36));
-    quickMatchBtn = ModeButton(start.body, "quickMatchBtn", -250 - kModeRowGap - 60, ButtonTone::Green, "quick match");
+    timeBetText = kit::Words(start.body, "timeBetText", at::Top(0, kFirstModeY - 125, 640, 50), kit::Ink(36));
+    quickMatchBtn =
+        ModeButton(start.body, "quickMatchBtn", kFirstModeY - kModeRowGap - 60, ButtonTone::Green, "quick match");
     energyQuickMatchText = quickMatchBtn->price;
-    practiceMatchBtn =
-        ModeButton(start.body, "practiceMatchBtn", -250 - 2 * kModeRowGap - 60, ButtonTone::Blue, "practice match");
+    practiceMatchBtn = ModeButton(start.body, "practiceMatchBtn", kFirstModeY - 2 * kModeRowGap - 60, ButtonTone::Blue,
+                                  "practice match");
     energyPracticeMatchText = practiceMatchBtn->price;
     findCompetitorText = kit::Words(start.body, "findCompetitorText", at::BottomBand(30, 70, 40), kit::Ink(44),
                                     {"hunt", "finding rival"})
