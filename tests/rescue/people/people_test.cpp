@@ -98,9 +98,10 @@ TEST_F(RescuePeople, AGemLetsHimWalkOnAndTheCompanionStopsHim) {
     EXPECT_GE(gems, 1);
     EXPECT_FLOAT_EQ(Hero().currentVelocity.x, HeroRescuePlayer::kWalkSpeed);
     RunSeconds(1.5);
-    EXPECT_TRUE(HeroRescueManager::isWin);
     EXPECT_EQ(Hero().currentVelocity, Vec2{});
     EXPECT_LT(Hero().node().WorldPosition().x, 1);
+    session->RunFor(5, [] { return !HeroRescueManager::isGameRunning; });
+    EXPECT_TRUE(HeroRescueManager::isWin);
 }
 
 TEST_F(RescuePeople, TheGatesGiveBackHisPaceUnlessHeDiedOnTheWay) {
