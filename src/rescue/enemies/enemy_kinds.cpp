@@ -140,6 +140,8 @@ Task HeroRescueRangeZombie::BurstIE() {
     const bool facesRight = FacesRight();
     for (std::size_t i = 0; i < bullets.size(); ++i) {
         co_await RealSeconds(kBulletGap);
+        // A dead gunner fires no more of its burst.
+        if (!isAlive) co_return;
         if (Body* bullet = bullets[i].Get()) {
             Rest(*bullet, *bulletTrans);
             Fire(*bullet, node(), kBulletSpeed, facesRight);
@@ -203,6 +205,7 @@ Task HeroRescueDragonZombie::FireIE() {
     PlayAnim(AnimType::Att);
     Rest(*bullets, *bulletTrans);
     co_await RealSeconds(kFireballDelay);
+    if (!isAlive) co_return;
     if (bullets) Fire(*bullets, node(), kFireballSpeed, FacesRight());
     isAtking = false;
     AtkCharacter();

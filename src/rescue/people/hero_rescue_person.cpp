@@ -87,7 +87,8 @@ void HeroRescuePerson::OnTouchTeleport(bool is1) {
     currentVelocity = {};
     TeleportController::GoIn(node(), is1, WhileAlive(this, [this] {
                                  isTeleporting = false;
-                                 currentVelocity = lastV;
+                                 // Whoever died on the way lies still.
+                                 if (isAlive) currentVelocity = lastV;
                              }));
 }
 

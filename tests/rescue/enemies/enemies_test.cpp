@@ -1,5 +1,7 @@
 #include "rescue/enemies/hero_rescue_enermy.hpp"
 
+#include <utility>
+
 #include "rescue/maps/rescue_fixture.hpp"
 #include "rescue/people/hero_rescue_player.hpp"
 
@@ -10,7 +12,7 @@ class RescueEnemies : public RescueTest {
 protected:
     // A map of its own on the rescue scene, from its text.
     void Play(std::string_view text) {
-        EnterMap(0);
+        if (!std::exchange(entered_, true)) EnterMap(0);
         std::string error;
         const auto map = ParseMapTemplate(text, &error);
         ASSERT_TRUE(map) << error;
@@ -21,6 +23,9 @@ protected:
     T& Figure(std::string_view name) {
         return *HeroRescueManager::Instance->currentMap->node().Find(name)->Get<T>();
     }
+
+private:
+    bool entered_ = false;
 };
 
 TEST_F(RescueEnemies, AGunnerFiresItsBurstAtTheHeroItSees) {
@@ -59,6 +64,40 @@ TEST_F(RescueEnemies, LavaSparesTheDragonAloneAndItsFireballTurnsWithIt) {
     dragon.ChangeDir(false);
     EXPECT_EQ(dragon.bulletTrans->LocalPosition(), (Vec2{-leftMuzzle.x, leftMuzzle.y}));
     EXPECT_GT(dragon.endPoint->LocalPosition().x, 0);
+}
+
+TEST_F(RescueEnemies, AShooterKilledWhileAimingFiresNothing) {
+    const struct {
+        std::string_view kind;
+        double killAt;  // inside its aim: 0.6 s, then 0.3 s to a bullet or 0.1 s to a fireball
+    } cases[]{{"gunner", 0.75}, {"dragon", 0.66}};
+    for (const auto& [kind, killAt] : cases) {
+        Play(R"({"quest": "Beauty", "pieces": [
+            {"kind": "wall", "at": [0, -4.8], "size": [11.6, 1.6]},
+            {"kind": "hero", "name": "hero", "at": [-4, -4]},
+            {"kind": ")" +
+             std::string(kind) + R"(", "name": "shooter", "at": [2, -4], "face": "left"}]})");
+        auto& shooter = Figure<HeroRescueEnermy>("shooter");
+        RunSeconds(killAt);
+        ASSERT_TRUE(shooter.isTrackPlayer) << kind;
+        shooter.TakeHit();
+        RunSeconds(1.5);
+        EXPECT_TRUE(Figure<HeroRescuePlayer>("hero").isAlive) << kind;
+        for (Body* shot : shooter.node().GetAllInChildren<Body>())
+            if (shot != shooter.rig.Get()) EXPECT_EQ(shot->velocity, Vec2{}) << kind;
+    }
+}
+
+TEST_F(RescueEnemies, ABruteBitesAHoundItMeets) {
+    Play(R"({"quest": "Beauty", "pieces": [
+        {"kind": "wall", "at": [0, -4.8], "size": [11.6, 1.6]},
+        {"kind": "hound", "name": "hound", "at": [-2, -4]},
+        {"kind": "brute", "name": "brute", "at": [2, -4], "face": "left"}]})");
+    auto& hound = Figure<HeroRescueAnimalZombie>("hound");
+    RunSeconds(3);
+    EXPECT_FALSE(hound.isAlive);
+    EXPECT_TRUE(Figure<HeroRescueMelleZombie>("brute").isAlive);
+    EXPECT_EQ(MapLevelManager::CurrentZombieNumb(), 1);
 }
 
 }  // namespace
