@@ -1,5 +1,6 @@
 #include "city/header/level_up_scene.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "ui/kit/confetti.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/rewards/reward_obj.hpp"
 
@@ -7,22 +8,6 @@ namespace wk {
 namespace {
 
 constexpr float kEmblemY = 400;
-
-ParticleStyle Confetti() {
-    return {.sprites = {"Textures/Particles/confetti"},
-            .bursts = {{70}},
-            .playsOnEnable = false,
-            .area = {260, 260},
-            .lifetime = {1.6f, 2.6f},
-            .speed = {600, 1500},
-            .gravity = {0, -700},
-            .drag = 2.2f,
-            .size = {22, 38},
-            .rotation = {0, 360},
-            .spin = {-240, 240},
-            .tumble = {200, 600},
-            .colors = {palette::kGold, palette::kGreen, palette::kSky, palette::kRed}};
-}
 
 }  // namespace
 
@@ -34,7 +19,7 @@ void LevelUpScene::OnBuild() {
     Image& rays = kit::Picture(panel, "sunshineImage", at::Centre(0, kEmblemY, 1300, 1300), "Kit/rays");
     rays.color = palette::kGold;
     sunshineImage = rays.node();
-    confetti = panel.AddChild("confetti", at::Centre(0, kEmblemY)).Add<ParticleSystem>(Confetti());
+    confetti = panel.AddChild("confetti", at::Centre(0, kEmblemY)).Add<ParticleSystem>(kit::Confetti(70, {260, 260}));
     levelUpImage = kit::Picture(panel, "levelUpImage", at::Centre(0, kEmblemY, 900, 680), "LevelUp/emblem").node();
     kit::Ribbon(*levelUpImage, "ribbon", at::Bottom(0, 70, 640, 130), {"overlay", "level up"});
     levelText = kit::Label(panel, "levelText", at::Centre(0, kEmblemY + 24, 290, 240), kit::Outlined(200));

@@ -1,25 +1,10 @@
 #include "rescue/ui/hero_rescue_ui_manager1.hpp"
+#include "ui/kit/confetti.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/kit/rays.hpp"
 
 namespace wk {
 namespace {
-
-ParticleStyle Confetti() {
-    return {.sprites = {"Textures/Particles/confetti"},
-            .bursts = {{80}},
-            .playsOnEnable = false,
-            .area = {300, 200},
-            .lifetime = {1.6f, 2.6f},
-            .speed = {600, 1500},
-            .gravity = {0, -700},
-            .drag = 2.2f,
-            .size = {22, 38},
-            .rotation = {0, 360},
-            .spin = {-240, 240},
-            .tumble = {200, 600},
-            .colors = {palette::kGold, palette::kGreen, palette::kSky, palette::kRed}};
-}
 
 Node& Banner(Node& parent, std::string name, std::string_view picture, const char* word) {
     Image& banner = kit::Picture(parent, std::move(name), at::Top(0, -300, 1080, 400), picture);
@@ -53,7 +38,8 @@ void HeroRescueUIManager1::OnBuild() {
     kit::Words(paper, "rewardsTitle", at::TopBand(30, 80, 40), kit::Ink(56), {"rescue", "rescued"});
     Node& tray = kit::Panel(paper, "tray", at::Fill(40, 140, 40, 40), kit::Surface::Groove).node();
     victoryRewards = tray.AddChild("victoryRewards", at::Fill(16, 40, 16, 30)).Add<RewardsView>(3, 1.1f);
-    victoryEff = victoryPanel->AddChild("victoryEff", at::Top(0, -260)).Add<ParticleSystem>(Confetti());
+    victoryEff =
+        victoryPanel->AddChild("victoryEff", at::Top(0, -260)).Add<ParticleSystem>(kit::Confetti(80, {300, 200}));
 
     defeatPanel = box.AddChild("defeatPanel", at::Fill());
     Node& defeatBoard = kit::Panel(*defeatPanel, "board", at::Fill(20, 300, 20, 240), kit::Surface::Dialog).node();
