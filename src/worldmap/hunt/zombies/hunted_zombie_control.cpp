@@ -178,8 +178,10 @@ void HuntedZombieControl::SetupDirection() {
     rightOrLeft = IsRightward(currentDirection) ? -1 : 1;
     SpriteRenderer& shown = *bodySpriteRend[static_cast<std::size_t>(upOrDown)];
     shown.SetActive(true);
-    // The sheets face left; the overlay is never mirrored, since only the picture is.
+    // The sheets face left; the overlay is never mirrored, since only the picture is. The head zone follows the
+    // picture's head, or a shot at the drawn head of a zombie facing right would count as a body hit.
     shown.flipX = rightOrLeft < 0;
+    head->offset.x = shown.flipX ? -2 * kHeadAt.x : 0;
 }
 
 Vec2 HuntedZombieControl::RandomPos() {
