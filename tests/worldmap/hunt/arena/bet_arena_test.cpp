@@ -122,6 +122,42 @@ TEST_F(HuntArena, AWithdrawnProposalReopensEveryOptionAndTheRivalProposesAnew) {
     EXPECT_EQ(Amount(CurrencyType::energy), 100);
 }
 
+// Proposed before the rival has: its limit is taken 2 s later; a smaller share is taken, or met by its limit, and
+// nothing else. Pressed again after each counter until the rival gives in.
+TEST_F(HuntArena, TheRivalTakesItsLimitAndMeetsASmallerShareWithItsOwn) {
+    const struct {
+        int order;
+        bool alwaysTaken;
+    } cases[] = {{2, true}, {0, false}};
+    for (const auto& [order, alwaysTaken] : cases) {
+        SCOPED_TRACE(order);
+        ZombieHuntCompetitorControl::Instance->rewardMax = 2;
+        OpenArena(sys_days(2026y / 3 / 4) + 14h + 20min);
+        const std::string button = fmt::format("betOption{}/betBtn", order);
+        int counters = 0;
+        for (int press = 0; press < 30 && !Arena::Instance->IsAgreed(); ++press) {
+            ASSERT_TRUE(Tap(button));
+            RunSeconds(1.9);
+            ASSERT_EQ(Status(order), BetOptionStatus::Cancel);
+            RunSeconds(0.2);
+            if (Arena::Instance->IsAgreed()) break;
+            ++counters;
+            for (int i = 0; i < Arena::kOptions; ++i)
+                EXPECT_EQ(Status(i), i == 2 ? BetOptionStatus::PlayNow : BetOptionStatus::Ready) << i;
+            EXPECT_FALSE(ZombieHuntCompetitorControl::Instance->isBet);
+        }
+        ASSERT_TRUE(Arena::Instance->IsAgreed());
+        EXPECT_EQ(Arena::Instance->rewardOrder, order);
+        if (alwaysTaken) EXPECT_EQ(counters, 0);
+        EXPECT_EQ(Amount(CurrencyType::energy), 80);
+        // Back to the start panel for the next case, the energy as it was.
+        ASSERT_TRUE(session->RunFor(8, [] { return ZombieHuntSceneControl::isHunting; }));
+        Purse(CurrencyType::energy) = 100;
+        ZombieHuntSceneControl::Instance->InitGame(false);
+        RunSeconds(1);
+    }
+}
+
 // Agreed on the smallest share after the rival has proposed, and on the largest at its limit: the energy goes at the
 // agreement and not before, and a win pays the share of what the player held, raised by the victory buff. The end
 // panel's way back to the modes leads into the next one.
