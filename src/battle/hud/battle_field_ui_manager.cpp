@@ -89,6 +89,12 @@ void BattleFieldUIManager::OnCreate() {
         for (Node* button : {spawnSoldier.Get(), &bonusSoldierBtn->node(), &autoPlayBtn->node(), &defenseBtn->node()})
             NoticeEffectManager::Instance->SetOffFingerPointerCV(*button);
         isFingerOnAuto_ = isFingerOnDefense_ = false;
+        // Nor may the two soldiers that the merge guide lifted stand over the result.
+        if (!IsBlackPanel()) return;
+        SetBlackPanel(false);
+        for (int kind = 0; kind <= kLastKind; ++kind)
+            for (const Ref<SoliderBattleFieldControl>& solider : SoldierBattleFieldManager::Instance->SolidersOf(kind))
+                if (solider) SoldierBattleFieldManager::Instance->SetArmiesGuideOrder(*solider, false);
     });
     if (!IsUnlocked(kLastKind)) {
         SoldierBattleFieldManager::OnSoliderReady.Add(this, [this](int id) { ActionOnSoldierReadyGuide(id); });

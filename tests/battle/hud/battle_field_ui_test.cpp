@@ -3,11 +3,13 @@
 #include "battle/deploy/spawn_soldier_manager.hpp"
 #include "battle/field/battle_field_control.hpp"
 #include "battle/field/battle_fixture.hpp"
+#include "battle/results/result_battle_manager.hpp"
 #include "battle/soldiers/soldier_battle_field_manager.hpp"
 #include "battle/soldiers/solider_battle_field_control.hpp"
 #include "battle/zombies/zombie_battle_field_manager.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
 namespace wk {
@@ -68,6 +70,23 @@ TEST_F(BattleInterface, TheGuidesFingerLeavesWhenTheBattleEnds) {
     RunSeconds(1.5);
     EXPECT_TRUE(Sees("defeatExitBtn"));
     EXPECT_FALSE(Sees("focusFingerCV"));
+}
+
+// Nor do the two soldiers that the merge guide lifts over its dark panel stand over the result.
+TEST_F(BattleInterface, TheMergeGuidesSoldiersComeDownWhenTheBattleEnds) {
+    EnterAs({});
+    Soldiers().SpawnSolider(0, 0, false, {});
+    Soldiers().SpawnSolider(0, 1, false, {});
+    const auto lifted = [] {
+        return std::ranges::count_if(Soldiers().SolidersOf(0), [](const Ref<SoliderBattleFieldControl>& solider) {
+            return solider && solider->body->sorting.layer == ResultBattleManager::kGuideSorting.layer;
+        });
+    };
+    ASSERT_TRUE(session->RunFor(5, [&] { return lifted() == 2; }));
+    BattleFieldControl::EndGame(true);
+    RunSeconds(1.5);
+    EXPECT_EQ(lifted(), 0);
+    EXPECT_FALSE(ResultBattleManager::Instance->isBlackPanel);
 }
 
 TEST_F(BattleInterface, TheSpeedButtonIsDimAtNormalSpeed) {
