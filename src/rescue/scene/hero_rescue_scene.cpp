@@ -37,9 +37,6 @@ void AddBackdrop(Node& root) {
     node.SetLocalPosition(kPlayCentre);
     Node& canvas = kit::WorldCanvas(node, "canvas", {}, OnLayer(Layer::Ground));
     kit::Picture(canvas, "sky", at::Centre(0, 0, 1400, 3200), "Rescue/backdrop");
-    Image& frame = kit::Picture(canvas, "frame", at::Centre(0, 0, kMapArea.x * 100 + 60, kMapArea.y * 100 + 60),
-                                "Rescue/play_frame");
-    frame.sliceScale = 0.5f;
 }
 
 void AddController(Node& root) {
