@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "allocations.hpp"
 #include "battle/army/battle_data_manager.hpp"
@@ -14,6 +13,7 @@
 #include "engine/platform/files.hpp"
 #include "engine/render/renderer.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "frame_times.hpp"
 #include "pilot/session.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
@@ -111,8 +111,7 @@ BENCHMARK(BattleWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(kFram
 
 void BattleUpdateAndBatching(benchmark::State& state) {
     FullestBattle battle(state);
-    std::vector<double> milliseconds;
-    milliseconds.reserve(kFrames);
+    FrameTimes times(kFrames);
     int drawCalls = 0;
     std::size_t allocations = 0;
     for (auto _ : state) {
@@ -120,16 +119,13 @@ void BattleUpdateAndBatching(benchmark::State& state) {
         battle.Wait();
         state.ResumeTiming();
         const std::size_t before = AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         battle.Frame(FullestBattle::Draw);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.Stop();
         allocations += AllocationCount() - before;
         drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
     }
-    if (milliseconds.empty()) return;
-    std::ranges::sort(milliseconds);
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    times.Report(state);
     state.counters["most draw calls"] = drawCalls;
     state.counters["allocations"] = static_cast<double>(allocations);
 }

@@ -2,13 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "allocations.hpp"
 #include "city/camera/camera_controller.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/render/renderer.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "frame_times.hpp"
 #include "pilot/session.hpp"
 #include "worldmap/map/world_map_control.hpp"
 #include "worldmap/map/world_map_markers.hpp"
@@ -92,8 +92,7 @@ void WorldMapUpdateAndBatching(benchmark::State& state) {
         tour.Wait();
         tour.Frame(build);
     }
-    std::vector<double> milliseconds;
-    milliseconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    FrameTimes times(static_cast<int>(state.max_iterations));
     int drawCalls = 0;
     std::size_t allocations = 0;
     int allocatingFrames = 0;
@@ -102,22 +101,19 @@ void WorldMapUpdateAndBatching(benchmark::State& state) {
         tour.Wait();
         state.ResumeTiming();
         const std::size_t before = AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         tour.Frame(build);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.Stop();
         const std::size_t made = AllocationCount() - before;
         allocations += made;
         allocatingFrames += made > 0 ? 1 : 0;
         drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
     }
-    if (milliseconds.empty()) return;
-    std::ranges::sort(milliseconds);
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    times.Report(state);
     state.counters["most draw calls"] = drawCalls;
     state.counters["allocations"] = static_cast<double>(allocations);
-    // The record is saved every 15 seconds and pushed to the host, on threads of its own as in the game: the pushes, the
-    // map and its clocks allocate nothing on the game's thread.
+    // The record is saved every 15 seconds and pushed to the host, on threads of its own as in the game: the pushes,
+    // the map and its clocks allocate nothing on the game's thread.
     state.counters["allocating frames"] = allocatingFrames;
 }
 BENCHMARK(WorldMapUpdateAndBatching)
