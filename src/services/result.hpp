@@ -45,6 +45,8 @@ public:
         return value_;
     }
     const T* operator->() const { return &**this; }
+    // The value, leaving a husk.
+    T Take() && { return std::move(value_); }
 
 private:
     T value_{};
@@ -69,7 +71,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Callback> callback_ = std::make_shared<Callback>();
+    std::shared_ptr<Callback> callback_ = std::allocate_shared<Callback>(detail::BlockAllocator<Callback>());
 };
 
 }  // namespace wk

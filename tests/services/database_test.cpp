@@ -82,6 +82,17 @@ TEST_F(DatabaseTest, AWatchReportsItsValueAndThenOnlyChanges) {
     EXPECT_EQ(heard.size(), 4u);
 }
 
+// Each push writes the whole record, so a watch skips news like the last; a value that comes back is news again.
+TEST_F(DatabaseTest, AWatchHearsAValueThatComesBack) {
+    database.Watch(&owner, record + "/a", Listener());
+    Run();
+    for (const char* value : {"1", "1", "2", "1"}) {
+        database.SetJson(record + "/a", value);
+        Run();
+    }
+    EXPECT_THAT(heard, ElementsAre("null", "1", "2", "1"));
+}
+
 TEST_F(DatabaseTest, AWatchOutlastsAnOutage) {
     host.Fail(1, Fault::Stall);
     database.Watch(&owner, "Maintain/isActive", Listener());
@@ -127,6 +138,16 @@ TEST(SnapshotTest, ReadsListsAndScalars) {
     for (const char* path : {"gone", "list/7", "list/01", "list/0/deeper", "no/such"})
         EXPECT_FALSE(node.Child(path).Exists()) << path;
     EXPECT_FALSE(Snapshot::Parse("{"));
+}
+
+// A write's answer is checked without being built, and must be judged as the parser would.
+TEST(SnapshotTest, TellsJsonFromOtherText) {
+    for (const char* json : {"null", " {} ", R"({"a":[1,-0.5e+3,true,false,null,"\u00e9\"\\"],"b":{}})", "[[]]", "0"})
+        EXPECT_TRUE(IsJson(json)) << json;
+    for (const char* text : {"", "<html>Welcome", "{", "[1,]", R"({"a"})", R"({"a":1,})", "01", "1.", "-", "tru",
+                             R"("open)", "\"tab\t\"", "[1] 2", R"({1:2})", R"("\x")"})
+        EXPECT_FALSE(IsJson(text)) << text;
+    EXPECT_FALSE(IsJson(std::string(10'000, '['))) << "nested past any reader";
 }
 
 TEST_F(DatabaseTest, FloatsComeBackToTheBit) {

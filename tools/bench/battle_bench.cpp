@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "allocations.hpp"
 #include "battle/army/battle_data_manager.hpp"
@@ -14,6 +13,7 @@
 #include "engine/platform/files.hpp"
 #include "engine/render/renderer.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "frame_times.hpp"
 #include "pilot/session.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
@@ -23,7 +23,7 @@ namespace {
 constexpr PixelSize kView = pilot::Session::kDefaultSize;
 constexpr int kFrames = 1800;
 // Long enough for every pool to have grown to what the battle needs.
-constexpr double kSettleSeconds = 20;
+constexpr int kSettleFrames = 20 * 60;
 constexpr int kLastKind = 8;
 constexpr int kStrongWall = 1'000'000'000;
 constexpr int kEndlessHorde = 1'000'000;
@@ -33,7 +33,8 @@ public:
     explicit FullestBattle(benchmark::State& state) {
         const auto record = Json::Parse(ReadFile(WALLKEEP_RECORDS "/everything_built.json").value_or(""));
         std::string error = "start-up did not reach the city";
-        session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
+        session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record, .isHostOnItsThreads = true},
+                                         {}, error);
         if (!record || !session || !session->FinishStartUp()) {
             state.SkipWithError(error.c_str());
             return;
@@ -63,11 +64,18 @@ public:
         for (const BasicDataZombie& zombie : horde) zombies.SpawnZombie(zombie);
         GunDefenseControl::Instance->SetTotalBullet(kEndlessHorde);
         GunDefenseControl::Instance->SetupGunDefense();
-        session->RunFor(kSettleSeconds, [this] {
-            Replenish();
-            return false;
-        });
+        // Drawn as the game draws every frame, so that the glyphs and layouts of the numbers are made by now.
+        session->KeepPace(false);
+        for (int frame = 0; frame < kSettleFrames; ++frame) {
+            Wait();
+            Frame(Draw);
+        }
     }
+
+    // Frames keep the game's pace outside what is measured, since the host runs on threads of its own in real time.
+    void Wait() { session->WaitForNextFrame(); }
+
+    static void Draw() { Renderer::Current().Build(kView.width, kView.height); }
 
     void Frame(const Action& draw = {}) {
         Replenish();
@@ -90,7 +98,12 @@ private:
 
 void BattleWithoutDrawing(benchmark::State& state) {
     FullestBattle battle(state);
-    for (auto _ : state) battle.Frame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.Wait();
+        state.ResumeTiming();
+        battle.Frame();
+    }
     state.counters["times real time"] = {static_cast<double>(Engine::kFrameSeconds),
                                          benchmark::Counter::kIsIterationInvariantRate};
 }
@@ -98,22 +111,21 @@ BENCHMARK(BattleWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(kFram
 
 void BattleUpdateAndBatching(benchmark::State& state) {
     FullestBattle battle(state);
-    std::vector<double> milliseconds;
-    milliseconds.reserve(kFrames);
+    FrameTimes times(kFrames);
     int drawCalls = 0;
     std::size_t allocations = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        battle.Wait();
+        state.ResumeTiming();
         const std::size_t before = AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
-        battle.Frame([] { Renderer::Current().Build(kView.width, kView.height); });
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.Start();
+        battle.Frame(FullestBattle::Draw);
+        times.Stop();
         allocations += AllocationCount() - before;
         drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
     }
-    if (milliseconds.empty()) return;
-    std::ranges::sort(milliseconds);
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    times.Report(state);
     state.counters["most draw calls"] = drawCalls;
     state.counters["allocations"] = static_cast<double>(allocations);
 }

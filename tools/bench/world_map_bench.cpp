@@ -2,13 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "allocations.hpp"
 #include "city/camera/camera_controller.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/render/renderer.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "frame_times.hpp"
 #include "pilot/session.hpp"
 #include "worldmap/map/world_map_control.hpp"
 #include "worldmap/map/world_map_markers.hpp"
@@ -27,7 +27,8 @@ public:
     explicit WorldMapTour(benchmark::State& state) : frames(static_cast<std::size_t>(state.max_iterations)) {
         const auto record = Json::Parse(ReadFile(WALLKEEP_RECORDS "/chapter6.json").value_or(""));
         std::string error = "start-up did not reach the city";
-        session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
+        session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record, .isHostOnItsThreads = true},
+                                         {}, error);
         if (!record || !session || !session->FinishStartUp()) {
             state.SkipWithError(error.c_str());
             return;
@@ -41,7 +42,11 @@ public:
         // A row of cells out from the own city, each loaded and its names measured before the tour.
         for (int cell = 0; cell < kCells; ++cell)
             WorldMapControl::Instance->CheckAndLoadSquare({ToFloat(cell) * kCell, 0});
-        session->RunFor(kSettleSeconds);
+        session->KeepPace(false);
+        session->RunFor(kSettleSeconds, [this] {
+            Wait();
+            return false;
+        });
         Zoom(true);
     }
 
@@ -58,6 +63,8 @@ public:
     }
 
     void Still() { session->Frame(Engine::kFrameSeconds, {}); }
+    // Frames keep the game's pace outside what is measured, since the host runs on threads of its own in real time.
+    void Wait() { session->WaitForNextFrame(); }
     // What the rest of the game costs: the same frames with no marker at all.
     void RemoveMarkers() {
         WorldMapControl& map = *WorldMapControl::Instance;
@@ -81,30 +88,32 @@ void WorldMapUpdateAndBatching(benchmark::State& state) {
     WorldMapTour tour(state);
     tour.Zoom(state.range(0) == 0);
     const auto build = [] { Renderer::Current().Build(kView.width, kView.height); };
-    for (int frame = 0; frame < kFramesOfTour; ++frame) tour.Frame(build);
-    std::vector<double> milliseconds;
-    milliseconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (int frame = 0; frame < kFramesOfTour; ++frame) {
+        tour.Wait();
+        tour.Frame(build);
+    }
+    FrameTimes times(static_cast<int>(state.max_iterations));
     int drawCalls = 0;
     std::size_t allocations = 0;
     int allocatingFrames = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        tour.Wait();
+        state.ResumeTiming();
         const std::size_t before = AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         tour.Frame(build);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.Stop();
         const std::size_t made = AllocationCount() - before;
         allocations += made;
         allocatingFrames += made > 0 ? 1 : 0;
         drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
     }
-    if (milliseconds.empty()) return;
-    std::ranges::sort(milliseconds);
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    times.Report(state);
     state.counters["most draw calls"] = drawCalls;
     state.counters["allocations"] = static_cast<double>(allocations);
-    // The record is saved every 15 seconds and pushed to the host: those frames allocate, the map and its clocks do
-    // not.
+    // The record is saved every 15 seconds and pushed to the host, on threads of its own as in the game: the pushes,
+    // the map and its clocks allocate nothing on the game's thread.
     state.counters["allocating frames"] = allocatingFrames;
 }
 BENCHMARK(WorldMapUpdateAndBatching)
@@ -120,6 +129,9 @@ void WorldMapStill(benchmark::State& state) {
     if (state.range(0) == 0) tour.RemoveMarkers();
     std::size_t allocations = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        tour.Wait();
+        state.ResumeTiming();
         const std::size_t before = AllocationCount();
         tour.Still();
         allocations += AllocationCount() - before;

@@ -25,6 +25,8 @@ struct Options {
     std::chrono::sys_seconds time = std::chrono::sys_days(std::chrono::year(2026) / 3 / 4) + std::chrono::hours(10);
     std::optional<Json> record;  // a patch over a new player's
     std::string hostUrl;
+    // The own host serves on threads of its own, over the network, as in the game; otherwise it answers in place.
+    bool isHostOnItsThreads = false;
     std::string language;             // English when empty
     std::string notificationChannel;  // opens the first launch
     PixelSize size;

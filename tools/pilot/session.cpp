@@ -24,7 +24,7 @@ constexpr double kFramesPerSecond = 60;
 constexpr int kPollsToOpenPack = 2;
 constexpr double kStartUpPatienceSeconds = 60;
 constexpr std::uint64_t kSeedStride = 0x9E3779B97F4A7C15;
-// A host elsewhere answers in real time, so simulated time must not outrun it by too much.
+// A host elsewhere or on threads of its own answers in real time, so simulated time must not outrun it by too much.
 constexpr std::chrono::milliseconds kPauseForRemoteHost{1};
 
 DeviceClock::Duration ToDuration(double seconds) {
@@ -114,6 +114,20 @@ bool Session::Connect(std::string& error) {
         transport_ = MakeCurlTransport();
         return true;
     }
+    if (options_.isHostOnItsThreads) {
+        // Its threads must not read the simulated clock, which moves on this one: it keeps the same hours in real time.
+        const auto now = [start = clock_.Utc(), began = std::chrono::steady_clock::now()] {
+            return std::chrono::floor<std::chrono::seconds>(start + (std::chrono::steady_clock::now() - began));
+        };
+        server_ = host::Server::Start(
+            {.dataFolder = Game::OwnHostFolder(), .replacesDamagedStore = true, .clock = now, .cheapHashing = true});
+        if (!server_) {
+            error = "the host cannot start";
+            return false;
+        }
+        transport_ = MakeCurlTransport();
+        return true;
+    }
     const auto now = [this] { return std::chrono::floor<std::chrono::seconds>(clock_.Utc()); };
     try {
         auto direct = std::make_unique<DirectTransport>(
@@ -129,13 +143,23 @@ bool Session::Connect(std::string& error) {
 }
 
 ServiceSettings Session::Addresses() const {
-    return {.hostUrl = ownHost_ ? DirectTransport::kUrl : options_.hostUrl,
-            .isOwnHost = ownHost_ != nullptr,
+    return {.hostUrl = ownHost_  ? DirectTransport::kUrl
+                       : server_ ? server_->Url()
+                                 : options_.hostUrl,
+            .isOwnHost = ownHost_ != nullptr || server_ != nullptr,
             .openedFromChannel = options_.notificationChannel};
 }
 
+void Session::WaitForNextFrame() {
+    constexpr auto kFrame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1 / kFramesPerSecond));
+    const auto now = std::chrono::steady_clock::now();
+    nextFrame_ = std::max(nextFrame_ + kFrame, now);
+    std::this_thread::sleep_until(nextFrame_);
+}
+
 void Session::Frame(float seconds, const Action& draw) {
-    if (!ownHost_) std::this_thread::sleep_for(kPauseForRemoteHost);
+    if (!ownHost_ && isPaced_) std::this_thread::sleep_for(kPauseForRemoteHost);
     clock_.Advance(ToDuration(static_cast<double>(seconds)));
     game_->Frame(seconds, draw);
 }

@@ -8,6 +8,7 @@
 #include "app/game.hpp"
 #include "direct/direct_transport.hpp"
 #include "engine/platform/device.hpp"
+#include "host/server.hpp"
 #include "pilot/options.hpp"
 
 namespace wk::pilot {
@@ -28,6 +29,11 @@ public:
     ~Session();
 
     void Frame(float seconds = Engine::kFrameSeconds, const Action& draw = {});
+    // A host that is not answered in place is given a moment before each frame, unless measured frames run flat out.
+    void KeepPace(bool isPaced) { isPaced_ = isPaced; }
+    // Sleeps out what is left of a frame's real time since the last call, as the game's display would: a host with
+    // real timers then keeps the hours that the game does.
+    void WaitForNextFrame();
     // Stops early, and says true, as soon as `isDone` does.
     bool RunFor(double seconds, const std::function<bool()>& isDone = {});
     // False if the home scene is not reached in good time.
@@ -59,10 +65,13 @@ private:
     Options options_;
     SimulatedClock clock_;
     bool isHostUp_;
+    bool isPaced_ = true;
+    std::chrono::steady_clock::time_point nextFrame_{};
     std::uint64_t seed_ = 0;
     std::vector<std::string> openedLinks_;
     std::vector<std::string> contentFaults_;
     std::unique_ptr<Device> device_;
+    std::unique_ptr<host::Server> server_;
     std::unique_ptr<HttpTransport> transport_;
     DirectTransport* ownHost_ = nullptr;
     std::unique_ptr<Game> game_;

@@ -19,7 +19,11 @@ namespace {
 
 Node& MakeMarker(Node& parent) {
     Node& marker = kit::WorldCanvas(parent, "marker", {}, OnLayer(Layer::WorldOverlay, 20));
-    kit::Label(marker, "amount", at::Centre(30, 0, 220, 90), kit::Outlined(64).Left());
+    Text& amount = kit::Label(marker, "amount", at::Centre(30, 0, 220, 90), kit::Outlined(64).Left());
+    amount.KeepReady(U"+0123456789");
+    // Laid out once at its longest, so that an amount later finds the room.
+    amount.SetText("+88888888888");
+    amount.Overflows();
     kit::Picture(marker, "icon", at::Centre(-60, 0, 90, 90));
     return marker;
 }
@@ -29,6 +33,19 @@ Node& MakeMarker(Node& parent) {
 void ItemDropManager::OnBuild() {
     listAvailableTrans = node().AddChild("listAvailableTrans");
     listAvailableTrans->SetActive(false);
+}
+
+void ItemDropManager::OnCreate() {
+    Icon(CurrencyType::potion);
+    availableList.reserve(2 * kMarkersAhead);
+    currentList.reserve(2 * kMarkersAhead);
+    while (std::ssize(availableList) < kMarkersAhead) availableList.emplace_back(MakeMarker(*listAvailableTrans));
+}
+
+const Sprite& ItemDropManager::Icon(CurrencyType currencyType) {
+    for (const auto& [type, icon] : icons)
+        if (type == currencyType) return icon;
+    return icons.emplace_back(currencyType, LoadSource::SmallIconCurrency(currencyType)).second;
 }
 
 void ItemDropManager::OnDestroy() {
@@ -41,8 +58,8 @@ void ItemDropManager::OnDestroy() {
 
 Node& ItemDropManager::TakeMarker() {
     if (availableList.empty()) availableList.emplace_back(MakeMarker(*listAvailableTrans));
-    Node& marker = *availableList.front();
-    availableList.erase(availableList.begin());
+    Node& marker = *availableList.back();
+    availableList.pop_back();
     currentList.emplace_back(marker);
     return marker;
 }
@@ -60,7 +77,7 @@ void ItemDropManager::SetItemUp(CurrencyType currencyType, int value, Vec2 world
     if (Text* amount = marker.GetInChildren<Text>()) amount->SetText("+" + std::to_string(value));
     Image* icon = marker.GetInChildren<Image>();
     if (icon) {
-        icon->sprite = LoadSource::SmallIconCurrency(currencyType);
+        icon->sprite = Icon(currencyType);
         Tweens::Kill(*icon);  // a marker back from the pool may still be fading from its last rise
         icon->color.a = 1;
     }

@@ -1,6 +1,7 @@
 #include "battle/hud/battle_field_ui_manager.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "battle/army/battle_data_manager.hpp"
@@ -177,8 +178,11 @@ void BattleFieldUIManager::UpdateBossStatusText(int time) {
 
 void BattleFieldUIManager::UpdateZombieAmountText() {
     const int remaining = ZombieBattleFieldManager::Instance ? ZombieBattleFieldManager::Instance->ZombieAmount() : 0;
-    zombieNumber->SetLiteral(std::to_string(remaining) + "/" +
-                             std::to_string(BattleDataManager::Instance->zombieAmount));
+    // Counted down at every kill, so written in place.
+    std::array<char, 32> count{};
+    const auto written =
+        fmt::format_to_n(count.data(), count.size(), "{}/{}", remaining, BattleDataManager::Instance->zombieAmount);
+    zombieNumber->SetLiteral({count.data(), written.out});
 }
 
 // The spawn speed-up, paid by a video

@@ -28,6 +28,7 @@ void BattleFieldUIManager::OnBuild() {
     Node& counter = top->AddChild("counter", at::Centre(0, 24, 420, 64));
     kit::Picture(counter, "zombieIcon", at::Left(30, 0, 64, 64), "Battle/HUD/zombie_head");
     zombieNumber = &kit::Label(counter, "zombieNumber", at::Fill(80, 0, 0, 0), kit::Outlined(48), "0/0");
+    zombieNumber->KeepReady(U"0123456789/");
     timeBossComming = &kit::Words(*top, "timeBossComming", at::Centre(0, -36, 620, 46), kit::Outlined(34),
                                   {"battle field", "boss comming", {"0:00"}});
     speedUpGameplayBtn = &kit::TileButton(*top, "speedUpGameplayBtn", at::Right(-90, 0, 120, 120), "Battle/HUD/speed");

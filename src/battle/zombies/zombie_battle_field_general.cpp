@@ -1,7 +1,10 @@
 #include "battle/zombies/zombie_battle_field_general.hpp"
 
+#include <array>
+#include <charconv>
 #include <string>
 
+#include "battle/zombies/zombie_battle_field_manager.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -18,6 +21,22 @@ namespace {
 constexpr Vec2 kNumberFrom{0, 96};
 constexpr Vec2 kNumberTo{0, 150};
 constexpr Color kNumberColor = Color::Hex(0xFFEC80);
+// As many as are seen in flight on one zombie.
+constexpr std::size_t kNumbersInFlight = 8;
+constexpr std::u32string_view kDigits = U"0123456789";
+// As long as an int's digits.
+constexpr std::string_view kLongestNumber = "88888888888";
+
+// Every ordered pair of digits once, so that the font measures their kerning now rather than at a hit.
+std::string DigitPairs() {
+    std::string pairs;
+    for (const char32_t first : kDigits)
+        for (const char32_t second : kDigits) {
+            pairs += static_cast<char>(first);
+            pairs += static_cast<char>(second);
+        }
+    return pairs;
+}
 
 }  // namespace
 
@@ -27,8 +46,15 @@ void ZombieBattleFieldGeneral::OnBuild() {
     animDead = node().AddChild("animDead").Add<SpriteRenderer>();
     animDead->node().SetActive(false);
     numbers = kit::WorldCanvas(node(), "numbers", {}, OnLayer(Layer::World));
-    listAvailableTextTrans = numbers->AddChild("listAvailableTextTrans");
-    listAvailableTextTrans->SetActive(false);
+    currentTextList.reserve(kNumbersInFlight);
+    slots.reserve(kNumbersInFlight);
+    for (std::size_t i = 0; i < kNumbersInFlight; ++i) slots.emplace_back(numbers->AddChild("slot"));
+}
+
+Node& ZombieBattleFieldGeneral::FreeSlot() {
+    for (const Ref<Node>& slot : slots)
+        if (slot && slot->Children().empty()) return *slot;
+    return *slots.emplace_back(numbers->AddChild("slot"));
 }
 
 void ZombieBattleFieldGeneral::OnDestroy() {
@@ -47,30 +73,39 @@ void ZombieBattleFieldGeneral::SetOrder(int bodyOrder) {
         if (auto* canvas = numbers->Get<Canvas>()) canvas->sorting.order = order + 2;
 }
 
+Text& ZombieBattleFieldGeneral::MakeNumber(Node& parent) {
+    Text& number = kit::Label(parent, "number", at::Centre(0, 0, 240, 64), kit::Outlined(44).Tinted(kNumberColor));
+    number.KeepReady(kDigits);
+    static const std::string pairs = DigitPairs();
+    Text::Measure(pairs, number);
+    // Laid out once at its longest, its buffers have the room of any damage after.
+    number.SetText(kLongestNumber);
+    number.Overflows();
+    number.SetText({});
+    return number;
+}
+
 Text& ZombieBattleFieldGeneral::GetText() {
-    if (availTextList.empty()) {
-        Text& made = kit::Label(*listAvailableTextTrans, "number", at::Centre(0, 0, 240, 64),
-                                kit::Outlined(44).Tinted(kNumberColor));
-        availTextList.emplace_back(made);
-    }
-    Text& text = *availTextList.front();
-    availTextList.erase(availTextList.begin());
+    Text& text = ZombieBattleFieldManager::Instance->TakeNumber();
     currentTextList.emplace_back(text);
-    text.node().SetParent(*numbers);
-    text.node().SetAsLastSibling();
+    Node& slot = FreeSlot();
+    slot.SetAsLastSibling();
+    text.node().SetParent(slot);
     text.node().placement.position = kNumberFrom;
     return text;
 }
 
 void ZombieBattleFieldGeneral::Release(Text& text) {
     std::erase(currentTextList, Ref<Text>(text));
-    text.node().SetParent(*listAvailableTextTrans);
-    availTextList.emplace_back(text);
+    if (ZombieBattleFieldManager::Instance) ZombieBattleFieldManager::Instance->ReturnNumber(text);
 }
 
 void ZombieBattleFieldGeneral::ShowDamage(int damage, bool /*isCrit*/) {
+    if (!ZombieBattleFieldManager::Instance) return;
     Text& text = GetText();
-    text.SetText(std::to_string(damage));
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), damage).ptr;
+    text.SetText({digits.data(), end});
     text.color.a = 1;
     DOTweenManager::TweenChangeAlpha(text, 1, 0, kFadeTextTime).SetRealTime(false).OnComplete(this, [this, &text] {
         Release(text);

@@ -23,6 +23,9 @@ public:
     // The numbers' layer, drawn above the body.
     Ref<Node> numbers;
 
+    // A damage number for the shared pool, laid out at its longest and with the font's kerning of digits known.
+    static Text& MakeNumber(Node& parent);
+
     void ShowDamage(int damage, bool isCrit);
     void ShowBeAttack(Component& owner, const FrameList& frames);
     void ShowAnimDead(Component& owner, const FrameList& frames, Action onDone = {});
@@ -35,10 +38,11 @@ private:
     void OnDestroy() override;
     Text& GetText();
     void Release(Text& text);
+    Node& FreeSlot();
 
-    Ref<Node> listAvailableTextTrans;
-    std::vector<Ref<Text>> availTextList;
     std::vector<Ref<Text>> currentTextList;
+    // A number in flight holds one: a slot keeps its room for a child, where the layer's own list would grow.
+    std::vector<Ref<Node>> slots;
     TaskHandle beAttackedAnim;
     TaskHandle deadAnim;
     int order = 0;

@@ -4,6 +4,8 @@
 
 #include "battle/army/battle_data_manager.hpp"
 #include "battle/field/battle_field_control.hpp"
+#include "battle/zombies/zombie_battle_field_general.hpp"
+#include "engine/canvas/text.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -42,6 +44,13 @@ void ZombieBattleFieldManager::OnCreate() {
     if (!listAvailableZombieTrans) {
         listAvailableZombieTrans = node().AddChild("listAvailableZombieTrans");
         listAvailableZombieTrans->SetActive(false);
+    }
+    if (!listAvailableNumberTrans) {
+        listAvailableNumberTrans = node().AddChild("listAvailableNumberTrans");
+        listAvailableNumberTrans->SetActive(false);
+        listAvailableNumbers.reserve(2 * kNumbersAhead);
+        for (int i = 0; i < kNumbersAhead; ++i)
+            listAvailableNumbers.emplace_back(ZombieBattleFieldGeneral::MakeNumber(*listAvailableNumberTrans));
     }
 }
 
@@ -159,6 +168,20 @@ ZombieBattleFieldControl& ZombieBattleFieldManager::SpawnZombie(const BasicDataZ
         listZombies.emplace_back(zombie);
     zombie.SetupZombie(zombieData);
     return zombie;
+}
+
+Text& ZombieBattleFieldManager::TakeNumber() {
+    std::erase_if(listAvailableNumbers, [](const Ref<Text>& number) { return !number; });
+    if (listAvailableNumbers.empty())
+        listAvailableNumbers.emplace_back(ZombieBattleFieldGeneral::MakeNumber(*listAvailableNumberTrans));
+    Text& number = *listAvailableNumbers.back();
+    listAvailableNumbers.pop_back();
+    return number;
+}
+
+void ZombieBattleFieldManager::ReturnNumber(Text& number) {
+    number.node().SetParent(*listAvailableNumberTrans);
+    listAvailableNumbers.emplace_back(number);
 }
 
 void ZombieBattleFieldManager::OnZombieDead(ZombieBattleFieldControl& /*zombie*/) {

@@ -15,6 +15,8 @@
 
 namespace wk {
 
+class Text;
+
 // A kind's frames, cut from its sheet.
 struct WarZombieSprite {
     FrameList attackLeftBot;
@@ -69,6 +71,11 @@ public:
     const WarZombieSource* GetZombieSource(int id) const;
     Vec2 RandomPosZombie() const;
 
+    // The damage numbers, shared by every zombie and made as the battle starts, so that hits make none.
+    static constexpr int kNumbersAhead = 64;
+    Text& TakeNumber();
+    void ReturnNumber(Text& number);
+
     // Called by a dying zombie; the count reaching 0 ends the battle in victory.
     void OnZombieDead(ZombieBattleFieldControl& zombie);
     void ReturnToPool(ZombieBattleFieldControl& zombie);
@@ -85,6 +92,8 @@ private:
     std::vector<std::pair<BasicDataZombie, RangeZombiesStats>> listFullDataOfAllZombie;
     std::vector<WarZombieSource> listWarZombieSources;
     std::array<std::vector<Ref<ZombieBattleFieldControl>>, kZombieKinds> listOfListAvailZombieObjs;
+    Ref<Node> listAvailableNumberTrans;
+    std::vector<Ref<Text>> listAvailableNumbers;
     ClockManager bossClock{*this, true};
     int zombieAmount = 0;
 };

@@ -79,6 +79,15 @@ public:
         if (entry.sheet) batcher_.AddInPixels(entry.sheet, place, entry.rect, entry.uv, color);
     }
 
+    // Every rendering that Paint may ask of the glyph at this size: one for each place a snapped pen can take.
+    void Prepare(int glyph, float outline = 0) const {
+        const int places = isSnapped_ && pixelSize_ <= kLargestFinelyPlaced ? static_cast<int>(kPenPlaces) : 1;
+        for (int place = 0; place < places; ++place)
+            atlas_.Get(weight_, {glyph, pixelSize_, outline * pixelSize_, static_cast<float>(place) / kPenPlaces});
+    }
+
+    float PixelSize() const { return pixelSize_; }
+
 private:
     Batcher& batcher_;
     GlyphAtlas& atlas_ = Renderer::Current().Glyphs();
@@ -98,6 +107,7 @@ struct Text::Cache {
     CachedLayout wrapped;
     float drawnScale = 0;
     std::optional<std::int64_t> drawnFrame;
+    std::u32string ready;
 };
 
 std::string Text::Escape(std::string_view outside) {
@@ -138,6 +148,8 @@ std::string Text::PlainText() const { return ToUtf8(cache_->letters); }
 
 int Text::CharacterCount() const { return static_cast<int>(cache_->letters.size()); }
 
+void Text::KeepReady(std::u32string_view characters) { cache_->ready = characters; }
+
 const TextLayout& Text::LaidOut(Vec2 box) const { return cache_->shown.Get(cache_->letters, *this, box); }
 
 float Text::PreferredWidth() const {
@@ -175,6 +187,8 @@ void Text::Draw(Batcher& batcher, const DrawState& state) const {
     if (!(scale * layout.FontSize() >= kSmallestPixelSize)) return;
 
     const GlyphPainter painter(batcher, state.rect.min, weight, layout.FontSize(), wasJustDrawn && hasNewScale);
+    const GlyphAtlas& atlas = Renderer::Current().Glyphs();
+    const int glyphsBefore = atlas.GlyphCount();
     const Color tint = batcher.Tint();
     batcher.SetTint(kWhite);
     const auto forEachGlyph = [&](const auto& paint) {
@@ -194,6 +208,14 @@ void Text::Draw(Batcher& batcher, const DrawState& state) const {
     if (outlineDrop > 0) paintInk(outlineDrop);
     if (outlineWidth > 0) paintInk(0);
     forEachGlyph([&](const TextLayout::Glyph& glyph, Color fill) { painter.Paint(glyph, fill); });
+    // A glyph new at this size: the rest of the ready ones are made with it, once.
+    if (cache_->ready.empty() || atlas.GlyphCount() == glyphsBefore) return;
+    const Font& font = Font::Get(weight);
+    for (const char32_t character : cache_->ready) {
+        const int glyph = font.GlyphOf(character);
+        if (outlineWidth > 0 || outlineDrop > 0) painter.Prepare(glyph, outlineWidth / size);
+        painter.Prepare(glyph);
+    }
 }
 
 }  // namespace wk

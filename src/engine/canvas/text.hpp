@@ -41,6 +41,9 @@ public:
     const std::string& GetText() const { return source_; }
     std::string PlainText() const;
     int CharacterCount() const;
+    // Characters whose glyphs are made for every place within a pixel whenever the text is first drawn at a size:
+    // a number that changes then finds its digits ready instead of rasterising them mid-battle.
+    void KeepReady(std::u32string_view characters);
 
     // At `size`: the width without wrapping, and the height in the node's present width.
     float PreferredWidth() const;

@@ -15,4 +15,22 @@ struct Pooled {
     static void operator delete(void* block, std::size_t size) noexcept { GiveBlock(block, size); }
 };
 
+// For `std::allocate_shared`, when a shared state is made for every call.
+template <class T>
+struct BlockAllocator {
+    using value_type = T;
+
+    BlockAllocator() = default;
+    template <class U>
+    BlockAllocator(const BlockAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(TakeBlock(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { GiveBlock(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const BlockAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
 }  // namespace wk::detail

@@ -170,7 +170,9 @@ private:
         co_return future.Result();
     }
 
-    std::shared_ptr<std::optional<T>> result_ = std::make_shared<std::optional<T>>();
+    // A service call makes one for every request.
+    std::shared_ptr<std::optional<T>> result_ =
+        std::allocate_shared<std::optional<T>>(detail::BlockAllocator<std::optional<T>>());
 };
 
 }  // namespace wk

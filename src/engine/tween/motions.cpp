@@ -8,10 +8,13 @@ namespace {
 float& Along(Vec2& point, Axis axis) { return axis == Axis::X ? point.x : point.y; }
 
 // The corners of a shake as offsets, from rest to rest.
-std::vector<Vec2> ShakePath(float seconds, const ShakeOptions& options) {
+// In pooled memory: a gun shakes at every volley.
+using ShakePoints = std::vector<Vec2, detail::BlockAllocator<Vec2>>;
+
+ShakePoints ShakePath(float seconds, const ShakeOptions& options) {
     const int swings = std::max(2, ToInt(ToFloat(options.vibrato) * seconds));
     Rng rng(static_cast<std::uint64_t>(Time::Frame()));
-    std::vector<Vec2> path(swings + 1);
+    ShakePoints path(static_cast<std::size_t>(swings) + 1);
     float angle = rng.Range(0.0f, 360.0f);
     for (int i = 1; i < swings; ++i) {
         const float reach = options.strength * (options.fadeOut ? 1 - ToFloat(i - 1) / ToFloat(swings) : 1);

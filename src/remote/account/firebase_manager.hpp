@@ -83,6 +83,7 @@ private:
     TaskHandle push;
     TaskHandle logOut;
     std::vector<Action> awaitingPush;  // one for each save that no push has picked up yet
+    std::vector<Action> pushing;       // those the push under way answers; the two swap, keeping their room
 };
 
 }  // namespace wk

@@ -114,15 +114,19 @@ std::string FirebaseUserData::ToJsonText() const {
     static std::size_t lastLength = 0;
     std::string text;
     text.reserve(lastLength);
-    text += '{';
+    WriteJsonText(text);
+    lastLength = text.size();
+    return text;
+}
+
+void FirebaseUserData::WriteJsonText(std::string& text) const {
+    text.assign("{");
     for (const auto& field : kRemoteRecord.fields) {
         if (&field != kRemoteRecord.fields.data()) text += ',';
         text.append("\"").append(field.name == kRecordsField ? kRecordsKey : field.name).append("\":");
         DumpJson(*field.type, field.of(const_cast<FirebaseUserData*>(this)), text);
     }
     text += '}';
-    lastLength = text.size();
-    return text;
 }
 
 std::optional<FirebaseUserData> FirebaseUserData::FromSnapshot(const Snapshot& snapshot, std::string* error) {

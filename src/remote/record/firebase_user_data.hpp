@@ -18,6 +18,8 @@ struct FirebaseUserData : PlayerRecords {
     void SetupDefault(std::string defaultName);
 
     std::string ToJsonText() const;
+    // The same into `text`, whose room is reused.
+    void WriteJsonText(std::string& text) const;
     // Nothing when a value is missing or of the wrong kind; `error` then says which. Unknown keys are ignored.
     static std::optional<FirebaseUserData> FromSnapshot(const Snapshot& snapshot, std::string* error = nullptr);
 

@@ -5,7 +5,7 @@
 
 namespace wk {
 
-TaskOf<Result<Snapshot>> ReadPatiently(std::string path, std::string fault, float pause) {
+TaskOf<Result<Snapshot>> ReadPatiently(PatientPath path, const char* fault, float pause) {
     for (;;) {
         const auto read = co_await FirebaseManager::reference->Get(path);
         if (!read) DebugManager::LogWarning(fault);
@@ -14,7 +14,7 @@ TaskOf<Result<Snapshot>> ReadPatiently(std::string path, std::string fault, floa
     }
 }
 
-TaskOf<Result<>> WritePatiently(std::string path, std::string json, std::string fault) {
+TaskOf<Result<>> WritePatiently(std::string path, std::string json, const char* fault) {
     for (;;) {
         const auto write = co_await FirebaseManager::reference->SetJson(path, json);
         if (!write) DebugManager::LogError(fault);

@@ -60,9 +60,10 @@ bool FirebaseManager::MayPush() const {
 // One push at a time; the saves made meanwhile share the next.
 Task FirebaseManager::PushIE() {
     while (!awaitingPush.empty()) {
-        const std::vector<Action> callbacks = std::exchange(awaitingPush, {});
+        pushing.clear();
+        std::swap(pushing, awaitingPush);
         if (!co_await PushOnceIE()) continue;
-        for (const Action& onDone : callbacks) Call(onDone);
+        for (const Action& onDone : pushing) Call(onDone);
     }
 }
 

@@ -28,7 +28,17 @@ std::string DefaultRecordJson() {
 
 }  // namespace
 
-std::string PullSourceManager::RecordPath() { return fmt::format("{}/{}", userPath, UserId()); }
+const std::string& PullSourceManager::RecordPath() {
+    static std::string path;
+    path.assign(userPath).append("/").append(UserId());
+    return path;
+}
+
+const std::string& PullSourceManager::DevicePath() {
+    static std::string path;
+    path.assign(RecordPath()).append("/lastDeviceID");
+    return path;
+}
 
 TaskOf<bool> PullSourceManager::HasOwnRecord() {
     for (const std::string_view root : {isDev ? devUserPath : normalUserPath, std::string_view(userPath)}) {
@@ -95,7 +105,9 @@ const FirebaseUserData& PullSourceManager::LiveRecord() {
 
 TaskOf<Result<>> PullSourceManager::PushAllUserData() {
     if (LocalDataManager::localUserId != UserId()) co_return ServiceError::Denied;
-    co_return co_await FirebaseManager::reference->SetJson(RecordPath(), LiveRecord().ToJsonText());
+    static std::string json;
+    LiveRecord().WriteJsonText(json);
+    co_return co_await FirebaseManager::reference->SetJson(RecordPath(), json);
 }
 
 Pending<> PullSourceManager::PushDefaultUserData() {

@@ -59,8 +59,9 @@ public:
 
     static inline bool isPullUserData = false;
 
-    static std::string RecordPath();
-    static std::string DevicePath() { return RecordPath() + "/lastDeviceID"; }
+    // Kept, and rebuilt in place at every call: every push names them.
+    static const std::string& RecordPath();
+    static const std::string& DevicePath();
 
     // Whether a pull would find one. True in case of doubt.
     static TaskOf<bool> HasOwnRecord();

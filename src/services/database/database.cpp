@@ -28,37 +28,63 @@ Database::Database(HostLink& host, const SignIn& signIn) : host_(host), signIn_(
 Database::~Database() = default;
 
 std::string Database::UrlOf(std::string_view path) const {
-    std::string url = host_.url + "/db/";
-    for (std::size_t slash = 0; (slash = path.find('/')) != std::string_view::npos; path.remove_prefix(slash + 1))
-        url += EscapeUrlSegment(path.substr(0, slash)) + '/';
-    return url + EscapeUrlSegment(path) + ".json";
+    std::string url;
+    WriteUrl(path, url);
+    return url;
+}
+
+void Database::WriteUrl(std::string_view path, std::string& url) const {
+    url.assign(host_.url).append("/db/");
+    for (std::size_t slash = 0; (slash = path.find('/')) != std::string_view::npos; path.remove_prefix(slash + 1)) {
+        AppendUrlSegment(path.substr(0, slash), url);
+        url += '/';
+    }
+    AppendUrlSegment(path, url);
+    url += ".json";
+}
+
+HttpRequest& Database::Prepare(const char* method, std::string_view path) {
+    HttpRequest& request = host_.calls.Prepare();
+    request.method = method;
+    WriteUrl(path, request.url);
+    request.token = signIn_.Token();
+    return request;
 }
 
 Pending<Snapshot> Database::Get(std::string_view path) {
     const Pending<Snapshot> pending;
-    host_.calls.Add({.url = UrlOf(path), .token = signIn_.Token()},
-                    [pending, key = LastKey(path)](const Result<std::string>& body) {
-                        if (!body) return pending.Resolve(*body.Error());
-                        const auto snapshot = Snapshot::Parse(*body, key);
-                        if (!snapshot) return pending.Resolve(ServiceError::HostFailed);
-                        pending.Resolve(*snapshot);
-                    });
+    Prepare("GET", path);
+    host_.calls.Send([this, pending, key = LastKey(path)](const Result<std::string>& body) {
+        if (!body) return pending.Resolve(*body.Error());
+        const auto snapshot = ParseAnswer(*body, key);
+        if (!snapshot) return pending.Resolve(ServiceError::HostFailed);
+        pending.Resolve(*snapshot);
+    });
     return pending;
 }
 
-Pending<> Database::Write(std::string method, std::string_view path, std::string json) {
+// The same small answer again, such as the device that holds the record, before every push: the same snapshot.
+std::optional<Snapshot> Database::ParseAnswer(const std::string& body, const std::string& key) {
+    if (body.size() > kLargestRememberedAnswer) return Snapshot::Parse(body, key);
+    if (lastAnswer_ && body == lastAnswerText_ && key == lastAnswer_->Key()) return lastAnswer_;
+    lastAnswer_ = Snapshot::Parse(body, key);
+    if (lastAnswer_) lastAnswerText_ = body;
+    return lastAnswer_;
+}
+
+Pending<> Database::Write(const char* method, std::string_view path, std::string_view json) {
     const Pending<> pending;
-    host_.calls.Add({std::move(method), UrlOf(path), signIn_.Token(), std::move(json)},
-                    [pending](const Result<std::string>& body) {
-                        if (!body) return pending.Resolve(*body.Error());
-                        // A hotel's sign-in page says 200 too.
-                        if (!Snapshot::Parse(*body)) return pending.Resolve(ServiceError::HostFailed);
-                        pending.Resolve({});
-                    });
+    Prepare(method, path).body = json;
+    host_.calls.Send([pending](const Result<std::string>& body) {
+        if (!body) return pending.Resolve(*body.Error());
+        // A hotel's sign-in page says 200 too.
+        if (!IsJson(*body)) return pending.Resolve(ServiceError::HostFailed);
+        pending.Resolve({});
+    });
     return pending;
 }
 
-Pending<> Database::SetJson(std::string_view path, std::string json) { return Write("PUT", path, std::move(json)); }
+Pending<> Database::SetJson(std::string_view path, std::string_view json) { return Write("PUT", path, json); }
 Pending<> Database::SetText(std::string_view path, std::string_view text) { return SetJson(path, JsonText(text)); }
 Pending<> Database::SetBool(std::string_view path, bool value) { return SetJson(path, JsonText(value)); }
 Pending<> Database::Remove(std::string_view path) { return Write("DELETE", path, {}); }
@@ -92,7 +118,9 @@ void Database::Serve(Watcher& watcher) {
     }
     if (!watcher.stream) {
         if (host_.clock.Elapsed() >= watcher.reconnectAt)
-            watcher.stream.emplace(host_.transport, host_.clock, UrlOf(watcher.path), watcher.token);
+            // The whole record is written at every push, and each watch of a part of it hears of that, mostly
+            // unchanged.
+            watcher.stream.emplace(host_.transport, host_.clock, UrlOf(watcher.path), watcher.token, true);
         return;
     }
 

@@ -18,7 +18,7 @@ public:
     // An absent node is a success whose snapshot does not exist.
     Pending<Snapshot> Get(std::string_view path);
     // A write that succeeds is on the host's disk.
-    Pending<> SetJson(std::string_view path, std::string json);
+    Pending<> SetJson(std::string_view path, std::string_view json);
     Pending<> SetText(std::string_view path, std::string_view text);
     Pending<> SetBool(std::string_view path, bool value);
     Pending<> Remove(std::string_view path);
@@ -34,14 +34,21 @@ public:
 private:
     struct Watcher;
 
+    static constexpr std::size_t kLargestRememberedAnswer = 256;
+
     std::string UrlOf(std::string_view path) const;
-    Pending<> Write(std::string method, std::string_view path, std::string json);
+    void WriteUrl(std::string_view path, std::string& url) const;
+    HttpRequest& Prepare(const char* method, std::string_view path);
+    std::optional<Snapshot> ParseAnswer(const std::string& body, const std::string& key);
+    Pending<> Write(const char* method, std::string_view path, std::string_view json);
     void Serve(Watcher& watcher);
 
     HostLink& host_;
     const SignIn& signIn_;
     std::vector<std::shared_ptr<Watcher>> watchers_;
     std::vector<std::shared_ptr<Watcher>> serving_;  // kept between polls, so that a poll allocates nothing
+    std::optional<Snapshot> lastAnswer_;
+    std::string lastAnswerText_;
 };
 
 }  // namespace wk

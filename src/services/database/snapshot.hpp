@@ -10,6 +10,9 @@
 
 namespace wk {
 
+// Whether the text is one JSON value, found without building it.
+bool IsJson(std::string_view text);
+
 class Snapshot {
 public:
     Snapshot() = default;  // an absent node

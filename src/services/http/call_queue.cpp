@@ -21,28 +21,67 @@ std::optional<ServiceError> ErrorOfStatus(int status) {
 }
 
 void CallQueue::Add(HttpRequest request, Completion completion, std::chrono::seconds timeout) {
-    calls_.push_back({std::move(request), std::move(completion), clock_.Polls(), clock_.Elapsed() + timeout, {}});
+    Prepare() = std::move(request);
+    Send(std::move(completion), timeout);
+}
+
+CallQueue::Entry& CallQueue::Append() {
+    if (waiting_ == calls_.size()) calls_.emplace_back();
+    return calls_[waiting_];
+}
+
+HttpRequest& CallQueue::Prepare() {
+    HttpRequest& request = Append().request;
+    request.method = "GET";
+    request.url.clear();
+    request.token.clear();
+    request.body.clear();
+    request.isStream = false;
+    isPrepared_ = true;
+    return request;
+}
+
+void CallQueue::Send(Completion completion, std::chrono::seconds timeout) {
+    Require(std::exchange(isPrepared_, false), "a call was sent without being prepared");
+    Entry& call = calls_[waiting_++];
+    call.hasRequest = true;
+    call.completion = std::move(completion);
+    call.issuedInPoll = clock_.Polls();
+    call.deadline = clock_.Elapsed() + timeout;
     StartWhatMay();
 }
 
 void CallQueue::Defer(Action action) {
-    calls_.push_back({{}, [action = std::move(action)](const auto&) { action(); }, clock_.Polls(), {}, {}});
+    Entry& call = Append();
+    ++waiting_;
+    call.hasRequest = false;
+    call.completion = [action = std::move(action)](const auto&) { action(); };
+    call.issuedInPoll = clock_.Polls();
+    call.deadline = {};
+}
+
+void CallQueue::Clear() {
+    for (std::size_t i = 0; i < waiting_; ++i) {
+        calls_[i].completion = nullptr;
+        calls_[i].exchange.reset();
+    }
+    waiting_ = 0;
 }
 
 void CallQueue::StartWhatMay() {
-    for (std::size_t i = 0; i < std::min(calls_.size(), kMaxReadsUnderWay); ++i) {
+    for (std::size_t i = 0; i < std::min(waiting_, kMaxReadsUnderWay); ++i) {
         Entry& call = calls_[i];
-        if (!call.request) continue;
-        const bool isRead = call.request->method == "GET";
+        if (!call.hasRequest) continue;
+        const bool isRead = call.request.method == "GET";
         if (!isRead && i > 0) return;
-        if (!call.exchange && clock_.Elapsed() < call.deadline) call.exchange = transport_.Start(*call.request);
+        if (!call.exchange && clock_.Elapsed() < call.deadline) call.exchange = transport_.Start(call.request);
         if (!isRead) return;
     }
 }
 
 std::optional<Result<std::string>> CallQueue::OutcomeOf(Entry& call) const {
     if (call.issuedInPoll == clock_.Polls()) return std::nullopt;
-    if (!call.request) return std::string();
+    if (!call.hasRequest) return std::string();
     if (!call.exchange || call.exchange->state == HttpExchange::State::Open) {
         if (clock_.Elapsed() < call.deadline) return std::nullopt;
         return ServiceError::TimedOut;
@@ -53,12 +92,17 @@ std::optional<Result<std::string>> CallQueue::OutcomeOf(Entry& call) const {
 }
 
 void CallQueue::Poll() {
-    while (!calls_.empty()) {
-        const auto outcome = OutcomeOf(calls_.front());
+    while (waiting_ > 0) {
+        auto outcome = OutcomeOf(calls_.front());
         if (!outcome) break;
         const Completion completion = std::move(calls_.front().completion);
-        calls_.pop_front();
+        std::unique_ptr<HttpExchange> exchange = std::move(calls_.front().exchange);
+        // The finished entry goes behind the waiting ones, where its strings wait for the next call.
+        std::rotate(calls_.begin(), calls_.begin() + 1, calls_.begin() + static_cast<std::ptrdiff_t>(waiting_));
+        --waiting_;
         completion(*outcome);
+        // The answer's room goes back with the exchange, for the transport to give to the next.
+        if (exchange && *outcome) exchange->received = std::move(*outcome).Take();
     }
     StartWhatMay();
 }

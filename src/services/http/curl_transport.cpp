@@ -1,5 +1,8 @@
 #include <curl/curl.h>
 
+#include <vector>
+
+#include "engine/core/blocks.hpp"
 #include "engine/core/fault.hpp"
 #include "services/http/transport.hpp"
 
@@ -7,10 +10,22 @@ namespace wk {
 namespace {
 
 constexpr std::size_t kMaxAnswerBytes = 16 << 20;
+// Answers of this size or less leave their room to the next exchange.
+constexpr std::size_t kLargestKeptAnswer = 1 << 20;
 
-class CurlExchange : public HttpExchange {
+// Rooms for answers, kept from one exchange to the next: the record is pushed every 15 seconds.
+std::vector<std::string>& SpareAnswers() {
+    thread_local std::vector<std::string> spare;
+    return spare;
+}
+
+class CurlExchange : public HttpExchange, public detail::Pooled {
 public:
     CurlExchange(CURLM* multi, const HttpRequest& request) : multi_(multi) {
+        if (std::vector<std::string>& spare = SpareAnswers(); !spare.empty()) {
+            received = std::move(spare.back());
+            spare.pop_back();
+        }
         Require(easy_ != nullptr, "libcurl is out of memory");
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -29,13 +44,22 @@ public:
             AddHeader("Content-Type: application/json");
             AddHeader("Expect:");
         }
-        if (!request.token.empty()) AddHeader("Authorization: Bearer " + request.token);
+        if (!request.token.empty()) {
+            thread_local std::string line;
+            line.assign("Authorization: Bearer ").append(request.token);
+            AddHeader(line.c_str());
+        }
         if (request.isStream) AddHeader("Accept: text/event-stream");
         Set(CURLOPT_HTTPHEADER, headers_.get());
         curl_multi_add_handle(multi_, easy_.get());
     }
 
-    ~CurlExchange() override { curl_multi_remove_handle(multi_, easy_.get()); }
+    ~CurlExchange() override {
+        curl_multi_remove_handle(multi_, easy_.get());
+        if (received.capacity() > kLargestKeptAnswer) return;
+        received.clear();
+        SpareAnswers().push_back(std::move(received));
+    }
 
     void Finish(CURLcode result) {
         ReadStatus();
@@ -51,7 +75,7 @@ private:
     }
 
     void Set(CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); }
-    void AddHeader(const std::string& line) { headers_.reset(curl_slist_append(headers_.release(), line.c_str())); }
+    void AddHeader(const char* line) { headers_.reset(curl_slist_append(headers_.release(), line)); }
 
     void ReadStatus() {
         long code = 0;

@@ -19,22 +19,29 @@ std::string_view Field(std::string_view block, std::string_view prefix) {
 
 }  // namespace
 
-EventStream::EventStream(HttpTransport& transport, const ServiceClock& clock, std::string url, std::string token)
+EventStream::EventStream(HttpTransport& transport, const ServiceClock& clock, std::string url, std::string token,
+                         bool isRepeatSkipped)
     : clock_(clock), exchange_(transport.Start({.url = std::move(url), .token = std::move(token), .isStream = true})),
-      openedInPoll_(clock.Polls()), deadline_(clock.Elapsed() + kCallTimeout) {}
+      openedInPoll_(clock.Polls()), deadline_(clock.Elapsed() + kCallTimeout), isRepeatSkipped_(isRepeatSkipped) {}
 
 std::optional<EventStream::Item> EventStream::Next() {
     if (openedInPoll_ == clock_.Polls() || ErrorOfStatus(exchange_->status)) return std::nullopt;
     if (!exchange_->received.empty()) {
-        unread_ += std::exchange(exchange_->received, {});
+        // Cleared rather than taken, so that its room serves the next arrival.
+        unread_ += exchange_->received;
+        exchange_->received.clear();
         deadline_ = clock_.Elapsed() + kLongestSilence;
     }
     for (std::size_t end = 0; !isGarbled_ && (end = unread_.find("\n\n")) != std::string::npos;) {
-        const std::string block = unread_.substr(0, end);
+        block_.assign(unread_, 0, end);
         unread_.erase(0, end + 2);
-        const std::string_view name = Field(block, "event: ");
+        const std::string_view name = Field(block_, "event: ");
         if (name.empty()) continue;
-        if (auto data = Snapshot::Parse(Field(block, "data: "))) return Item{std::string(name), std::move(*data)};
+        if (isRepeatSkipped_) {
+            if (block_ == lastBlock_) continue;
+            lastBlock_ = block_;
+        }
+        if (auto data = Snapshot::Parse(Field(block_, "data: "))) return Item{std::string(name), std::move(*data)};
         isGarbled_ = true;
     }
     return std::nullopt;

@@ -15,7 +15,9 @@ public:
         Snapshot data;
     };
 
-    EventStream(HttpTransport& transport, const ServiceClock& clock, std::string url, std::string token);
+    // With `isRepeatSkipped`, an event just like the one before it is passed over unread.
+    EventStream(HttpTransport& transport, const ServiceClock& clock, std::string url, std::string token,
+                bool isRepeatSkipped = false);
 
     // The next event that has arrived whole. Call it every poll until it gives nothing.
     std::optional<Item> Next();
@@ -28,6 +30,9 @@ private:
     std::int64_t openedInPoll_;
     ServiceClock::Duration deadline_;
     std::string unread_;
+    std::string block_;
+    std::string lastBlock_;
+    bool isRepeatSkipped_;
     bool isGarbled_ = false;
 };
 

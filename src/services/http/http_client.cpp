@@ -1,7 +1,5 @@
 #include "services/http/http_client.hpp"
 
-#include <fmt/format.h>
-
 namespace wk {
 namespace {
 
@@ -10,23 +8,34 @@ bool IsUnreserved(char c) {
            std::string_view("-_.~").find(c) != std::string_view::npos;
 }
 
-std::string Escape(std::string_view text, std::string_view space) {
-    std::string escaped;
+void AppendEscaped(std::string_view text, std::string_view space, std::string& escaped) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
     for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         if (IsUnreserved(c))
             escaped += c;
         else if (c == ' ')
             escaped += space;
         else
-            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+            escaped.append({'%', kHex[byte >> 4], kHex[byte & 0xF]});
     }
-    return escaped;
 }
 
 }  // namespace
 
-std::string EscapeUrlSegment(std::string_view text) { return Escape(text, "%20"); }
-std::string EscapeFormValue(std::string_view text) { return Escape(text, "+"); }
+void AppendUrlSegment(std::string_view text, std::string& url) { AppendEscaped(text, "%20", url); }
+
+std::string EscapeUrlSegment(std::string_view text) {
+    std::string escaped;
+    AppendUrlSegment(text, escaped);
+    return escaped;
+}
+
+std::string EscapeFormValue(std::string_view text) {
+    std::string escaped;
+    AppendEscaped(text, "+", escaped);
+    return escaped;
+}
 
 Pending<std::string> HttpClient::Get(std::string url, std::chrono::seconds timeout) {
     const Pending<std::string> pending;

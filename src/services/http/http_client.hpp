@@ -8,6 +8,8 @@ namespace wk {
 // For one segment of a path, and for a value in a query (where a space becomes "+").
 std::string EscapeUrlSegment(std::string_view text);
 std::string EscapeFormValue(std::string_view text);
+// The first, added to the end of `url`.
+void AppendUrlSegment(std::string_view text, std::string& url);
 
 class HttpClient {
 public:

@@ -110,5 +110,20 @@ TEST_F(TextTest, GrowingTextReusesAFewSizesAndEndsSharp) {
     EXPECT_TRUE(Shoot().pixels == atRest.pixels);
 }
 
+TEST_F(TextTest, AReadyNumberFindsEveryDigitMadeWhereverItFalls) {
+    text.KeepReady(U"0123456789");
+    text.outlineWidth = 3;
+    text.SetText("7");
+    Quads();
+    const int made = Renderer::Current().Glyphs().GlyphCount();
+    for (const float offset : {0.0f, 0.2f, 0.45f, 0.7f, 0.9f})
+        for (const std::string_view number : {"1234", "567890", "9"}) {
+            text.node().placement.position = {offset, 0};
+            text.SetText(number);
+            Quads();
+            EXPECT_EQ(Renderer::Current().Glyphs().GlyphCount(), made) << number << " at " << offset;
+        }
+}
+
 }  // namespace
 }  // namespace wk
