@@ -96,14 +96,10 @@ private:
     int next = 0;
 };
 
+// Back to back, as a headless run of the battle plays it.
 void BattleWithoutDrawing(benchmark::State& state) {
     FullestBattle battle(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        battle.Wait();
-        state.ResumeTiming();
-        battle.Frame();
-    }
+    for (auto _ : state) battle.Frame();
     state.counters["times real time"] = {static_cast<double>(Engine::kFrameSeconds),
                                          benchmark::Counter::kIsIterationInvariantRate};
 }
