@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "allocations.hpp"
 #include "battle/army/battle_data_manager.hpp"
 #include "battle/field/battle_field_control.hpp"
 #include "battle/wall/wall_battle_field_control.hpp"
@@ -108,22 +107,15 @@ BENCHMARK(BattleWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(kFram
 void BattleUpdateAndBatching(benchmark::State& state) {
     FullestBattle battle(state);
     FrameTimes times(kFrames);
-    int drawCalls = 0;
-    std::size_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         battle.Wait();
         state.ResumeTiming();
-        const std::size_t before = AllocationCount();
         times.Start();
         battle.Frame(FullestBattle::Draw);
         times.Stop();
-        allocations += AllocationCount() - before;
-        drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
     }
     times.Report(state);
-    state.counters["most draw calls"] = drawCalls;
-    state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BattleUpdateAndBatching)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 

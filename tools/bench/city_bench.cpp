@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "city/camera/camera_controller.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
@@ -11,6 +10,7 @@
 #include "engine/platform/files.hpp"
 #include "engine/render/rasteriser.hpp"
 #include "engine/render/renderer.hpp"
+#include "frame_times.hpp"
 #include "pilot/session.hpp"
 
 namespace wk {
@@ -63,19 +63,13 @@ BENCHMARK(CityWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(kFrames
 
 void CityUpdateAndBatching(benchmark::State& state) {
     FinishedCity city(state);
-    std::vector<double> milliseconds;
-    int drawCalls = 0;
+    FrameTimes times(kFramesOfTour);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         city.Frame([] { Renderer::Current().Build(kView.width, kView.height); });
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
+        times.Stop();
     }
-    if (milliseconds.empty()) return;
-    std::ranges::sort(milliseconds);
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["most draw calls"] = drawCalls;
+    times.Report(state);
 }
 BENCHMARK(CityUpdateAndBatching)->Unit(benchmark::kMillisecond)->Iterations(kFramesOfTour);
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <ctime>
 
+#include "allocations.hpp"
+#include "engine/render/renderer.hpp"
+
 namespace wk {
 namespace {
 
@@ -38,12 +41,17 @@ void FrameTimes::Start() {
     waitsStart_ = usage.ru_nvcsw;
     setAsideStart_ = usage.ru_nivcsw;
     wallStart_ = Milliseconds(CLOCK_MONOTONIC);
+    allocationsStart_ = AllocationCount();
     workStart_ = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 void FrameTimes::Stop() {
     const double work = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - workStart_;
     const double wall = Milliseconds(CLOCK_MONOTONIC) - wallStart_;
+    const std::size_t made = AllocationCount() - allocationsStart_;
+    allocations_ += made;
+    allocatingFrames_ += made > 0 ? 1 : 0;
+    drawCalls_ = std::max(drawCalls_, Renderer::Current().Stats().drawCalls);
     const rusage usage = ThreadUsage();
     work_.push_back(work);
     wall_.push_back(wall);
@@ -56,6 +64,9 @@ void FrameTimes::Report(benchmark::State& state) {
     state.counters["wall p99_ms"] = P99(wall_);
     state.counters["waiting frames"] = waitingFrames_;
     state.counters["set-aside frames"] = setAsideFrames_;
+    state.counters["allocations"] = static_cast<double>(allocations_);
+    state.counters["allocating frames"] = allocatingFrames_;
+    state.counters["most draw calls"] = drawCalls_;
 }
 
 }  // namespace wk

@@ -1,9 +1,11 @@
-// A frame's time on the game's thread. On a busy machine the clock on the wall also counts the moments the thread
-// waits for a core that another process holds, which says nothing of the game; the thread's own time does not.
+// What each measured frame cost the game's thread: its time, its allocations and its draw calls. On a busy machine
+// the clock on the wall also counts the moments the thread waits for a core that another process holds, which says
+// nothing of the game; the thread's own time does not.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace wk {
@@ -15,7 +17,8 @@ public:
     void Start();
     void Stop();
     // p99_ms is the thread's own time; the wall's is beside it, with the frames in which the thread gave up its core
-    // of its own accord (a lock, a wait on another thread) and those in which it was put aside for another.
+    // of its own accord (a lock, a wait on another thread) and those in which it was put aside for another. Then the
+    // allocations, the frames that made any, and the most draw calls a frame.
     void Report(benchmark::State& state);
 
 private:
@@ -27,6 +30,10 @@ private:
     long setAsideStart_ = 0;
     int waitingFrames_ = 0;
     int setAsideFrames_ = 0;
+    std::size_t allocationsStart_ = 0;
+    std::size_t allocations_ = 0;
+    int allocatingFrames_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace wk

@@ -3,14 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
-#include "allocations.hpp"
 #include "engine/input/pointer.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/render/renderer.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "frame_times.hpp"
 #include "pilot/session.hpp"
 #include "worldmap/hunt/flow/zombie_hunt_scene_control.hpp"
 #include "worldmap/hunt/gun/gun_hunt_zombie_control.hpp"
@@ -77,24 +76,13 @@ private:
 
 void HuntUpdateAndBatching(benchmark::State& state) {
     FullestHunt hunt(state, state.range(0) == 1);
-    std::vector<double> milliseconds;
-    milliseconds.reserve(kFrames);
-    int drawCalls = 0;
-    std::size_t allocations = 0;
+    FrameTimes times(kFrames);
     for (auto _ : state) {
-        const std::size_t before = AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         hunt.Frame([] { Renderer::Current().Build(kView.width, kView.height); });
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        allocations += AllocationCount() - before;
-        drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
+        times.Stop();
     }
-    if (milliseconds.empty()) return;
-    std::ranges::sort(milliseconds);
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["most draw calls"] = drawCalls;
-    state.counters["allocations"] = static_cast<double>(allocations);
+    times.Report(state);
 }
 BENCHMARK(HuntUpdateAndBatching)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->ArgName("aimed")->Arg(0)->Arg(1);
 

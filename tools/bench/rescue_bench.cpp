@@ -2,13 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
-#include "allocations.hpp"
 #include "battle/army/battle_data_manager.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/render/renderer.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "frame_times.hpp"
 #include "pilot/session.hpp"
 #include "rescue/map/map_template.hpp"
 #include "rescue/pieces/interacable_obj.hpp"
@@ -36,10 +35,7 @@ void RescueMapPlaying(benchmark::State& state) {
     if (!map) return state.SkipWithError("no map");
     Node& root = HeroRescueManager::Instance->currentMap->node();
     const auto build = [] { Renderer::Current().Build(kView.width, kView.height); };
-    std::vector<double> milliseconds;
-    milliseconds.reserve(kFrames);
-    int drawCalls = 0;
-    std::size_t allocations = 0;
+    FrameTimes times(kFrames);
     int frame = 0;
     std::size_t next = 0;
     for (auto _ : state) {
@@ -47,18 +43,11 @@ void RescueMapPlaying(benchmark::State& state) {
         for (; next < map->solution.size() && map->solution[next].at <= now; ++next)
             if (Node* piece = root.Find(map->solution[next].tap))
                 if (auto* key = piece->GetInChildren<InteracableObj>()) key->MoveStickBarrie();
-        const std::size_t before = AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         session->Frame(Engine::kFrameSeconds, build);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        allocations += AllocationCount() - before;
-        drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
+        times.Stop();
     }
-    std::ranges::sort(milliseconds);
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["most draw calls"] = drawCalls;
-    state.counters["allocations"] = static_cast<double>(allocations);
+    times.Report(state);
     state.counters["won"] = HeroRescueManager::isWin ? 1 : 0;
 }
 BENCHMARK(RescueMapPlaying)->Unit(benchmark::kMillisecond)->Iterations(kFrames);

@@ -93,28 +93,17 @@ void WorldMapUpdateAndBatching(benchmark::State& state) {
         tour.Frame(build);
     }
     FrameTimes times(static_cast<int>(state.max_iterations));
-    int drawCalls = 0;
-    std::size_t allocations = 0;
-    int allocatingFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         tour.Wait();
         state.ResumeTiming();
-        const std::size_t before = AllocationCount();
         times.Start();
         tour.Frame(build);
         times.Stop();
-        const std::size_t made = AllocationCount() - before;
-        allocations += made;
-        allocatingFrames += made > 0 ? 1 : 0;
-        drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
     }
-    times.Report(state);
-    state.counters["most draw calls"] = drawCalls;
-    state.counters["allocations"] = static_cast<double>(allocations);
     // The record is saved every 15 seconds and pushed to the host, on threads of its own as in the game: the pushes,
     // the map and its clocks allocate nothing on the game's thread.
-    state.counters["allocating frames"] = allocatingFrames;
+    times.Report(state);
 }
 BENCHMARK(WorldMapUpdateAndBatching)
     ->Unit(benchmark::kMillisecond)
