@@ -2,7 +2,8 @@
 //
 //   {
 //     "quest": "Beauty",                       Beauty, Gem, KillZombie or Chest
-//     "keys": ["pin"],                         the pieces whose moves must all be done before the hero walks
+//     "keys": ["pin"],                         the pins and sticks whose moves must all be done before the hero
+//                                              walks; a rope is cut, not done, so it is never one
 //     "pieces": [
 //       {"kind": "wall", "at": [0, -8], "size": [12, 1]},
 //       {"kind": "hero", "at": [-4, -7], "face": "right"},

@@ -70,7 +70,7 @@ Node& BuildMap(Node& parent, const MapTemplate& map, int mapIndex) {
         if (piece)
             level.listKeyObj.emplace_back(piece);
         else
-            ReportContentFault(Where(mapIndex) + ": key \"" + key + "\" is no key piece");
+            ReportContentFault(Where(mapIndex) + ": key \"" + key + "\" is no pin, stick or head stick");
     }
     return parent.Attach(std::move(detached));
 }

@@ -30,6 +30,7 @@ constexpr float kBombRadius = 0.42f;
 constexpr float kBlastRadius = 2.2f;
 constexpr float kGasRadius = 0.7f;
 constexpr float kGateRadius = 0.55f;
+constexpr float kSawReach = 0.2f;
 constexpr float kRopeStrand = 0.36f;  // the spacing of the tappable strands along a rope
 
 float Number(const PieceSpec& spec, std::string_view key, float otherwise) {
@@ -337,7 +338,8 @@ Node& BuildSaw(Node& map, const PieceSpec& spec) {
     BoxCollider& base = Solid<BoxCollider>(root, kProp, Vec2{size.x, size.y * 0.3f});
     base.offset = {0, -size.y * 0.35f};
     base.tag = std::string(rescue_tag::kTrap);
-    Zone<BoxCollider>(root, rescue_tag::kTrap, size);
+    // The zone reaches below the base, or a falling saw that lands on a figure would only rest on it.
+    Zone<BoxCollider>(root, rescue_tag::kTrap, Vec2{size.x, size.y + kSawReach}).offset = {0, -kSawReach / 2};
     Picture(root, "saw_base", kPieceOrder);
     Node& arm1 = Child(root, "obj1", {0, -size.y * 0.4f});
     Picture(arm1, "saw_arm", kPieceOrder);
@@ -361,7 +363,8 @@ Node& BuildChest(Node& map, const PieceSpec& spec) {
     return root;
 }
 
-// A bomb that goes off on meeting the ground, a wall, a prop or a person; its blast kills within kBlastRadius.
+// A bomb that goes off on meeting the ground, a wall, a prop, the hero or the companion, but not a zombie; its blast
+// kills within kBlastRadius.
 Node& BuildBomb(Node& map, const PieceSpec& spec) {
     const BuildScope scope;
     Node& root = Root(map, spec);

@@ -17,8 +17,8 @@
 //                                  a piece with a body}; "sag" as a share of its length
 //   saw          1.2 x 1.2         "falls": true gives it a body
 //   chest        1.3 x 1           falls
-//   bomb         a bomb            "radius" of its blast (2.2); it goes off on the ground, a wall, a prop or a person,
-//                                  so rest it on a pin
+//   bomb         a bomb            "radius" of its blast (2.2); it goes off on the ground, a wall, a prop, the hero
+//                                  or the companion, so rest it on a pin; on a zombie of any kind it sits
 //   marker       0.5 x 1.5         "step" and "does": jump, move, stop, turn, "turn and stop" or none
 //   power        0.5 x 1.5         "does", after the power comes
 #pragma once

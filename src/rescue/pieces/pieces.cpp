@@ -107,7 +107,12 @@ void SawTrapController::Operate() {
     TurnTo(*obj2, kSawArmAngle);
     for (const auto& component : node().Components())
         if (auto* box = dynamic_cast<BoxCollider*>(component.get())) box->SetEnabled(false);
-    if (Body* body = node().Get<Body>()) body->kind = Body::Kind::Kinematic;
+    // A saw that sprang as it fell stays where it sprang, rather than sinking on at its falling speed.
+    if (Body* body = node().Get<Body>()) {
+        body->kind = Body::Kind::Kinematic;
+        body->velocity = {};
+        body->angularVelocity = 0;
+    }
 }
 
 void ChestController::OnTriggerEnter(Collider& other) {

@@ -4,6 +4,7 @@
 
 #include "rescue/maps/rescue_fixture.hpp"
 #include "rescue/people/hero_rescue_player.hpp"
+#include "rescue/pieces/pieces.hpp"
 
 namespace wk {
 namespace {
@@ -98,6 +99,33 @@ TEST_F(RescueEnemies, ABruteBitesAHoundItMeets) {
     EXPECT_FALSE(hound.isAlive);
     EXPECT_TRUE(Figure<HeroRescueMelleZombie>("brute").isAlive);
     EXPECT_EQ(MapLevelManager::CurrentZombieNumb(), 1);
+}
+
+TEST_F(RescueEnemies, WhatFallsOnAFigureKillsIt) {
+    const struct {
+        std::string_view foe;
+        std::string_view drop;  // an entry's middle, placed just above the figure
+    } cases[]{{"hound", R"("kind": "saw", "falls": true, "at": [1.6, -2.4])"},
+              {"dragon", R"("kind": "big stone", "at": [1.6, -1.2])"}};
+    for (const auto& [foe, drop] : cases) {
+        Play(R"({"quest": "KillZombie", "pieces": [
+            {"kind": "wall", "at": [0, -4.8], "size": [11.6, 1.6]},
+            {"kind": ")" +
+             std::string(foe) + R"(", "name": "foe", "at": [1.6, -4], "face": "left"},
+            {"name": "drop", )" +
+             std::string(drop) + "}]}");
+        RunSeconds(1.5);
+        Node& dropped = *HeroRescueManager::Instance->currentMap->node().Find("drop");
+        const Vec2 at = dropped.WorldPosition();
+        EXPECT_FALSE(Figure<HeroRescueEnermy>("foe").isAlive) << foe << "; it lies at " << at.x << ", " << at.y;
+        if (auto* saw = dropped.Get<SawTrapController>()) EXPECT_TRUE(saw->IsOpen());
+    }
+}
+
+TEST_F(RescueEnemies, APinBesideARestingBlockerTakesATapAtOnce) {
+    EnterMap(24);
+    RunSeconds(0.5);
+    EXPECT_TRUE(TapNamed("shelf"));
 }
 
 }  // namespace
