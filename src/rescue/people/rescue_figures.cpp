@@ -25,39 +25,17 @@ Node& Placed(Node& map, const PieceSpec& spec) {
 
 bool FacesLeft(const PieceSpec& spec) { return spec.params["face"].AsString().value_or("right") == "left"; }
 
-Node& BuildHero(Node& map, const PieceSpec& spec) {
+// A figure that needs nothing of its map entry but its place and the way it faces.
+template <class Figure>
+Node& BuildFigure(Node& map, const PieceSpec& spec) {
     Node& node = Placed(map, spec);
-    HeroRescuePlayer::Build(node, FacesLeft(spec));
-    return node;
-}
-
-Node& BuildBeauty(Node& map, const PieceSpec& spec) {
-    Node& node = Placed(map, spec);
-    HeroRescueBeauty::Build(node, FacesLeft(spec));
-    return node;
-}
-
-Node& BuildAnimal(Node& map, const PieceSpec& spec) {
-    Node& node = Placed(map, spec);
-    HeroRescueAnimalZombie::Build(node, FacesLeft(spec));
-    return node;
-}
-
-Node& BuildMelle(Node& map, const PieceSpec& spec) {
-    Node& node = Placed(map, spec);
-    HeroRescueMelleZombie::Build(node, FacesLeft(spec));
+    Figure::Build(node, FacesLeft(spec));
     return node;
 }
 
 Node& BuildRange(Node& map, const PieceSpec& spec) {
     Node& node = Placed(map, spec);
     HeroRescueRangeZombie::Build(node, FacesLeft(spec), spec.params["bullets"].AsInt().value_or(3));
-    return node;
-}
-
-Node& BuildDragon(Node& map, const PieceSpec& spec) {
-    Node& node = Placed(map, spec);
-    HeroRescueDragonZombie::Build(node, FacesLeft(spec));
     return node;
 }
 
@@ -76,12 +54,12 @@ Node& BuildWall(Node& map, const PieceSpec& spec) {
 }
 
 constexpr std::array<PieceBuilder, 7> kFigures{{
-    {"hero", BuildHero},
-    {"companion", BuildBeauty},
-    {"hound", BuildAnimal},
-    {"brute", BuildMelle},
+    {"hero", BuildFigure<HeroRescuePlayer>},
+    {"companion", BuildFigure<HeroRescueBeauty>},
+    {"hound", BuildFigure<HeroRescueAnimalZombie>},
+    {"brute", BuildFigure<HeroRescueMelleZombie>},
     {"gunner", BuildRange},
-    {"dragon", BuildDragon},
+    {"dragon", BuildFigure<HeroRescueDragonZombie>},
     {"wall", BuildWall},
 }};
 
