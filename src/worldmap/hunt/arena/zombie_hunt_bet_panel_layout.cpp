@@ -9,13 +9,17 @@ constexpr const char* kCategory = ZombieHuntBetArenaControl::kCategory;
 constexpr float kRowHeight = 262;
 constexpr float kRowGap = 20;
 constexpr float kSlotScale = 0.85f;
+constexpr Vec2 kFrameSize{1140, 1480};
+constexpr float kFrameDrop = -170;
 
 }  // namespace
 
 void ZombieHuntBetPanel::OnBuild() {
     node().placement = at::Fill();
     const kit::DialogFrame frame =
-        kit::FrameDialog(node(), "betFrame", {1140, 1480}, {.title = {kCategory, "title"}, .footer = 170});
+        kit::FrameDialog(node(), "betFrame", kFrameSize, {.title = {kCategory, "title"}, .footer = 170});
+    // Low enough to leave the yard's back button clear at the top left.
+    frame.root.placement = at::Centre(0, kFrameDrop, kFrameSize.x, kFrameSize.y);
     betExitBtn = frame.closeButton;
     kit::Words(frame.footer, "stakeHint", at::Fill(60, 16, 60, 16), kit::Outlined(38).Wrapped(),
                {kCategory, "stake hint"});

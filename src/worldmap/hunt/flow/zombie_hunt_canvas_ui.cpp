@@ -193,10 +193,12 @@ void ZombieHuntCanvasUI::ShowEndPanel(bool isWin) {
     betPanel->SetActive(false);
     victoryPanel->SetActive(isWin);
     defeatPanel->SetActive(!isWin);
-    resultText->SetLiteral(fmt::format("{}  :  {}", ZombieHuntSceneControl::Instance->userInfor.point,
-                                       ZombieHuntSceneControl::Instance->competitorInfor.point));
+    const ZombieHuntSceneControl& scene = *ZombieHuntSceneControl::Instance;
+    // A match lost by absence has put the plates back to nought; the board reads as they do.
+    const bool isAway = scene.isLostByAbsence;
+    resultText->SetLiteral(
+        fmt::format("{}  :  {}", isAway ? 0 : scene.userInfor.point, isAway ? 0 : scene.competitorInfor.point));
     if (!isWin) {
-        const bool isAway = ZombieHuntSceneControl::Instance->isLostByAbsence;
         defeatText->SetText("hunt", isAway ? "away text" : "defeat text");
         PlaySound("sfx_zombieswarm");
         DOTweenManager::ScaleBlinkEffect(*defeatImage);

@@ -15,6 +15,8 @@ constexpr int kPanelsOrder = 3;
 constexpr float kPlateWidth = 560;
 constexpr float kPlateHeight = 250;
 constexpr float kModeRowGap = 200;
+constexpr Vec2 kStartPanelSize{1040, 1330};
+constexpr float kStartPanelDrop = -120;
 constexpr float kFirstModeY = -320;  // below the three lines of rules
 
 // One side's plate: avatar, "[Lv.n] name", points large, then kills and head shots.
@@ -27,8 +29,9 @@ Node& Plate(Node& parent, std::string name, float x, bool isRival) {
     kit::Picture(plate, "Ava image", at::Centre(avaX, 22, 140, 140));
     const float textX = side * 70;
     const kit::Font left = isRival ? kit::Outlined(34).Right() : kit::Outlined(34).Left();
-    kit::Label(plate, "Name player", at::Top(textX - side * 10, -40, 370, 48), left);
-    kit::Words(plate, "Point text", at::Centre(textX, 14, 370, 80),
+    // Clear of the plate's rim at the top.
+    kit::Label(plate, "Name player", at::Top(textX - side * 10, -58, 370, 48), left);
+    kit::Words(plate, "Point text", at::Centre(textX, 4, 370, 80),
                isRival ? kit::Outlined(64).Right() : kit::Outlined(64).Left(), {"hunt", "points", {"0"}});
     kit::Words(plate, "Killed text", at::Bottom(-side * 100, 40, 250, 44), kit::Outlined(32),
                {"hunt", "kills", {"0", "20"}});
@@ -60,7 +63,9 @@ void ZombieHuntCanvasUI::OnBuild() {
     kit::Shade(*panels, "shade");
 
     // The start panel: the three modes; a quick match takes it away as soon as it is shown.
-    const auto start = kit::FrameDialog(*panels, "startPanel", {1040, 1330}, {.title = {"UI", "zombie hunt"}});
+    const auto start = kit::FrameDialog(*panels, "startPanel", kStartPanelSize, {.title = {"UI", "zombie hunt"}});
+    // Low enough to leave the back button clear at the top left.
+    start.root.placement = at::Centre(0, kStartPanelDrop, kStartPanelSize.x, kStartPanelSize.y);
     startPanel = start.root;
     startExitBtn = start.closeButton;
     kit::Words(start.body, "rules", at::TopBand(24, 200, 40), kit::Prose(40), {"hunt", "rules"});

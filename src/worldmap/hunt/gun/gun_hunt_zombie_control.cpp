@@ -66,6 +66,8 @@ void GunHuntZombieControl::OnCreate() {
     aim.onUp.Add(this, [this](const Pointer& pointer) { OnPointerUpFocusBtn(pointer); });
     ZombieHuntSceneControl::OnInitGame.Add(this, [this] { InitGameDefault(); });
     ZombieHuntSceneControl::OnStartGame.Add(this, [this] { StartGame(); });
+    // A reload still running when the match ends would show its bar under the end panel.
+    ZombieHuntSceneControl::OnEndGame.Add(this, [this](bool /*isWin*/) { chargeBulletObj->SetActive(false); });
     gunPointColli->Get<ColliControl>()->onTriggerEnter = [this](Collider& zone) { OnShotZombie(zone); };
     ColliControl& check = *checkPointColli->Get<ColliControl>();
     check.onTriggerEnter = [this](Collider& zone) { OnCheckZombieHeal(zone, true); };
