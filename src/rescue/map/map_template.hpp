@@ -17,7 +17,7 @@
 //
 // Places are in world units from the middle of the play area, y up; rotations in degrees, anticlockwise. Names are
 // unique in a map, and links and taps go by them. Any other member of a piece is a parameter of its kind: its builder
-// reads the whole entry, links included, from `PieceSpec::params`.
+// reads the whole entry, links included, from `PieceSetup::params`.
 #pragma once
 
 #include <map>

@@ -26,7 +26,7 @@ const PieceBuilder* FindMapPieceBuilder(std::string_view kind) {
     return FindPieceBuilder(kind);
 }
 
-PieceSpec SpecOf(const PieceTemplate& piece) {
+PieceSetup SetupOf(const PieceTemplate& piece) {
     return {.kind = piece.kind,
             .name = piece.name.empty() ? std::string_view(piece.kind) : std::string_view(piece.name),
             .position = piece.at,
@@ -55,14 +55,14 @@ Node& BuildMap(Node& parent, const MapTemplate& map, int mapIndex) {
         }
         if (!piece.name.empty() && PieceNamed(root, piece.name))
             ReportContentFault(Where(mapIndex) + ": two pieces named \"" + piece.name + "\"");
-        Node& node = builder->build(root, SpecOf(piece));
+        Node& node = builder->build(root, SetupOf(piece));
         made.push_back({builder, &piece, &node});
     }
     for (const Made& entry : made) {
         for (const auto& [role, target] : entry.piece->links)
             if (!PieceNamed(root, target))
                 ReportContentFault(Where(mapIndex) + ": \"" + role + "\" names no piece \"" + target + "\"");
-        if (entry.builder->link && entry.node) entry.builder->link(*entry.node, root, SpecOf(*entry.piece));
+        if (entry.builder->link && entry.node) entry.builder->link(*entry.node, root, SetupOf(*entry.piece));
     }
     for (const std::string& key : map.keys) {
         Node* node = PieceNamed(root, key);

@@ -16,8 +16,8 @@ std::span<const PieceBuilder> FigureBuilders();
 // A figure's builder first, then a piece's; null for a kind that nobody builds.
 const PieceBuilder* FindMapPieceBuilder(std::string_view kind);
 
-// The piece as its builder sees it. `spec.params` points into `piece`, which must outlive it.
-PieceSpec SpecOf(const PieceTemplate& piece);
+// The piece as its builder sees it. `setup.params` points into `piece`, which must outlive it.
+PieceSetup SetupOf(const PieceTemplate& piece);
 
 // Makes the whole map under `parent`: its root carries `MapLevelManager`, with the quest and the key pieces set.
 // A piece of no known kind, a link or a key naming no piece is a content fault. -1 is a map that is no file.

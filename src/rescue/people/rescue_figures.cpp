@@ -16,38 +16,38 @@ namespace {
 
 constexpr float kCanvasUnits = 100;  // a world unit
 
-Node& Placed(Node& map, const PieceSpec& spec) {
-    Node& node = map.AddChild(std::string(spec.name));
-    node.SetLocalPosition(spec.position);
-    node.rotation = spec.rotation;
+Node& Placed(Node& map, const PieceSetup& setup) {
+    Node& node = map.AddChild(std::string(setup.name));
+    node.SetLocalPosition(setup.position);
+    node.rotation = setup.rotation;
     return node;
 }
 
-bool FacesLeft(const PieceSpec& spec) { return spec.params["face"].AsString().value_or("right") == "left"; }
+bool FacesLeft(const PieceSetup& setup) { return setup.params["face"].AsString().value_or("right") == "left"; }
 
 // A figure that needs nothing of its map entry but its place and the way it faces.
 template <class Figure>
-Node& BuildFigure(Node& map, const PieceSpec& spec) {
-    Node& node = Placed(map, spec);
-    Figure::Build(node, FacesLeft(spec));
+Node& BuildFigure(Node& map, const PieceSetup& setup) {
+    Node& node = Placed(map, setup);
+    Figure::Build(node, FacesLeft(setup));
     return node;
 }
 
-Node& BuildRange(Node& map, const PieceSpec& spec) {
-    Node& node = Placed(map, spec);
-    HeroRescueRangeZombie::Build(node, FacesLeft(spec), spec.params["bullets"].AsInt().value_or(3));
+Node& BuildRange(Node& map, const PieceSetup& setup) {
+    Node& node = Placed(map, setup);
+    HeroRescueRangeZombie::Build(node, FacesLeft(setup), setup.params["bullets"].AsInt().value_or(3));
     return node;
 }
 
 // A fixed block of rock, brick or earth, at its centre.
-Node& BuildWall(Node& map, const PieceSpec& spec) {
-    Node& node = Placed(map, spec);
-    auto& box = node.Add<BoxCollider>(spec.size);
+Node& BuildWall(Node& map, const PieceSetup& setup) {
+    Node& node = Placed(map, setup);
+    auto& box = node.Add<BoxCollider>(setup.size);
     rescue_layer::Place(box, rescue_layer::kWall);
-    const std::string look = spec.params["look"].AsString().value_or("rock");
+    const std::string look = setup.params["look"].AsString().value_or("rock");
     Node& canvas = kit::WorldCanvas(node, "look", {}, OnLayer(Layer::World, 2));
     Image& image =
-        kit::Picture(canvas, "block", at::Centre(0, 0, spec.size.x * kCanvasUnits, spec.size.y * kCanvasUnits),
+        kit::Picture(canvas, "block", at::Centre(0, 0, setup.size.x * kCanvasUnits, setup.size.y * kCanvasUnits),
                      "Rescue/wall_" + look);
     image.sliceScale = 0.5f;
     return node;

@@ -70,36 +70,22 @@ Tween Slide(Node& part, Node& from, Node& to, bool isXOnly, float speed) {
 
 }  // namespace
 
+void SlidingStick::MoveStickBarrie() {
+    PlaySound(kTapSound);
+    isMoving = true;
+    Slide(MovedPart(), isPos1 ? *pos1 : *pos2, isPos1 ? *pos2 : *pos1, isXOnly_, speed_).OnComplete(this, [this] {
+        OnMoveDone();
+    });
+    isPos1 = !isPos1;
+}
+
+void SlidingStick::OnMoveDone() {
+    isMoving = false;
+    SetDone();
+}
+
 void MoveStick::OnCreate() { ListenToTaps(*stickObj); }
 
-void MoveStick::MoveStickBarrie() {
-    PlaySound(kTapSound);
-    isMoving = true;
-    Slide(*centerTrans, isPos1 ? *pos1 : *pos2, isPos1 ? *pos2 : *pos1, false, moveSpeed).OnComplete(this, [this] {
-        OnMoveDone();
-    });
-    isPos1 = !isPos1;
-}
-
-void MoveStick::OnMoveDone() {
-    isMoving = false;
-    SetDone();
-}
-
 void HeadStick::OnCreate() { ListenToTaps(*stick); }
-
-void HeadStick::MoveStickBarrie() {
-    PlaySound(kTapSound);
-    isMoving = true;
-    Slide(stick->node(), isPos1 ? *pos1 : *pos2, isPos1 ? *pos2 : *pos1, true, moveSpeed).OnComplete(this, [this] {
-        OnMoveDone();
-    });
-    isPos1 = !isPos1;
-}
-
-void HeadStick::OnMoveDone() {
-    isMoving = false;
-    SetDone();
-}
 
 }  // namespace wk

@@ -57,48 +57,58 @@ private:
 };
 
 // A stick that slides between two places, as often as the player likes.
-class MoveStick : public InteracableObj {
+class SlidingStick : public InteracableObj {
+public:
+    Ref<Collider> colliControl;
+    Ref<Node> pos1;
+    Ref<Node> pos2;
+    bool isPos1 = true;
+    bool isMoving = false;
+
+    void MoveStickBarrie() override;
+    void OnMoveDone();
+
+protected:
+    SlidingStick(bool isXOnly, float speed) : isXOnly_(isXOnly), speed_(speed) {}
+
+private:
+    virtual Node& MovedPart() = 0;
+    bool IsMoving() const override { return isMoving; }
+
+    bool isXOnly_;
+    float speed_;
+};
+
+class MoveStick : public SlidingStick {
 public:
     static constexpr float moveSpeed = 5;
 
     Ref<Node> centerTrans;
     Ref<Click2dItem> stickObj;
-    Ref<Collider> colliControl;
-    Ref<Node> pos1;
-    Ref<Node> pos2;
-    bool isPos1 = true;
-    bool isMoving = false;
 
-    void MoveStickBarrie() override;
-    void OnMoveDone();
+    MoveStick() : SlidingStick(false, moveSpeed) {}
 
 protected:
     void OnCreate() override;
 
 private:
-    bool IsMoving() const override { return isMoving; }
+    Node& MovedPart() override { return *centerTrans; }
 };
 
 // Slides along x only, and slower: a stick that knocks a head.
-class HeadStick : public InteracableObj {
+class HeadStick : public SlidingStick {
 public:
     static constexpr float moveSpeed = 3;
 
     Ref<Click2dItem> stick;
-    Ref<Collider> colliControl;
-    Ref<Node> pos1;
-    Ref<Node> pos2;
-    bool isPos1 = true;
-    bool isMoving = false;
 
-    void MoveStickBarrie() override;
-    void OnMoveDone();
+    HeadStick() : SlidingStick(true, moveSpeed) {}
 
 protected:
     void OnCreate() override;
 
 private:
-    bool IsMoving() const override { return isMoving; }
+    Node& MovedPart() override { return stick->node(); }
 };
 
 }  // namespace wk

@@ -33,12 +33,12 @@ constexpr float kGateRadius = 0.55f;
 constexpr float kSawReach = 0.2f;
 constexpr float kRopeStrand = 0.36f;  // the spacing of the tappable strands along a rope
 
-float Number(const PieceSpec& spec, std::string_view key, float otherwise) {
-    return spec.params[key].AsFloat().value_or(otherwise);
+float Number(const PieceSetup& setup, std::string_view key, float otherwise) {
+    return setup.params[key].AsFloat().value_or(otherwise);
 }
 
-std::string Text(const PieceSpec& spec, std::string_view key, std::string_view otherwise = {}) {
-    return spec.params[key].AsString().value_or(std::string(otherwise));
+std::string Text(const PieceSetup& setup, std::string_view key, std::string_view otherwise = {}) {
+    return setup.params[key].AsString().value_or(std::string(otherwise));
 }
 
 std::optional<Vec2> Point(const Json& value) {
@@ -48,12 +48,12 @@ std::optional<Vec2> Point(const Json& value) {
     return Vec2{*x, *y};
 }
 
-std::optional<Vec2> Point(const PieceSpec& spec, std::string_view key) { return Point(spec.params[key]); }
+std::optional<Vec2> Point(const PieceSetup& setup, std::string_view key) { return Point(setup.params[key]); }
 
-Vec2 SizeOr(const PieceSpec& spec, Vec2 fallback) { return spec.params["size"].IsNull() ? fallback : spec.size; }
+Vec2 SizeOr(const PieceSetup& setup, Vec2 fallback) { return setup.params["size"].IsNull() ? fallback : setup.size; }
 
-std::string Link(const PieceSpec& spec, std::string_view role) {
-    return spec.params["links"][role].AsString().value_or("");
+std::string Link(const PieceSetup& setup, std::string_view role) {
+    return setup.params["links"][role].AsString().value_or("");
 }
 
 Node* PieceNamed(Node& map, std::string_view name) {
@@ -62,10 +62,10 @@ Node* PieceNamed(Node& map, std::string_view name) {
     return nullptr;
 }
 
-Node& Root(Node& map, const PieceSpec& spec) {
-    Node& root = map.AddChild(std::string(spec.name));
-    root.SetLocalPosition(spec.position);
-    root.rotation = spec.rotation;
+Node& Root(Node& map, const PieceSetup& setup) {
+    Node& root = map.AddChild(std::string(setup.name));
+    root.SetLocalPosition(setup.position);
+    root.rotation = setup.rotation;
     return root;
 }
 
@@ -127,14 +127,14 @@ const Template kGemElement("Rescue/Gem",
                            [](Node& root) { BuildElement<GemUnit>(root, rescue_tag::kGem, "gem", "gem", kGemRadius); });
 
 // A pool: elements packed in rows over the piece's box, from the bottom up, as a poured liquid settles.
-Node& BuildPool(Node& map, const PieceSpec& spec, const Template& element, float radius, Vec2 ownSize) {
+Node& BuildPool(Node& map, const PieceSetup& setup, const Template& element, float radius, Vec2 ownSize) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
-    const Vec2 size = SizeOr(spec, ownSize);
+    Node& root = Root(map, setup);
+    const Vec2 size = SizeOr(setup, ownSize);
     const float step = radius * 2;
     const int columns = std::max(1, ToInt(size.x / step));
     const int rows = std::max(1, ToInt(size.y / step));
-    const int count = spec.params["count"].AsInt().value_or(columns * rows);
+    const int count = setup.params["count"].AsInt().value_or(columns * rows);
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
         const int column = i % columns;
@@ -148,22 +148,22 @@ Node& BuildPool(Node& map, const PieceSpec& spec, const Template& element, float
     return root;
 }
 
-Node& BuildLava(Node& map, const PieceSpec& spec) {
-    return BuildPool(map, spec, kLavaElement, kElementRadius, {2, 0.8f});
+Node& BuildLava(Node& map, const PieceSetup& setup) {
+    return BuildPool(map, setup, kLavaElement, kElementRadius, {2, 0.8f});
 }
-Node& BuildWater(Node& map, const PieceSpec& spec) {
-    return BuildPool(map, spec, kWaterElement, kElementRadius, {2, 0.8f});
+Node& BuildWater(Node& map, const PieceSetup& setup) {
+    return BuildPool(map, setup, kWaterElement, kElementRadius, {2, 0.8f});
 }
 // One gem unless told more.
-Node& BuildGem(Node& map, const PieceSpec& spec) {
-    return BuildPool(map, spec, kGemElement, kGemRadius, {kGemRadius * 2, kGemRadius * 2});
+Node& BuildGem(Node& map, const PieceSetup& setup) {
+    return BuildPool(map, setup, kGemElement, kGemRadius, {kGemRadius * 2, kGemRadius * 2});
 }
 
 // A pin: a gold shaft along its own x, the ring at +x, pulled out that way.
-Node& BuildPin(Node& map, const PieceSpec& spec) {
+Node& BuildPin(Node& map, const PieceSetup& setup) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
-    const Vec2 size = SizeOr(spec, {5, 0.34f});
+    Node& root = Root(map, setup);
+    const Vec2 size = SizeOr(setup, {5, 0.34f});
     Node& pin = Child(root, "stickObj");
     pin.Add<Body>(Body::Kind::Kinematic);
     Solid<BoxCollider>(pin, kPin, size);
@@ -180,11 +180,11 @@ Node& BuildPin(Node& map, const PieceSpec& spec) {
 
 // A stick that slides between where it stands and "to", a place of the map.
 template <class Kind>
-Node& BuildStick(Node& map, const PieceSpec& spec, std::string_view look) {
+Node& BuildStick(Node& map, const PieceSetup& setup, std::string_view look) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
-    const Vec2 size = SizeOr(spec, {3, 0.4f});
-    const Vec2 to = Point(spec, "to").value_or(spec.position);
+    Node& root = Root(map, setup);
+    const Vec2 size = SizeOr(setup, {3, 0.4f});
+    const Vec2 to = Point(setup, "to").value_or(setup.position);
     Node& pos1 = Child(root, "pos1");
     Node& pos2 = Child(root, "pos2", root.LocalToWorld().Inverse() * (map.LocalToWorld() * to));
     Node& part = Child(root, "centerTrans");
@@ -206,24 +206,24 @@ Node& BuildStick(Node& map, const PieceSpec& spec, std::string_view look) {
     return root;
 }
 
-Node& BuildMoveStick(Node& map, const PieceSpec& spec) { return BuildStick<MoveStick>(map, spec, "stick"); }
-Node& BuildHeadStick(Node& map, const PieceSpec& spec) { return BuildStick<HeadStick>(map, spec, "head_stick"); }
+Node& BuildMoveStick(Node& map, const PieceSetup& setup) { return BuildStick<MoveStick>(map, setup, "stick"); }
+Node& BuildHeadStick(Node& map, const PieceSetup& setup) { return BuildStick<HeadStick>(map, setup, "head_stick"); }
 
 // What stops a pin: a bolted block. "falls" lets it drop when what holds it goes.
-Node& BuildBlocker(Node& map, const PieceSpec& spec) {
+Node& BuildBlocker(Node& map, const PieceSetup& setup) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
-    const Vec2 size = SizeOr(spec, {0.7f, 0.7f});
-    if (spec.params["falls"].AsBool().value_or(false)) root.Add<Body>();
+    Node& root = Root(map, setup);
+    const Vec2 size = SizeOr(setup, {0.7f, 0.7f});
+    if (setup.params["falls"].AsBool().value_or(false)) root.Add<Body>();
     BoxCollider& box = Solid<BoxCollider>(root, kProp, size);
     box.tag = std::string(InteracableObj::StickBarrieTag);
     Block(root, "blocker", size, kPieceOrder);
     return root;
 }
 
-Node& BuildStone(Node& map, const PieceSpec& spec, std::string_view tag, std::string_view look, float radius) {
+Node& BuildStone(Node& map, const PieceSetup& setup, std::string_view tag, std::string_view look, float radius) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
+    Node& root = Root(map, setup);
     auto& body = root.Add<Body>();
     body.mass = radius * radius * 4;
     body.isBullet = true;
@@ -234,22 +234,22 @@ Node& BuildStone(Node& map, const PieceSpec& spec, std::string_view tag, std::st
     return root;
 }
 
-Node& BuildSmallStone(Node& map, const PieceSpec& spec) {
-    return BuildStone(map, spec, rescue_tag::kSmallStone, "small_stone", kSmallStoneRadius);
+Node& BuildSmallStone(Node& map, const PieceSetup& setup) {
+    return BuildStone(map, setup, rescue_tag::kSmallStone, "small_stone", kSmallStoneRadius);
 }
-Node& BuildBigStone(Node& map, const PieceSpec& spec) {
-    return BuildStone(map, spec, rescue_tag::kBigStone, "big_stone", kBigStoneRadius);
+Node& BuildBigStone(Node& map, const PieceSetup& setup) {
+    return BuildStone(map, setup, rescue_tag::kBigStone, "big_stone", kBigStoneRadius);
 }
 
 // The two gates: "1" where the piece stands, "2" at "to".
-Node& BuildTeleport(Node& map, const PieceSpec& spec) {
+Node& BuildTeleport(Node& map, const PieceSetup& setup) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
+    Node& root = Root(map, setup);
     root.rotation = 0;
-    const Vec2 to = Point(spec, "to").value_or(spec.position);
+    const Vec2 to = Point(setup, "to").value_or(setup.position);
     Ref<Node> gates[2];
     for (int i = 0; i < 2; ++i) {
-        Node& gate = Child(root, std::to_string(i + 1), i == 0 ? Vec2{} : to - spec.position);
+        Node& gate = Child(root, std::to_string(i + 1), i == 0 ? Vec2{} : to - setup.position);
         Zone<CircleCollider>(gate, rescue_tag::kTeleport, kGateRadius);
         Picture(gate, "teleport", kBackOrder);
         gates[i] = &gate;
@@ -262,15 +262,15 @@ Node& BuildTeleport(Node& map, const PieceSpec& spec) {
 
 // A brick that lava or water takes away on reaching its lock; "links": {"gate": ...} names another piece to take
 // away with it.
-Node& BuildSwitch(Node& map, const PieceSpec& spec) {
+Node& BuildSwitch(Node& map, const PieceSetup& setup) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
-    const Vec2 size = SizeOr(spec, {1.2f, 0.5f});
+    Node& root = Root(map, setup);
+    const Vec2 size = SizeOr(setup, {1.2f, 0.5f});
     Node& brick = Child(root, "brickObj");
     Solid<BoxCollider>(brick, kWall, size);
     Slab(brick, "switch_brick", size, kPieceOrder);
     Picture(Child(brick, "key"), "switch_key", kPieceOrder);
-    Node& lock = Child(root, "lockObj", Point(spec, "lock").value_or(Vec2{0, size.y / 2 + 0.4f}));
+    Node& lock = Child(root, "lockObj", Point(setup, "lock").value_or(Vec2{0, size.y / 2 + 0.4f}));
     Zone<BoxCollider>(lock, "", Vec2{1.0f, 0.7f});
     Picture(lock, "switch_lock", kPieceOrder);
     auto& piece = root.Add<SwitchBrick>();
@@ -279,8 +279,8 @@ Node& BuildSwitch(Node& map, const PieceSpec& spec) {
     return root;
 }
 
-void LinkSwitch(Node& piece, Node& map, const PieceSpec& spec) {
-    Node* gate = PieceNamed(map, Link(spec, "gate"));
+void LinkSwitch(Node& piece, Node& map, const PieceSetup& setup) {
+    Node* gate = PieceNamed(map, Link(setup, "gate"));
     if (!gate) return;
     // The linked piece is the brick, and the switch's own is not needed.
     auto& brick = *piece.Get<SwitchBrick>();
@@ -290,26 +290,26 @@ void LinkSwitch(Node& piece, Node& map, const PieceSpec& spec) {
 
 // A rope: strands from where it stands, or from the piece it names ("links": {"from": ...}), to the piece it holds
 // ("links": {"to": ...}). A tap on any strand takes the rope away.
-Node& BuildRope(Node& map, const PieceSpec& spec) {
+Node& BuildRope(Node& map, const PieceSetup& setup) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
+    Node& root = Root(map, setup);
     root.rotation = 0;
     root.Add<RopeController>();
     return root;
 }
 
-void LinkRope(Node& piece, Node& map, const PieceSpec& spec) {
+void LinkRope(Node& piece, Node& map, const PieceSetup& setup) {
     const BuildScope scope;
-    Node* held = PieceNamed(map, Link(spec, "to"));
-    Node* hook = PieceNamed(map, Link(spec, "from"));
-    const Vec2 top = hook ? hook->WorldPosition() : map.LocalToWorld() * spec.position;
+    Node* held = PieceNamed(map, Link(setup, "to"));
+    Node* hook = PieceNamed(map, Link(setup, "from"));
+    const Vec2 top = hook ? hook->WorldPosition() : map.LocalToWorld() * setup.position;
     const Vec2 bottom = held ? held->WorldPosition() : top - Vec2{0, 2};
     piece.SetWorldPosition(top);
     Picture(Child(piece, "hook"), "rope_hook", kPieceOrder);
     auto& rope = *piece.Get<RopeController>();
     const Vec2 span = bottom - top;
     const int strands = std::max(2, ToInt(span.Length() / kRopeStrand));
-    const float sag = Number(spec, "sag", 0.25f) * span.Length();
+    const float sag = Number(setup, "sag", 0.25f) * span.Length();
     const float angle = Degrees(std::atan2(span.y, span.x));
     for (int i = 0; i < strands; ++i) {
         const float t = (ToFloat(i) + 0.5f) / ToFloat(strands);
@@ -329,11 +329,11 @@ void LinkRope(Node& piece, Node& map, const PieceSpec& spec) {
 }
 
 // Two toothed jaws that spring open on the first person to touch them.
-Node& BuildSaw(Node& map, const PieceSpec& spec) {
+Node& BuildSaw(Node& map, const PieceSetup& setup) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
-    const Vec2 size = SizeOr(spec, {1.2f, 1.2f});
-    if (spec.params["falls"].AsBool().value_or(false)) root.Add<Body>();
+    Node& root = Root(map, setup);
+    const Vec2 size = SizeOr(setup, {1.2f, 1.2f});
+    if (setup.params["falls"].AsBool().value_or(false)) root.Add<Body>();
     // Both carry the tag: whichever the toucher meets first in a step is the one it hears before the trap shuts.
     BoxCollider& base = Solid<BoxCollider>(root, kProp, Vec2{size.x, size.y * 0.3f});
     base.offset = {0, -size.y * 0.35f};
@@ -351,10 +351,10 @@ Node& BuildSaw(Node& map, const PieceSpec& spec) {
     return root;
 }
 
-Node& BuildChest(Node& map, const PieceSpec& spec) {
+Node& BuildChest(Node& map, const PieceSetup& setup) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
-    const Vec2 size = SizeOr(spec, {1.3f, 1});
+    Node& root = Root(map, setup);
+    const Vec2 size = SizeOr(setup, {1.3f, 1});
     root.Add<Body>().freezeRotation = true;
     Solid<BoxCollider>(root, kProp, size).tag = std::string(rescue_tag::kChest);
     Zone<BoxCollider>(root, rescue_tag::kChest, size * 1.05f);
@@ -365,16 +365,16 @@ Node& BuildChest(Node& map, const PieceSpec& spec) {
 
 // A bomb that goes off on meeting the ground, a wall, a prop, the hero or the companion, but not a zombie; its blast
 // kills within kBlastRadius.
-Node& BuildBomb(Node& map, const PieceSpec& spec) {
+Node& BuildBomb(Node& map, const PieceSetup& setup) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
+    Node& root = Root(map, setup);
     Node& bomb = Child(root, "boom");
     bomb.Add<Body>();
     Solid<CircleCollider>(bomb, kProp, kBombRadius);
     Zone<CircleCollider>(bomb, "", kBombRadius * 1.12f);
     Picture(bomb, "bomb", kPieceOrder);
     Node& blast = Child(root, "explosiveEff");
-    Zone<CircleCollider>(blast, rescue_tag::kTrap, Number(spec, "radius", kBlastRadius)).offset = {
+    Zone<CircleCollider>(blast, rescue_tag::kTrap, Number(setup, "radius", kBlastRadius)).offset = {
         0, BoomController::kBlastDrop};
     auto& effect = blast.Add<SpriteRenderer>(Sprite{}, kEffectSorting);
     blast.SetActive(false);
@@ -385,16 +385,16 @@ Node& BuildBomb(Node& map, const PieceSpec& spec) {
     return root;
 }
 
-Node& BuildGenerator(Node& map, const PieceSpec& spec) {
+Node& BuildGenerator(Node& map, const PieceSetup& setup) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
-    const Vec2 size = SizeOr(spec, {1.6f, 1.4f});
+    Node& root = Root(map, setup);
+    const Vec2 size = SizeOr(setup, {1.6f, 1.4f});
     Solid<BoxCollider>(root, kWall, Vec2{size.x, size.y * 0.5f}).offset = {0, -size.y * 0.25f};
     Zone<BoxCollider>(root, "", Vec2{size.x * 0.8f, size.y * 0.3f}).offset = {0, size.y * 0.35f};
     Picture(root, "generator", kPieceOrder);
-    Node& out = Child(root, "spawnTrans", Point(spec, "out").value_or(Vec2{size.x / 2 + 0.4f, -size.y / 4}));
+    Node& out = Child(root, "spawnTrans", Point(setup, "out").value_or(Vec2{size.x / 2 + 0.4f, -size.y / 4}));
     auto& generator = root.Add<GeneratorUnit>();
-    const std::string type = Text(spec, "type", "lava");
+    const std::string type = Text(setup, "type", "lava");
     generator.type = type == "water" ? GeneratorUnit::GenerateType::water
                      : type == "gem" ? GeneratorUnit::GenerateType::gem
                                      : GeneratorUnit::GenerateType::lava;
@@ -405,9 +405,9 @@ Node& BuildGenerator(Node& map, const PieceSpec& spec) {
     return root;
 }
 
-Node& BuildGas(Node& map, const PieceSpec& spec) {
+Node& BuildGas(Node& map, const PieceSetup& setup) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
+    Node& root = Root(map, setup);
     auto& body = root.Add<Body>();
     body.gravityScale = 0;
     body.freezeRotation = true;
@@ -424,14 +424,14 @@ Node& BuildGas(Node& map, const PieceSpec& spec) {
 }
 
 // A marker on the hero's way; only a jump shows, as a spring.
-Node& BuildFunction(Node& map, const PieceSpec& spec, std::string_view tag) {
+Node& BuildFunction(Node& map, const PieceSetup& setup, std::string_view tag) {
     const BuildScope scope;
-    Node& root = Root(map, spec);
-    const Vec2 size = SizeOr(spec, {0.5f, 1.5f});
+    Node& root = Root(map, setup);
+    const Vec2 size = SizeOr(setup, {0.5f, 1.5f});
     Zone<BoxCollider>(root, tag, size);
     auto& marker = root.Add<FunctionObj>();
-    marker.step = spec.params["step"].AsInt().value_or(0);
-    const std::string type = Text(spec, "does", tag == rescue_tag::kPower ? "none" : "jump");
+    marker.step = setup.params["step"].AsInt().value_or(0);
+    const std::string type = Text(setup, "does", tag == rescue_tag::kPower ? "none" : "jump");
     static constexpr std::pair<std::string_view, FunctionObj::Type> kTypes[]{
         {"none", FunctionObj::Type::None},
         {"jump", FunctionObj::Type::Jump},
@@ -449,8 +449,8 @@ Node& BuildFunction(Node& map, const PieceSpec& spec, std::string_view tag) {
     return root;
 }
 
-Node& BuildMarker(Node& map, const PieceSpec& spec) { return BuildFunction(map, spec, rescue_tag::kFunction); }
-Node& BuildPower(Node& map, const PieceSpec& spec) { return BuildFunction(map, spec, rescue_tag::kPower); }
+Node& BuildMarker(Node& map, const PieceSetup& setup) { return BuildFunction(map, setup, rescue_tag::kFunction); }
+Node& BuildPower(Node& map, const PieceSetup& setup) { return BuildFunction(map, setup, rescue_tag::kPower); }
 
 constexpr PieceBuilder kBuilders[]{
     {"pin", BuildPin},

@@ -33,7 +33,7 @@
 namespace wk {
 
 // One piece as a map file gives it. Places and sizes are in world units, from the map's centre; turns in degrees.
-struct PieceSpec {
+struct PieceSetup {
     std::string_view kind;  // "pin", "lava", ...
     std::string_view name;  // unique in the map; links name other pieces by it
     Vec2 position;
@@ -44,10 +44,10 @@ struct PieceSpec {
 
 struct PieceBuilder {
     std::string_view kind;
-    // Makes the piece under `map`, named after the spec.
-    Node& (*build)(Node& map, const PieceSpec& spec);
+    // Makes the piece under `map`, named after the setup.
+    Node& (*build)(Node& map, const PieceSetup& setup);
     // Runs once every piece of the map is built, to join it to those it names; may be null.
-    void (*link)(Node& piece, Node& map, const PieceSpec& spec) = nullptr;
+    void (*link)(Node& piece, Node& map, const PieceSetup& setup) = nullptr;
 };
 
 std::span<const PieceBuilder> PieceBuilders();
