@@ -21,6 +21,8 @@
 #include "city/scene/city_scene.hpp"
 #include "city/tech/tech_data_manager.hpp"
 #include "companions/avatars/beauty_ava_view_dialog.hpp"
+#include "companions/gifts/beauty_gift_store_dialog.hpp"
+#include "companions/scene/beauty_scene.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "foundation/ads/ad_manager.hpp"
@@ -107,6 +109,7 @@ std::vector<SceneDefinition> AllScenes() {
     scenes.push_back(BattleFieldScene());
     scenes.push_back(HeroRescueScene());
     scenes.push_back(ZombieHuntScene());
+    scenes.push_back(BeautyScene());
     return scenes;
 }
 
@@ -161,6 +164,7 @@ void AddManagers(Node& kept) {
 
     auto& dialogs = kept.AddChild("Dialog").Add<Dialog>();
     dialogs.AddKind(Dialog::GetBeautyAvaViewDialogI);
+    dialogs.AddKind(Dialog::BeautyGiftStoreDialogI);
     dialogs.AddKind(Dialog::CardPackageViewDialogI);
     dialogs.AddKind(Dialog::CompleteMainMissionDialogI);
     dialogs.AddKind(Dialog::DoRescueDialogI);

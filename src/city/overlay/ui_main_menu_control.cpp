@@ -9,6 +9,7 @@
 #include "city/overlay/bot_main_menu_control.hpp"
 #include "city/overlay/tech_board.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
+#include "companions/scene/beauty_scene.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
@@ -122,9 +123,10 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn, beautyBtn})
+    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn})
         button->onClick.Add(this, ShowComingSoon);
     radarBtn->onClick.Add(this, [] { Dialog::Instance->OpenSignalDialog(); });
+    beautyBtn->onClick.Add(this, LoadBeautyScene);
     heroRescueBtn->onClick.Add(this, [] { OpenWorldMapOn(WorldMapControl::FocusRescueRS); });
     huntZombieBtn->onClick.Add(this, [] { OpenWorldMapOn(WorldMapControl::FocusPvPRS); });
     tankBtn->onClick.Add(this, [] { BarrackUpgradeDisplay::OpenOn(false); });

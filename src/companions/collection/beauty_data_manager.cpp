@@ -10,8 +10,6 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/util/master.hpp"
-#include "missions/progress/mission_data_manager.hpp"
-#include "missions/weekly/weekly_mission_control.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/notice/notice_text.hpp"
 
@@ -180,8 +178,7 @@ void BeautyDataManager::UseBeautyGift(BeautyData& beauty, CardBeautyGiftType gif
     const int coeff = PullSourceManager::commonData.listBeautyGiftsStats[Index(giftId)].coeff;
     AddExpForBeauty(beauty, amount.Multiply(ToFloat(coeff)));
     GAManager::TrackGiftBeauty(giftId, beauty.id);
-    MissionDataManager::GiftBeauty(amount.IntValue());
-    WeeklyMissionControl::GiftBeautyWeekly(amount.IntValue());
+    PlayerActions::Tell({PlayerActionKind::giftBeauty, Index(giftId), amount.IntValue()});
 }
 
 }  // namespace wk

@@ -72,6 +72,12 @@ enum class PlayerActionKind {
     winHunt,          // detail: the match's mode, as above
     claimHuntReward,  // what the end panel showed as won
     payHuntMatch,     // detail: the GameMode chosen in the yard; amount: the energy
+
+    // The companions
+    collectBeauty,  // detail: the companion, who can be had without a card
+    dateBeauty,     // detail: the companion; amount: 1 for a date turn, 0 for a date paid in diamonds
+    finishDate,     // detail: the companion, whose love bar filled
+    giftBeauty,     // detail: the CardBeautyGiftType; amount: the gifts given
 };
 
 struct PlayerAction {

@@ -43,6 +43,7 @@ void GAManager::CountAction(const PlayerAction& action) {
     switch (action.kind) {
         case attackZombieRound: return TrackBattleZombieLevel(action.detail);
         case enterRescue: return TrackPlayRescue();
+        case dateBeauty: return TrackDateBeauty(action.detail);
         case loseRescue:
         case skipRescue: return TrackLoseRescue(action.detail);
         case claimChapter: return TrackDoneMainMission(action.detail);

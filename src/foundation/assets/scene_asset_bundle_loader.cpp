@@ -13,7 +13,7 @@ namespace {
 
 std::string Model(std::string_view packPath, std::string path) {
     const bool isThere =
-        LoadAssetBundleSource::GetAssetBundleImmediately(packPath) && !Resources::LoadText(path).empty();
+        LoadAssetBundleSource::GetAssetBundleImmediately(packPath) && Resources::FindText(path).has_value();
     return isThere ? path : "";
 }
 
@@ -29,8 +29,9 @@ std::vector<Sprite> SceneAssetBundleLoader::GetSpriteSheet(std::string_view pack
 }
 
 std::string SceneAssetBundleLoader::GetSkinModel(int beautyOrder, int skinOrder) {
-    return Model(packs::kBeautyModels,
-                 fmt::format("Assets/Prefabs/Beauty skin model/g{}/skin_{}.prefab", beautyOrder, skinOrder));
+    // Each companion has one second outfit so far.
+    if (skinOrder != 0) return "";
+    return Model(packs::kBeautyModels, fmt::format("Rigs/Companion outfits/{}", beautyOrder));
 }
 
 std::string SceneAssetBundleLoader::GetZombieModel(int order) {

@@ -63,6 +63,7 @@ public:
     static void StealSourceGuide();
     static void DateBeautyGuide();
     static void GiftBeautyGuide1();
+    static void GiftBeautyGuide2();
 };
 
 }  // namespace wk

@@ -9,6 +9,10 @@
 #include "city/overlay/bot_main_menu_control.hpp"
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "city/resources/resource_house_manager_base.hpp"
+#include "companions/cards/beauty_card_obj.hpp"
+#include "companions/scene/beauty_scene.hpp"
+#include "companions/scene/full_size_panel_beauty_scene_manager.hpp"
+#include "companions/scene/list_beauties_panel.hpp"
 #include "engine/core/random.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "missions/chapters/main_mission_content.hpp"
@@ -148,6 +152,17 @@ void MainMissionContent::ZombieHuntGuide() { WorldMapGuide(WorldMapControl::Focu
 void MainMissionContent::RescueGuide() { WorldMapGuide(WorldMapControl::FocusRescueRS, AnyOfTen()); }
 void MainMissionContent::StealSourceGuide() { WorldMapGuide(WorldMapControl::FocusPlayerBuildingRS, AnyOfTen()); }
 void MainMissionContent::DateBeautyGuide() { CompanionsGuide(); }
-void MainMissionContent::GiftBeautyGuide1() { CompanionsGuide(); }
+void MainMissionContent::GiftBeautyGuide1() {
+    isGiftGuideNext = true;
+    CompanionsGuide();
+}
+
+// In the companions' scene: her tile, then the gift button of her preview.
+void MainMissionContent::GiftBeautyGuide2() {
+    const ListBeautiesPanel& list = *ListBeautiesPanel::Instance;
+    if (list.listSortId.empty()) return;
+    const BeautyCardObj& first = list.GetCard(list.listSortId.front());
+    GuideManager::Instance->StartGuide({first.cardBtn->node(), FullSizePanelBeautySceneManager::Instance2->giftBtn->node()});
+}
 
 }  // namespace wk

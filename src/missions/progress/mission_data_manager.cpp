@@ -85,6 +85,8 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
         case winZombieBattle: return KillZombie(action.detail);
         case winRescue: return Rescue();
         case startHunt: return HuntZombie();
+        case dateBeauty: return DateBeauty();
+        case giftBeauty: return GiftBeauty(action.amount);
         default: return;
     }
 }

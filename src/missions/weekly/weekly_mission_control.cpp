@@ -38,6 +38,8 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
         case winZombieBattle: return WinZombieBattleWeekly();
         case winRescue: return RescueWeekly();
         case startHunt: return HuntZombieWeekly();
+        case dateBeauty: return DateBeautyWeekly();
+        case giftBeauty: return GiftBeautyWeekly(action.amount);
         default: return;
     }
 }

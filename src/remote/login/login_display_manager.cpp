@@ -15,6 +15,7 @@
 #include "remote/account/sign_in_dialog.hpp"
 #include "remote/login/login_messages.hpp"
 #include "remote/tables/pull_source_manager.hpp"
+#include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/video/video_player_manager.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
@@ -214,6 +215,12 @@ void LoginDisplayManager::DoneLogin() {
     OnlEventsManager::Instance->RunAllEvents();
     PlayerProfileManager::Instance->InitListRecentUsers();
     GAManager::InitializeFirebaseAnalytics();
+    // Called back by the reminder of a date turn, the player starts among the companions, once they have met them.
+    using Notifications = MobileNotificationManagerAndroid;
+    if (Notifications::loginByNotificationChannel == Notifications::beautyNotificationChannelName) {
+        Notifications::loginByNotificationChannel.clear();
+        if (TutorialDataManager::Instance->CheckTut(TutorialData::introHeroRescue)) nextScene = SceneName::BeautyScene;
+    }
     LoadSceneManager::LoadScene(nextScene, true, [] {
         VideoPlayerManager::Instance->DeactiveLoadPanel();
         if (MobileNotificationManagerAndroid::HasRewardWaiting()) MobileNotificationManagerAndroid::ShowNotiReward();

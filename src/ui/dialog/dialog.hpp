@@ -16,6 +16,7 @@ class UpgradeLvTw;
 
 // The kinds, in alphabetical order here and in the two lists below.
 class BeautyAvaViewDialog;
+class BeautyGiftStoreDialog;
 class CardPackageViewDialog;
 class CompleteMainMissionDialog;
 class DoRescueDialog;
@@ -54,6 +55,7 @@ public:
     static inline Event<> OnAllDialogsClose;
 
     static inline Ref<BeautyAvaViewDialog> GetBeautyAvaViewDialogI;
+    static inline Ref<BeautyGiftStoreDialog> BeautyGiftStoreDialogI;
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
     static inline Ref<CompleteMainMissionDialog> CompleteMainMissionDialogI;
     static inline Ref<DoRescueDialog> DoRescueDialogI;
@@ -79,6 +81,7 @@ public:
 
     // Each opener is defined in its kind's source file.
     void OpenBeautyAvaViewDialog(std::vector<int> ids, Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenBeautyGiftStoreDialog(int beautyId, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenCardPackageView(CardList listCardBase, std::array<TextData, 2> desText, Action onSetupDialog = {},
                              Action onCloseDialog = {});
     void OpenCardPackageView(CardList listCardBase, TextData titleText, Action onSetupDialog = {},

@@ -1,0 +1,19 @@
+#include "companions/scene/music_beauty.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/core/random.hpp"
+
+namespace wk {
+
+void MusicBeauty::PlayBgMusic() {
+    StopAllMusicList();
+    PlayMusic("beauty_music_2", {.loop = true, .stopOther = true, .onDone = [this] { PlayBgMusic(); }});
+}
+
+void MusicBeauty::PlayRandomBeautyVoice(int id) {
+    constexpr int kVoices = 4;
+    PlaySound(fmt::format("g{}-{}", id, Random::Range(0, kVoices)));
+}
+
+}  // namespace wk

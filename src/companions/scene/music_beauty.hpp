@@ -1,0 +1,17 @@
+// The music of the companions' scene, and the companions' voices.
+#pragma once
+
+#include "foundation/audio/music_base.hpp"
+
+namespace wk {
+
+class MusicBeauty : public Singleton<MusicBeauty, MusicBase> {
+public:
+    void PlayBgMusic();
+    void PlayRandomBeautyVoice(int id);
+
+private:
+    void OnStart() override { PlayBgMusic(); }
+};
+
+}  // namespace wk
