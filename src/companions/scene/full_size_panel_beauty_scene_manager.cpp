@@ -9,6 +9,7 @@
 #include "missions/chapters/main_mission_content.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
+#include "ui/top_bar/resource_view.hpp"
 
 namespace wk {
 namespace {

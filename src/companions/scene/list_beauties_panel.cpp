@@ -6,6 +6,7 @@
 #include "companions/collection/beauty_data_manager.hpp"
 #include "companions/collection/collect_beauty.hpp"
 #include "companions/data/beauty_card.hpp"
+#include "companions/data/beauty_stats.hpp"
 #include "companions/dates/date_beauty_panel.hpp"
 #include "companions/dates/start_date.hpp"
 #include "companions/scene/background_beauty_manager.hpp"
@@ -37,7 +38,7 @@ int TableSize() { return static_cast<int>(PullSourceManager::commonData.listBeau
 
 void ListBeautiesPanel::OnCreate() {
     // Tiles beyond the table stay out of the list.
-    listSortId.resize(static_cast<std::size_t>(std::min(TableSize(), std::ssize(listBeautyCard))));
+    listSortId.resize(static_cast<std::size_t>(std::min(TableSize(), static_cast<int>(listBeautyCard.size()))));
     for (int id = std::ssize(listSortId); id < std::ssize(listBeautyCard); ++id) GetCard(id).SetActive(false);
     BeautyDataManager::OnBeautyGetExp.Add(this, [this](const BeautyData&) { ActionChangeExpBeauty(); });
     BeautyDataManager::OnBeautyLevelChange.Add(this, [this](const BeautyData& beauty) {

@@ -6,6 +6,7 @@
 #include "companions/collection/beauty_data_manager.hpp"
 #include "companions/collection/beauty_models.hpp"
 #include "companions/data/beauty_card.hpp"
+#include "companions/data/beauty_stats.hpp"
 #include "companions/dates/date_beauty_panel.hpp"
 #include "companions/dates/start_date.hpp"
 #include "companions/scene/background_beauty_manager.hpp"
