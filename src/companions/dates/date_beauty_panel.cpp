@@ -37,17 +37,18 @@ void DateBeautyPanel::Date(int id) {
     voiceCorou = Start(Master::WaitAndDoIE(kVoiceDelay, [id] { MusicBeauty::Instance->PlayRandomBeautyVoice(id); }));
     Notices().SetFingerPointerCV(touchPanel->node());
     fingerBeautyCorou.Stop();
-    fingerBeautyCorou = Start(Master::WaitAndDoIE(kHintSeconds, WhileAlive(this, [this] {
-        Notices().SetOffFingerPointerCV(touchPanel->node());
-    })));
+    fingerBeautyCorou = Start(Master::WaitAndDoIE(
+        kHintSeconds, WhileAlive(this, [this] { Notices().SetOffFingerPointerCV(touchPanel->node()); })));
     loveProgressCorou.Stop();
     SetLoveBarProgress(0);
     currentDateID = id;
     const auto beauty = BeautyDataManager::Instance->data.GetBeauty(id);
     currentDateSkin = beauty ? beauty->skinId : 0;
     const bool isDressedUp = beauty && beauty->level >= PreviewBeautyPanel::GetUnlockNudeBeautyLv(id);
-    if (isDressedUp) Dress("outfit", OutfitRig(id, currentDateSkin));
-    else Dress("normal", NormalRig(id));
+    if (isDressedUp)
+        Dress("outfit", OutfitRig(id, currentDateSkin));
+    else
+        Dress("normal", NormalRig(id));
     BackgroundBeautyManager::Instance->SetBg(BackgroundBeautyManager::kDate);
     FullSizePanelBeautySceneManager::Instance2->SetDatePanel();
 }

@@ -5,11 +5,12 @@ namespace wk {
 
 void DateBeautyPanel::OnBuild() {
     Node& root = BuildBlank();
-    listBeautiesTrans = root.AddChild("listBeautiesTrans", at::Bottom(0, 260));
-    listBeautiesTrans->SetScale(1.75f);
-    // Over her, from head to knees.
-    Node& touch = root.AddChild("touchPanel", at::Bottom(0, 1060, 760, 1500));
-    touchPanel = touch.Add<EventTrigger>();
+    listBeautiesTrans = root.AddChild("listBeautiesTrans", at::Bottom(0, 240));
+    listBeautiesTrans->SetScale(1.5f);
+    // Over her, from head to knees; it takes touches without showing.
+    Image& touch = kit::Solid(root, "touchPanel", at::Bottom(0, 900, 760, 1300), kWhite.WithAlpha(0));
+    touch.raycastTarget = true;
+    touchPanel = touch.node().Add<EventTrigger>();
 
     Node& bar = kit::Panel(root, "loveBar", at::Top(0, -230, kLoveBarWidth + 60, 96), kit::Surface::Well).node();
     Node& track = bar.AddChild("track", at::Centre(0, 0, kLoveBarWidth, 48));

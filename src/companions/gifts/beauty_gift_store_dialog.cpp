@@ -71,14 +71,15 @@ void BeautyGiftStore::OnClickGift() {
     const Number stock = Stock(id);
     if (stock <= kMostWithoutPicker) return Give(1);
     Dialog::Instance->OpenSelectQuantity(stock, WhileAlive(this, [this] {
-        SelectQuantityDialog& picker = *Dialog::SelectQuantityDialogI;
-        picker.SetupBuyGift();
-        picker.confirmBtn->onClick.Set(this, [this] {
-            const int amount = Dialog::SelectQuantityDialogI->currentValue.IntValue();
-            Dialog::Instance->OnClickCloseDialog();
-            Give(amount);
-        });
-    }));
+                                             SelectQuantityDialog& picker = *Dialog::SelectQuantityDialogI;
+                                             picker.SetupBuyGift();
+                                             picker.confirmBtn->onClick.Set(this, [this] {
+                                                 const int amount =
+                                                     Dialog::SelectQuantityDialogI->currentValue.IntValue();
+                                                 Dialog::Instance->OnClickCloseDialog();
+                                                 Give(amount);
+                                             });
+                                         }));
 }
 
 void BeautyGiftStore::Give(int amount) {

@@ -10,7 +10,8 @@ void BeautyGiftStoreDialog::OnBuild() {
     constexpr float kRowHeight = 320;
     for (int kind = 0; kind < std::ssize(beautyGifts); ++kind)
         beautyGifts[static_cast<std::size_t>(kind)] =
-            &frame.body.AddChild(fmt::format("gift{}", kind), at::TopBand(30 + ToFloat(kind) * kRowHeight, kRowHeight, 30))
+            &frame.body
+                 .AddChild(fmt::format("gift{}", kind), at::TopBand(30 + ToFloat(kind) * kRowHeight, kRowHeight, 30))
                  .Add<BeautyGiftStore>(static_cast<CardBeautyGiftType>(kind));
 }
 

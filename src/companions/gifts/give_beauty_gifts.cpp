@@ -14,7 +14,8 @@ Refusal Check(const GiveBeautyGifts& action) {
     const BeautiesData& data = BeautyDataManager::Instance->data;
     if (!data.GetBeauty(action.id) || action.amount < 1) return Refusal::locked;
     if (action.isBought) {
-        if (!UserAssetManager::Instance->CanPay(GiftPrice(action.gift))) return Refusal::Shortage(GiftPrice(action.gift));
+        if (!UserAssetManager::Instance->CanPay(GiftPrice(action.gift)))
+            return Refusal::Shortage(GiftPrice(action.gift));
         return {};
     }
     if (data.GetItemAmount(action.gift) < action.amount) return Refusal::locked;

@@ -35,6 +35,7 @@ void FullSizePanelBeautySceneManager::OnCreate() {
 }
 
 void FullSizePanelBeautySceneManager::SetListBeautyPanel() {
+    topBar->SetActive(true);
     backBtn->SetActive(true);
     diamondView->SetActive(false);
     giftBtn->SetActive(false);
@@ -42,6 +43,7 @@ void FullSizePanelBeautySceneManager::SetListBeautyPanel() {
 }
 
 void FullSizePanelBeautySceneManager::SetPreviewBeautyPanel() {
+    topBar->SetActive(true);
     backBtn->SetActive(true);
     diamondView->SetActive(true);
     giftBtn->node().placement = at::TopRight(-150, -280, 190, 190);
@@ -49,7 +51,9 @@ void FullSizePanelBeautySceneManager::SetPreviewBeautyPanel() {
     darkPanelDate->SetActive(false);
 }
 
+// Her second outfit and a date take the whole screen, the bar too.
 void FullSizePanelBeautySceneManager::SetPreviewNudePanel() {
+    topBar->SetActive(false);
     backBtn->SetActive(false);
     diamondView->SetActive(false);
     giftBtn->SetActive(false);
@@ -57,6 +61,7 @@ void FullSizePanelBeautySceneManager::SetPreviewNudePanel() {
 }
 
 void FullSizePanelBeautySceneManager::SetDatePanel() {
+    topBar->SetActive(false);
     backBtn->SetActive(false);
     diamondView->SetActive(false);
     giftBtn->node().placement = at::TopLeft(120, -110, 190, 190);
@@ -64,9 +69,9 @@ void FullSizePanelBeautySceneManager::SetDatePanel() {
     Image& dark = *darkPanelDate;
     Tweens::Kill(dark);
     dark.SetActive(true);
-    DOTweenManager::TweenChangeAlpha(dark, 1, 0, kDateFadeSeconds)
-        .SetEase(Ease::InQuart)
-        .OnComplete(this, [this] { darkPanelDate->SetActive(false); });
+    DOTweenManager::TweenChangeAlpha(dark, 1, 0, kDateFadeSeconds).SetEase(Ease::InQuart).OnComplete(this, [this] {
+        darkPanelDate->SetActive(false);
+    });
 }
 
 void FullSizePanelBeautySceneManager::OnClickBackBtn() {

@@ -16,7 +16,8 @@ void FullSizePanelBeautySceneManager::OnBuild() {
     KitButton& back = kit::TextButton(*topBar, "backBtn", at::Left(106, 0, 172, 108), ButtonTone::Red);
     kit::Picture(back.node(), "icon", at::Centre(0, 6, 78, 78), "Icon/back");
     backBtn = back;
-    diamondView = topBar->AddChild("diamondView", at::Anchor({0.8f, 0.5f}, 0, 0)).Add<ResourceView>(CurrencyType::diamond);
+    diamondView =
+        topBar->AddChild("diamondView", at::Anchor({0.8f, 0.5f}, 0, 0)).Add<ResourceView>(CurrencyType::diamond);
 
     giftBtn = kit::TileButton(canvas, "giftBtn", at::TopRight(-150, -280, 190, 190), "Card/large_giftbeauty0",
                               {"beauty", "gift"});

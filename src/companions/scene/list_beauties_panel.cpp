@@ -41,12 +41,10 @@ void ListBeautiesPanel::OnCreate() {
     listSortId.resize(static_cast<std::size_t>(std::min(TableSize(), static_cast<int>(listBeautyCard.size()))));
     for (int id = std::ssize(listSortId); id < std::ssize(listBeautyCard); ++id) GetCard(id).SetActive(false);
     BeautyDataManager::OnBeautyGetExp.Add(this, [this](const BeautyData&) { ActionChangeExpBeauty(); });
-    BeautyDataManager::OnBeautyLevelChange.Add(this, [this](const BeautyData& beauty) {
-        SetupCard(GetCard(beauty.id), beauty.id);
-    });
-    BeautyDataManager::OnBeautyTierUp.Add(this, [this](const BeautyData& beauty) {
-        SetupCard(GetCard(beauty.id), beauty.id);
-    });
+    BeautyDataManager::OnBeautyLevelChange.Add(
+        this, [this](const BeautyData& beauty) { SetupCard(GetCard(beauty.id), beauty.id); });
+    BeautyDataManager::OnBeautyTierUp.Add(
+        this, [this](const BeautyData& beauty) { SetupCard(GetCard(beauty.id), beauty.id); });
     BeautyDataManager::OnGetBeauty.Add(this, [this](int id) { ActionOnGetBeauty(id); });
     CooldownTurn& turns = Manager().turnDataControl;
     turns.OnTurnChange.Add(this, [this](int turn) { UpdateRandomDate(turn); });
@@ -79,7 +77,8 @@ void ListBeautiesPanel::SetupCard(BeautyCardObj& cardObj, int id) {
         case Status::Unlocked: return cardObj.SetupUnlock(id, WhileAlive(this, [this, id] { OfferBeauty(id); }));
         case Status::Owned: {
             const auto beauty = Manager().data.GetBeauty(id);
-            return cardObj.SetupOwned(id, beauty->level, beauty->tier, WhileAlive(this, [this, id] { OpenBeauty(id); }));
+            return cardObj.SetupOwned(id, beauty->level, beauty->tier,
+                                      WhileAlive(this, [this, id] { OpenBeauty(id); }));
         }
     }
 }
@@ -92,8 +91,10 @@ void ListBeautiesPanel::OfferBeauty(int id) {
     panel.collectBtn->onClick.Set(&panel, [id] {
         PlaySound("01_ClickNext");
         const CollectBeauty action{id};
-        if (const Refusal refusal = Check(action)) ShowRefusal(refusal);
-        else Execute(action);
+        if (const Refusal refusal = Check(action))
+            ShowRefusal(refusal);
+        else
+            Execute(action);
         GetCardPanel::Instance->GetAndShowNext(false);
     });
     panel.declineBtn->onClick.Set(&panel, [] {

@@ -11,7 +11,7 @@ constexpr int kMostCompanions = 43;  // those that the table may hold
 
 void ListBeautiesPanel::OnBuild() {
     const kit::Frame frame = BuildScreen({.title = {"main menu", "beauty"}, .footer = 190});
-    panelChild = frame.body;
+    panelChild = frame.root;  // the frame too, since the panels over it let the scene show through
     gridControl = kit::Grid(frame.body, "gridControl", at::Fill(0, 24, 0, 24), CardObj::kSize, {26, 30});
     for (int id = 0; id < kMostCompanions; ++id) {
         listBeautyCard.emplace_back(&gridControl->content->AddChild(fmt::format("beauty{}", id)).Add<BeautyCardObj>());

@@ -3,8 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/core/random.hpp"
+#include "foundation/assets/load_asset_bundle_source.hpp"
 
 namespace wk {
+
+// The tune comes with the scene's pack.
+Task MusicBeauty::PlayWhenReadyIE() {
+    co_await Until([] { return LoadAssetBundleSource::CheckReady(SceneName::BeautyScene); });
+    PlayBgMusic();
+}
 
 void MusicBeauty::PlayBgMusic() {
     StopAllMusicList();

@@ -11,7 +11,8 @@ public:
     void PlayRandomBeautyVoice(int id);
 
 private:
-    void OnStart() override { PlayBgMusic(); }
+    void OnStart() override { Start(PlayWhenReadyIE()); }
+    Task PlayWhenReadyIE();
 };
 
 }  // namespace wk

@@ -49,13 +49,13 @@ void PreviewBeautyPanel::OnCreate() {
     };
     BeautyDataManager::OnBeautyGetExp.Add(this, ifOnShow([this](const BeautyData& beauty) { SetIntimacy(beauty); }));
     BeautyDataManager::OnBeautyLevelChange.Add(this, ifOnShow([this](const BeautyData& beauty) {
-        SetLevel(beauty);
-        SetAttribute(beauty);
-    }));
+                                                   SetLevel(beauty);
+                                                   SetAttribute(beauty);
+                                               }));
     BeautyDataManager::OnBeautyTierUp.Add(this, ifOnShow([this](const BeautyData& beauty) {
-        SetTierAndName(beauty);
-        SetAttribute(beauty);
-    }));
+                                              SetTierAndName(beauty);
+                                              SetAttribute(beauty);
+                                          }));
 }
 
 void PreviewBeautyPanel::SetupBeauty(int id) {
@@ -102,7 +102,8 @@ void PreviewBeautyPanel::OnClickPreviewNude() {
     detailPanel->SetActive(false);
     previewNudePanel->SetActive(true);
     ShowModel(currentBeautyObj, false);
-    if (!currentBeautyNudeObj) currentBeautyNudeObj = AddModel(*listBeautyTrans, "outfit", OutfitRig(currentPreviewID, 0));
+    if (!currentBeautyNudeObj)
+        currentBeautyNudeObj = AddModel(*listBeautyTrans, "outfit", OutfitRig(currentPreviewID, 0));
     ShowModel(currentBeautyNudeObj, true);
     BackgroundBeautyManager::Instance->SetBg(BackgroundBeautyManager::kDate);
     FullSizePanelBeautySceneManager::Instance2->SetPreviewNudePanel();

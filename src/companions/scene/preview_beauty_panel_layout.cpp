@@ -23,9 +23,9 @@ void PreviewBeautyPanel::OnBuild() {
     effectDescriptionText =
         kit::Words(paper, "effectDescriptionText", at::BottomBand(120, 70, 30), kit::Ink(42).Left());
     Node& values = kit::Panel(paper, "values", at::BottomBand(20, 90, 30), kit::Surface::Groove).node();
-    effectValuesText = {kit::Label(values, "now", at::Fill(24, 6, 600, 6), kit::Ink(50).Left()),
-                        kit::Label(values, "perLevel", at::Fill(600, 6, 24, 6),
-                                   kit::Ink(44).Right().Tinted(palette::kDarkGreen))};
+    effectValuesText = {
+        kit::Label(values, "now", at::Fill(24, 6, 600, 6), kit::Ink(50).Left()),
+        kit::Label(values, "perLevel", at::Fill(600, 6, 24, 6), kit::Ink(44).Right().Tinted(palette::kDarkGreen))};
 
     previewNudeBtn = kit::TextButton(board, "previewNudeBtn", at::BottomLeft(270, 110, 440, 156), ButtonTone::Blue,
                                      {"beauty", "second outfit"});
@@ -37,8 +37,8 @@ void PreviewBeautyPanel::OnBuild() {
     previewNudePanel->SetActive(false);
     Node& note = kit::Panel(*previewNudePanel, "note", at::BottomBand(60, 300, 60), kit::Surface::Bubble).node();
     desNudeText = kit::Words(note, "desNudeText", at::Fill(40, 24, 40, 150), kit::Prose(44));
-    backNudePanelBtn = kit::TextButton(note, "backNudePanelBtn", at::Bottom(0, 84, 400, 130), ButtonTone::Red,
-                                       {"beauty", "back"});
+    backNudePanelBtn =
+        kit::TextButton(note, "backNudePanelBtn", at::Bottom(0, 84, 400, 130), ButtonTone::Red, {"beauty", "back"});
 }
 
 }  // namespace wk

@@ -162,7 +162,8 @@ void MainMissionContent::GiftBeautyGuide2() {
     const ListBeautiesPanel& list = *ListBeautiesPanel::Instance;
     if (list.listSortId.empty()) return;
     const BeautyCardObj& first = list.GetCard(list.listSortId.front());
-    GuideManager::Instance->StartGuide({first.cardBtn->node(), FullSizePanelBeautySceneManager::Instance2->giftBtn->node()});
+    GuideManager::Instance->StartGuide(
+        {first.cardBtn->node(), FullSizePanelBeautySceneManager::Instance2->giftBtn->node()});
 }
 
 }  // namespace wk

@@ -14,9 +14,9 @@ namespace {
 using enum CardBeautyGiftType;
 using Status = BeautyDataManager::Status;
 
-constexpr int kScout = 4;   // unlocked from the start
-constexpr int kMedic = 0;   // from level 1
-constexpr int kCook = 6;    // from level 4
+constexpr int kScout = 4;        // unlocked from the start
+constexpr int kMedic = 0;        // from level 1
+constexpr int kCook = 6;         // from level 4
 constexpr int kDateMission = 6;  // of chapter 6
 constexpr int kGiftMission = 7;
 
@@ -35,7 +35,9 @@ protected:
 
     static BeautyDataManager& Manager() { return *BeautyDataManager::Instance; }
     static BeautyData& Scout() { return *Manager().data.GetBeauty(kScout); }
-    static int Diamonds() { return UserAssetManager::Instance->data.listCurrency[Index(CurrencyType::diamond)].IntValue(); }
+    static int Diamonds() {
+        return UserAssetManager::Instance->data.listCurrency[Index(CurrencyType::diamond)].IntValue();
+    }
     static int Mission(int order) { return MissionDataManager::Instance->mainData.currentMainMissionValue[order]; }
 
     ListenerId listener{};
@@ -81,7 +83,7 @@ TEST_F(CompanionActions, RefusalsChangeNothing) {
     } cases[] = {
         {[] { return Check(StartDate{kMedic}); }, Refusal::locked},  // not hers to date
         {[] { return Check(StartDate{kScout}); }, Refusal::shortage},
-        {[] { return Check(StartDate{}); }, Refusal::busy},          // no turn left
+        {[] { return Check(StartDate{}); }, Refusal::busy},  // no turn left
         {[] { return Check(GiveBeautyGifts{.id = kScout, .gift = redHeart, .amount = 13}); }, Refusal::locked},
         {[] { return Check(GiveBeautyGifts{.id = kScout, .gift = diamond, .isBought = true}); }, Refusal::shortage},
         {[] { return Check(CollectBeauty{kScout}); }, Refusal::locked},  // owned already
