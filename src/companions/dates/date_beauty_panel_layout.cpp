@@ -5,10 +5,10 @@ namespace wk {
 
 void DateBeautyPanel::OnBuild() {
     Node& root = BuildBlank();
-    listBeautiesTrans = root.AddChild("listBeautiesTrans", at::Bottom(0, 240));
-    listBeautiesTrans->SetScale(1.5f);
+    listBeautiesTrans = root.AddChild("listBeautiesTrans", at::Bottom(0, 300));
+    listBeautiesTrans->SetScale(1.75f);
     // Over her, from head to knees; it takes touches without showing.
-    Image& touch = kit::Solid(root, "touchPanel", at::Bottom(0, 900, 760, 1300), kWhite.WithAlpha(0));
+    Image& touch = kit::Solid(root, "touchPanel", at::Bottom(0, 1000, 760, 1400), kWhite.WithAlpha(0));
     touch.raycastTarget = true;
     touchPanel = touch.node().Add<EventTrigger>();
 

@@ -6,7 +6,7 @@
 namespace wk {
 
 void BeautyGiftStoreDialog::OnBuild() {
-    const auto frame = BuildFrame("BeautyGiftStoreDialog", {1080, 1240}, {.title = {"beauty", "gift store"}});
+    const auto frame = BuildFrame("BeautyGiftStoreDialog", {1080, 1160}, {.title = {"beauty", "gift store"}});
     constexpr float kRowHeight = 320;
     for (int kind = 0; kind < std::ssize(beautyGifts); ++kind)
         beautyGifts[static_cast<std::size_t>(kind)] =
@@ -22,7 +22,7 @@ void BeautyGiftStore::OnBuild() {
     Node& pill = kit::Panel(well, "pill", at::Bottom(0, 10, 150, 60), kit::Surface::Pill).node();
     amountText = kit::Label(pill, "amountText", at::Fill(10, 4, 10, 6), kit::Outlined(40));
     intimacyText = kit::Words(row, "intimacyText", at::Left(440, 0, 280, 160), kit::Ink(42).Wrapped());
-    giftBtn = kit::TextButton(row, "giftBtn", at::Right(-150, 0, 250, 140), ButtonTone::Green);
+    giftBtn = kit::TextButton(row, "giftBtn", at::Right(-160, 0, 280, 140), ButtonTone::Green);
     diamondIcon = kit::Picture(giftBtn->node(), "diamondIcon", at::Left(50, 6, 70, 70), "Card/small_diamond").node();
 }
 

@@ -55,12 +55,13 @@ void ListBeautiesPanel::OnCreate() {
 Task ListBeautiesPanel::OpenIE() {
     InitCards();
     UpdateRandomDate(Manager().data.randomDate);
-    if (LoadSceneManager::ReasonLoadScene == FullSizePanelBeautySceneManager::giftBeautyRS)
-        MainMissionContent::GiftBeautyGuide2();
-    else if (!TutorialManager::isRunningTut && Manager().data.randomDate > 0)
+    const bool isGiftGuide = LoadSceneManager::ReasonLoadScene == FullSizePanelBeautySceneManager::giftBeautyRS;
+    if (!isGiftGuide && !TutorialManager::isRunningTut && Manager().data.randomDate > 0)
         NoticeEffectManager::Instance->SetFingerPointerCV(randomDateBtn->node());
     co_await Until(IsReady);
     OpenPanel(true);
+    // The guide points at what is on screen.
+    if (isGiftGuide) MainMissionContent::GiftBeautyGuide2();
 }
 
 void ListBeautiesPanel::InitCards() {
