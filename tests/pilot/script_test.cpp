@@ -27,10 +27,30 @@ TEST(PilotScriptTest, QuotesProtectSpacesAndCommentMarks) {
     EXPECT_EQ(put.json, R"({"a":"#"})");
 }
 
+TEST(PilotScriptTest, APlaceIsAPointOrATarget) {
+    std::string error;
+    const auto script = ParseScript("drag 1 2 slot\ndrag \"Card\" 3 4\naim pad head\naim 5 6 head \"Here\"", "", error);
+    ASSERT_TRUE(script) << error;
+    const auto& toSlot = std::get<command::Drag>(script->at(0).command);
+    EXPECT_EQ(toSlot.from.point, (Vec2{1, 2}));
+    EXPECT_FALSE(toSlot.from.target);
+    EXPECT_EQ(toSlot.to.target->name, "slot");
+    const auto& fromCard = std::get<command::Drag>(script->at(1).command);
+    EXPECT_TRUE(fromCard.from.target->isText);
+    EXPECT_EQ(fromCard.to.point, (Vec2{3, 4}));
+    const auto& inTheMiddle = std::get<command::Aim>(script->at(2).command);
+    EXPECT_EQ(inTheMiddle.from.target->name, "pad");
+    EXPECT_EQ(inTheMiddle.target.name, "head");
+    EXPECT_FALSE(inTheMiddle.at);
+    const auto& there = std::get<command::Aim>(script->at(3).command);
+    EXPECT_EQ(there.from.point, (Vec2{5, 6}));
+    EXPECT_EQ(there.at->target->name, "Here");
+}
+
 TEST(PilotScriptTest, NamesTheLineOfAMistake) {
-    for (const std::string line :
-         {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap 1", "see \"open", "back now", "expect /a >= 1",
-          "expect /a == b", "host sideways", "pinch 0", "include none", "shot city", "shot city.jpg"}) {
+    for (const std::string line : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap 1", "see \"open", "back now",
+                                   "expect /a >= 1", "expect /a == b", "host sideways", "pinch 0", "include none",
+                                   "shot city", "shot city.jpg", "drag 1 2 3", "aim 1 2", "aim a b 3"}) {
         std::string error;
         EXPECT_FALSE(ParseScript("wait 1\n" + line, "a.pilot", error)) << line;
         EXPECT_THAT(error, HasSubstr("a.pilot:2: " + line));

@@ -1,5 +1,7 @@
 #include "pilot/hands.hpp"
 
+#include <algorithm>
+
 #include "engine/input/input.hpp"
 
 namespace wk::pilot {
@@ -8,8 +10,6 @@ namespace {
 constexpr int kFinger = 0;
 constexpr int kOtherFinger = 1;
 constexpr int kPressFrames = 3;
-constexpr int kDragFrames = 15;
-constexpr int kRestFrames = 15;
 // One for the input to arrive, and one for what it opened to start.
 constexpr int kAnswerFrames = 2;
 
@@ -30,14 +30,31 @@ void Hands::TapBoth(Vec2 first, Vec2 second) const {
     }
 }
 
-void Hands::Drag(Vec2 from, Vec2 to) const {
+bool Hands::Drag(Vec2 from, const Steering& to) const {
+    int frame = 0;
+    bool isLost = false;
+    Hold(from, [&]() -> std::optional<Vec2> {
+        // The frame that lets go is the last of the rest.
+        if (++frame >= kDragFrames + kRestFrames) return std::nullopt;
+        const auto end = to();
+        isLost = !end;
+        if (isLost) return std::nullopt;
+        return Lerp(from, *end, std::min(1.0f, ToFloat(frame) / kDragFrames));
+    });
+    return !isLost;
+}
+
+void Hands::Hold(Vec2 from, const Steering& steer) const {
     Input::FeedTouch({kFinger, TouchPhase::Began, from});
-    for (int frame = 1; frame <= kDragFrames; ++frame) {
+    Vec2 at = from;
+    for (;;) {
         RunFrames(1);
-        Input::FeedTouch({kFinger, TouchPhase::Moved, Lerp(from, to, ToFloat(frame) / kDragFrames)});
+        const auto next = steer();
+        if (!next) break;
+        // A finger at rest sends nothing.
+        if (*next != at) Input::FeedTouch({kFinger, TouchPhase::Moved, at = *next});
     }
-    RunFrames(kRestFrames);
-    Input::FeedTouch({kFinger, TouchPhase::Ended, to});
+    Input::FeedTouch({kFinger, TouchPhase::Ended, at});
     RunFrames(kAnswerFrames);
 }
 

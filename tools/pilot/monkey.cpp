@@ -124,7 +124,8 @@ bool Monkey::MayTap(Vec2 point) const {
 
 void Monkey::Drag() {
     const Vec2 from = AnyPoint();
-    hands_.Drag(from, AnyPoint());
+    const Vec2 to = AnyPoint();
+    hands_.Drag(from, [to] { return to; });
 }
 
 void Monkey::Pinch() { hands_.Pinch(rng_.Range(1 / kWidestPinch, kWidestPinch)); }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/input.hpp"
+#include "pilot/aim.hpp"
 #include "pilot/find_city.hpp"
 #include "pilot/player_record.hpp"
 #include "pilot/record_query.hpp"
@@ -19,6 +20,40 @@ constexpr int kFramesBetweenLooks = 3;
 Failure Unless(bool holds, std::string why) { return holds ? Failure() : std::move(why); }
 
 bool IsOnScreen(Vec2 point) { return Rect{{}, Screen::CanvasSize()}.Contains(point); }
+
+std::string Describe(const Place& place) {
+    return place.target ? place.target->Describe() : fmt::format("{} {}", place.point.x, place.point.y);
+}
+
+// Where a finger can go down on a place.
+std::optional<Vec2> PressPoint(const Place& place, std::string& whyNot) {
+    if (place.target) return Sight().Aim(*place.target, whyNot);
+    if (IsOnScreen(place.point)) return place.point;
+    whyNot = "the point is off screen";
+    return std::nullopt;
+}
+
+// Keeps to one match of a place's target from frame to frame: the first, or the nearest to a point, at the first look.
+class Follower {
+public:
+    explicit Follower(Place place) : place_(std::move(place)) {}
+
+    std::optional<Vec2> Where(const Sight& sight, std::optional<Vec2> near = {}) {
+        if (!place_.target) return place_.point;
+        const auto places = sight.Places(*place_.target);
+        if (!node_ && !places.empty()) {
+            const auto nearest = std::ranges::min_element(
+                places, {}, [&](const Sight::Control& match) { return near ? Distance(match.point, *near) : 0.0f; });
+            node_ = nearest->node;
+        }
+        const auto found = std::ranges::find(places, node_, &Sight::Control::node);
+        return found == places.end() ? std::nullopt : std::optional(found->point);
+    }
+
+private:
+    Place place_;
+    const Node* node_ = nullptr;
+};
 
 }  // namespace
 
@@ -60,9 +95,40 @@ Failure Pilot::Do(const command::TapPoint& tap) {
 }
 
 Failure Pilot::Do(const command::Drag& drag) {
-    if (!IsOnScreen(drag.from)) return "the drag starts off screen";
-    hands_.Drag(drag.from, drag.to);
-    return {};
+    std::string whyNot;
+    const auto from = PressPoint(drag.from, whyNot);
+    if (!from) return whyNot;
+    Follower to(drag.to);
+    if (!to.Where(Sight())) return Describe(drag.to) + " is not there";
+    const bool isHeld = hands_.Drag(*from, [&] { return to.Where(Sight()); });
+    return Unless(isHeld, Describe(drag.to) + " went away during the drag");
+}
+
+Failure Pilot::Do(const command::Aim& aim) {
+    std::string whyNot;
+    const auto from = PressPoint(aim.from, whyNot);
+    if (!from) return whyNot;
+    const Place at = aim.at.value_or(Place{std::nullopt, Screen::CanvasSize() / 2});
+    Follower goal(at);
+    if (!goal.Where(Sight())) return Describe(at) + " is not there";
+    if (Sight().Places(aim.target).empty()) return aim.target.Describe() + " is not there";
+    Follower seen(Place{aim.target, {}});
+    Aimer aimer(*from, [&]() -> std::optional<Aimer::Sighting> {
+        const Sight sight;
+        const auto to = goal.Where(sight);
+        const auto it = to ? seen.Where(sight, to) : std::nullopt;
+        if (!it) return std::nullopt;
+        return Aimer::Sighting{*it, *to};
+    });
+    hands_.Hold(*from, [&] { return aimer.Next(); });
+    switch (aimer.GetOutcome()) {
+        case Aimer::Outcome::Lost:
+            return fmt::format("{} or {} went away while aiming", aim.target.Describe(), Describe(at));
+        case Aimer::Outcome::TimedOut:
+            return fmt::format("{} did not come to {} within {} s", aim.target.Describe(), Describe(at),
+                               Aimer::kPatienceSeconds);
+        default: return {};
+    }
 }
 
 Failure Pilot::Do(const command::Pinch& pinch) {

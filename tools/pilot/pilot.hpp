@@ -29,6 +29,7 @@ private:
     Failure Do(const command::TapTarget& tap);
     Failure Do(const command::TapPoint& tap);
     Failure Do(const command::Drag& drag);
+    Failure Do(const command::Aim& aim);
     Failure Do(const command::Pinch& pinch);
     Failure Do(const command::Type& type);
     Failure Do(const command::Back& back);

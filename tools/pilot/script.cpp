@@ -65,6 +65,10 @@ public:
     double NumberOr(double fallback) { return AtEnd() ? fallback : Number(); }
     Vec2 Point() { return {static_cast<float>(Number()), static_cast<float>(Number())}; }
 
+    Place NextPlace() {
+        if (StartWithNumber()) return {std::nullopt, Point()};
+        return {NextTarget(), {}};
+    }
     Target NextTarget() {
         const Target target = Target::From(Next());
         Check(!target.name.empty());
@@ -95,6 +99,14 @@ private:
 Command ReadTap(Words& words) {
     if (words.StartWithNumber()) return TapPoint{words.Point()};
     return TapTarget{words.NextTarget()};
+}
+
+Command ReadAim(Words& words) {
+    Place from = words.NextPlace();
+    Target target = words.NextTarget();
+    std::optional<Place> at;
+    if (!words.AtEnd()) at = words.NextPlace();
+    return Aim{std::move(from), std::move(target), std::move(at)};
 }
 
 Command ReadPinch(Words& words) {
@@ -144,7 +156,8 @@ constexpr Syntax kSyntax[] = {
     {"see TARGET", [](Words& w) -> Command { return See{w.NextTarget(), true}; }},
     {"not-see TARGET", [](Words& w) -> Command { return See{w.NextTarget(), false}; }},
     {"tap TARGET, or tap X Y", ReadTap},
-    {"drag X1 Y1 X2 Y2", [](Words& w) -> Command { return Drag{w.Point(), w.Point()}; }},
+    {"drag FROM TO, each X Y or a TARGET", [](Words& w) -> Command { return Drag{w.NextPlace(), w.NextPlace()}; }},
+    {"aim FROM TARGET [AT], each place X Y or a TARGET", ReadAim},
     {"pinch FACTOR", ReadPinch},
     {"type TEXT", [](Words& w) -> Command { return Type{w.RestAsText()}; }},
     {"back", [](Words&) -> Command { return Back{}; }},

@@ -23,6 +23,12 @@ struct Target {
     std::string Describe() const { return isText ? '"' + name + '"' : name; }
 };
 
+// A fixed point, or wherever a target stands when it is asked.
+struct Place {
+    std::optional<Target> target;
+    Vec2 point;
+};
+
 enum class Comparison { Equal, NotEqual, Less, Greater };
 
 // clang-format off
@@ -32,7 +38,9 @@ struct Until { Target target; double seconds; };
 struct See { Target target; bool isVisible; };
 struct TapTarget { Target target; };
 struct TapPoint { Vec2 point; };
-struct Drag { Vec2 from; Vec2 to; };
+struct Drag { Place from; Place to; };
+// Without `at`, the middle of the screen.
+struct Aim { Place from; Target target; std::optional<Place> at; };
 struct Pinch { float factor; };
 struct Type { std::string text; };
 struct Back {};
@@ -51,7 +59,7 @@ struct Tree {};
 // clang-format on
 
 using Command = std::variant<command::Wait, command::Until, command::See, command::TapTarget, command::TapPoint,
-                             command::Drag, command::Pinch, command::Type, command::Back, command::Expect,
+                             command::Drag, command::Aim, command::Pinch, command::Type, command::Back, command::Expect,
                              command::Print, command::Away, command::Relaunch, command::SetHost, command::HostPut,
                              command::Monkey, command::FindCity, command::Follow, command::Shot, command::Tree>;
 

@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/rich_text.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/core/stage.hpp"
 #include "engine/input/input.hpp"
 #include "engine/widgets/widget.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
@@ -195,6 +196,24 @@ std::optional<Vec2> Sight::Aim(const Target& target, std::string& whyNot) const 
     else
         whyNot = target.Describe() + " takes no taps";
     return std::nullopt;
+}
+
+std::vector<Sight::Control> Sight::Places(const Target& target) const {
+    std::vector<Control> places;
+    if (target.isText) {
+        for (const Seen* seen : Matches(target)) places.push_back({seen->node, seen->rect.Centre()});
+        return places;
+    }
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        if (!node.IsActive()) return;
+        if (IsMatch(node, target)) {
+            const Seen* seen = Find(&node);
+            places.push_back({&node, seen ? seen->rect.Centre() : Screen::FromWorld(node.WorldPosition())});
+        }
+        for (const Node* child : node.Children()) self(self, *child);
+    };
+    visit(visit, Stage::Root());
+    return places;
 }
 
 // A hit test walks the whole scene, so whatever lies under a known cover is spared one.

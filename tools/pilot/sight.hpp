@@ -27,6 +27,9 @@ public:
     bool Shows(const Target& target) const { return !Matches(target).empty(); }
     // The frontmost match that a tap can reach. Failing that, nothing and the reason.
     std::optional<Vec2> Aim(const Target& target, std::string& whyNot) const;
+    // Where each match stands on the screen, shown or not: a node's visible middle, else its origin; a text's middle.
+    // Nodes that are switched off, or under one that is, are not there.
+    std::vector<Control> Places(const Target& target) const;
     // Up to `count` of the nodes that would answer a tap, drawn by chance, each with a point on it.
     std::vector<Control> DrawPressables(Rng& rng, std::size_t count) const;
     // A line for each text and each pressable node, back to front, with what a player would take for a fault in

@@ -35,6 +35,9 @@ public:
     // The fingers that are down.
     static int TouchCount() { return Current().router_.Count(); }
     static const WorldGesture& OnWorld() { return Current().router_.OnWorld(); }
+    // Off, only the first finger down is followed until it lifts: another neither presses nor pinches.
+    static bool IsMultiTouch() { return Current().router_.IsMultiTouch(); }
+    static void SetMultiTouch(bool isOn) { Current().router_.SetMultiTouch(isOn); }
     // Went down in this frame. Keys belong to the text field while one has the focus.
     static bool IsKeyDown(Key key);
     static Event<>& OnBack() { return Current().onBack_; }

@@ -124,6 +124,8 @@ TouchRouter::FingerPtr TouchRouter::PinchPartner(const Finger& finger) const {
 
 void TouchRouter::Press(const Touch& touch) {
     if (const FingerPtr stale = Find(touch.id)) Release(stale, true);  // its release was never reported
+    // Untracked, so that its moves and its release go nowhere either.
+    if (!isMultiTouch_ && !fingers_.empty()) return;
 
     const std::vector<Node*> hits = Pick(Screen::ToWorld(touch.position));
     Node* hit = hits.empty() ? nullptr : hits.front();

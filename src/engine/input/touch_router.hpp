@@ -23,6 +23,8 @@ public:
     void CancelAll();
 
     int Count() const { return static_cast<int>(fingers_.size()); }
+    bool IsMultiTouch() const { return isMultiTouch_; }
+    void SetMultiTouch(bool isOn) { isMultiTouch_ = isOn; }
     const WorldGesture& OnWorld() const { return world_; }
 
 private:
@@ -50,6 +52,7 @@ private:
 
     std::vector<FingerPtr> fingers_;
     WorldGesture world_;
+    bool isMultiTouch_ = true;
 };
 
 }  // namespace wk

@@ -159,5 +159,35 @@ TEST_F(TouchCameraTest, ZoomsAboutTheFingersWithinItsLimits) {
     EXPECT_LT(Distance(Screen::ToWorld(cursor), under), 0.01f);
 }
 
+TEST_F(TouchCameraTest, WithMultiTouchOffASecondFingerNeitherPressesNorPinches) {
+    Node& button = Surface(canvas, at::Centre(0, -800, 400, 200));
+    Log(button, PointerEvent::Click, "click");
+    Input::SetMultiTouch(false);
+    Down({}, 0);
+    Down({200, 0}, 1);
+    Slide({200, 0}, {400, 0}, 1);
+    Up({400, 0}, 1);
+    Down({0, -800}, 1);
+    Up({0, -800}, 1);
+    EXPECT_EQ(Input::TouchCount(), 1);
+    Slide({}, {300, 0}, 0);
+    RunSeconds(0.5f);
+    Up({300, 0}, 0);
+    EXPECT_EQ(camera.size, Camera::kDefaultSize);
+    EXPECT_NEAR(Position().x, -3, 0.01f);
+    EXPECT_THAT(log, IsEmpty());
+
+    // The first finger gone, the next one is the first again.
+    Tap({0, -800});
+    EXPECT_THAT(log, ElementsAre("click"));
+    Input::SetMultiTouch(true);
+    Down({}, 0);
+    Down({200, 0}, 1);
+    Slide({200, 0}, {400, 0}, 1);
+    Up({}, 0);
+    Up({400, 0}, 1);
+    EXPECT_NEAR(camera.size, Camera::kDefaultSize / 2, 0.01f);
+}
+
 }  // namespace
 }  // namespace wk

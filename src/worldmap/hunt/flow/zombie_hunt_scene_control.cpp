@@ -2,6 +2,7 @@
 
 #include "battle/army/battle_data_manager.hpp"
 #include "city/ambience/zombie_env_manager.hpp"
+#include "engine/input/input.hpp"
 #include "foundation/actions/player_action.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/audio/music_global.hpp"
@@ -16,6 +17,8 @@ namespace wk {
 void ZombieHuntSceneControl::OnCreate() {
     // A match is never running as the yard opens: one left behind by an earlier visit must not end this one.
     isHunting = false;
+    // One finger aims; a second would pinch the scope's zoom or press through the lock.
+    Input::SetMultiTouch(false);
     HuntedZombieControl::OnShootHead.Add(this, [this](bool isUser) { OnShootOnHead(isUser); });
     HuntedZombieControl::OnShootBody.Add(this, [this](bool isUser, bool gotKill) { OnShootOnBody(isUser, gotKill); });
     GameController::OnBackToTheGame.Add(this, [this] { CheckOutGame(); });
@@ -26,7 +29,10 @@ void ZombieHuntSceneControl::OnStart() {
     InitGame();
 }
 
-void ZombieHuntSceneControl::OnDestroy() { isHunting = false; }
+void ZombieHuntSceneControl::OnDestroy() {
+    isHunting = false;
+    Input::SetMultiTouch(true);
+}
 
 void ZombieHuntSceneControl::InitGame(bool isFastStart) { Start(InitGameIE(isFastStart)); }
 

@@ -6,6 +6,7 @@
 #include "companions/collection/beauty_data_manager.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/core/camera.hpp"
+#include "engine/input/input.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
@@ -216,10 +217,13 @@ TEST_F(HuntMatch, MoreThanTenSecondsAwayLosesAndNothingLandsAfterwards) {
 }
 
 // A match left by the back button is over: coming back to the yard, a long absence during the count loses nothing.
+// Only the yard takes one finger at a time.
 TEST_F(HuntMatch, AMatchLeftBehindCannotBeLostDuringTheNextCount) {
+    EXPECT_FALSE(Input::IsMultiTouch());
     ASSERT_TRUE(Tap("backPvPBtn"));
     ASSERT_TRUE(session->RunFor(20, [] { return LoadSceneManager::CurrentScene() == SceneName::MainMenu; }));
     EXPECT_FALSE(Control::isHunting);
+    EXPECT_TRUE(Input::IsMultiTouch());
     LoadSceneManager::LoadScene(SceneName::ZombieHunt, false);
     const auto isCounting = [] {
         const ZombieHuntCanvasUI* canvas = ZombieHuntCanvasUI::Instance.Get();
