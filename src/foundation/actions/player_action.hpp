@@ -72,6 +72,10 @@ enum class PlayerActionKind {
     winHunt,          // detail: the match's mode, as above
     claimHuntReward,  // what the end panel showed as won
     payHuntMatch,     // detail: the GameMode chosen in the yard; amount: the energy
+
+    // Events
+    spinSlotMachine,  // detail: the bet option
+    winSlotMachine,   // detail: the result, which is the prize row
 };
 
 struct PlayerAction {

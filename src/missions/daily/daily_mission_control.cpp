@@ -86,6 +86,7 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
         case stealSource: return ChangeDailyMissionValue(DailyMissionName::stealSource, 1);
         case winRescue: return ChangeDailyMissionValue(DailyMissionName::rescue, 1);
         case startHunt: return ChangeDailyMissionValue(DailyMissionName::huntZombie, 1);
+        case winSlotMachine: return ChangeDailyMissionValue(DailyMissionName::winSlotMachine, 1);
         // Only the round that today's task names.
         case winZombieBattle:
             if (action.detail != zombieLevelDailyMission) return;

@@ -38,6 +38,7 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
         case winZombieBattle: return WinZombieBattleWeekly();
         case winRescue: return RescueWeekly();
         case startHunt: return HuntZombieWeekly();
+        case winSlotMachine: return WinSlotMachineWeekly();
         default: return;
     }
 }
