@@ -13,6 +13,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "events/schedule/onl_events_manager.hpp"
+#include "events/slots/slot_machine_control.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/util/master.hpp"
@@ -122,8 +123,9 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn, beautyBtn})
+    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, beautyBtn})
         button->onClick.Add(this, ShowComingSoon);
+    slotMachineBtn->onClick.Add(this, [] { SlotMachineControl::Instance->OpenPanel(true); });
     radarBtn->onClick.Add(this, [] { Dialog::Instance->OpenSignalDialog(); });
     heroRescueBtn->onClick.Add(this, [] { OpenWorldMapOn(WorldMapControl::FocusRescueRS); });
     huntZombieBtn->onClick.Add(this, [] { OpenWorldMapOn(WorldMapControl::FocusPvPRS); });
