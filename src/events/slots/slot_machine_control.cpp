@@ -34,6 +34,8 @@ constexpr float kFadedRow = 0.5f;
 constexpr int kPrizeCoins = 15;
 constexpr int kFewestFree = 2;
 constexpr SlotReels kRestingReels{1, 0, 2};
+constexpr Vec2 kFaceSize{200, 200};
+constexpr Vec2 kBlurSize{200, 472};  // its trail reaches past the face
 
 bool IsDoubled(int row) {
     const auto& doubled = OnlEventsManager::listOptionRewardSlotMachineEvent;
@@ -134,7 +136,6 @@ void SlotMachineControl::OnClickSpinBtn() {
     moneyUp->ShowNegativeCurrency(paid);
     spinBtn->SetInteractable(false);
     SetInteractOfBetOpBtn(false);
-    ParkReels();
     currentResult = spun.draw.result;
     Start(RunSlotMachineIE(spun.draw.reels));
 }
@@ -147,6 +148,8 @@ Task SlotMachineControl::RunSlotMachineIE(SlotReels reels) {
 
 // Seven blurred symbols pass, a tenth of a second apart, and the eighth lands in the middle.
 Task SlotMachineControl::RunReelIE(int reel, int symbol) {
+    // A reel keeps showing its last symbol until its own turn comes.
+    while (slot[reel]->ChildCount() > 0) Park(*slot[reel]->Child(0).Get<Image>());
     const float gap = timeRun * 0.5f;
     for (int passing = 0; passing < numberOfItemRun - 1; ++passing) {
         Image& item = GetItem(RandomPassingSymbol(), true);
@@ -182,6 +185,7 @@ Image& SlotMachineControl::GetItem(int kind, bool isPassing) {
     // Named for what it shows once landed, so that what a reel stopped on can be found.
     item->node().SetName(isPassing ? "blur" : fmt::format("face{}", kind));
     item->node().placement.position = {0, isPassing ? kEnterY : 0};
+    item->node().SetSize(isPassing ? kBlurSize : kFaceSize);
     return *item;
 }
 
@@ -190,11 +194,6 @@ void SlotMachineControl::Park(Image& item) {
     item.node().SetParent(*posWaitedItem);
     std::erase_if(currentObjList, [&item](const Ref<Image>& used) { return !used || &*used == &item; });
     availObjList.emplace_back(&item);
-}
-
-void SlotMachineControl::ParkReels() {
-    for (const Ref<Node>& reel : slot)
-        while (reel->ChildCount() > 0) Park(*reel->Child(0).Get<Image>());
 }
 
 // The end of a spin

@@ -43,7 +43,6 @@ private:
     Task RunReelIE(int reel, int symbol);
     Image& GetItem(int kind, bool isPassing);
     void Park(Image& item);
-    void ParkReels();
     void UpdateResultAfterRunMachine();
     void ResetAfterSpinDone();
     void ClaimPrize(int order);

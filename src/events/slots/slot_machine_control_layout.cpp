@@ -14,9 +14,9 @@ using Table = SlotMachineTable;
 constexpr float kPageWidth = 1100;
 constexpr float kReelGap = 320;
 constexpr Vec2 kReelSize{290, 340};
-constexpr float kRowHeight = 84;
-constexpr float kRowPitch = 92;
-constexpr float kFirstRowY = -734;
+constexpr float kRowHeight = 80;
+constexpr float kRowPitch = 88;
+constexpr float kFirstRowY = -760;
 
 // Sparks as a reel's symbol lands.
 ParticleStyle Landing() {
@@ -116,16 +116,15 @@ void SlotMachineControl::OnBuild() {
     }
     kit::Picture(*spinMachine, "payline", at::Centre(0, 0, 1040, 24), "SlotMachine/payline");
     goldExplode = spinMachine->AddChild("goldExplode", at::Centre(0, 100)).Add<ParticleSystem>(GoldBurst());
-    moneyUp = spinMachine->AddChild("moneyUp", at::Centre(0, 120)).Add<MoneyUp>();
 
-    eventInforObj = page.AddChild("eventInforObj", at::Top(0, -604, 1040, 64));
+    eventInforObj = page.AddChild("eventInforObj", at::Top(0, -622, 1040, 100));
     kit::Panel(*eventInforObj, "plate", at::Fill(), kit::Surface::Pill);
-    kit::Picture(*eventInforObj, "x2", at::Left(60, 0, 96, 96), "SlotMachine/x2");
-    kit::Words(*eventInforObj, "wednesday", at::Fill(120, 6, 420, 6), kit::Outlined(40), {"slot machine", "wednesday"});
-    eventTimeText = kit::Words(*eventInforObj, "eventTimeText", at::Right(-200, 0, 380, 70), kit::Outlined(40),
+    kit::Picture(*eventInforObj, "x2", at::Left(66, 0, 110, 110), "SlotMachine/x2");
+    kit::Words(*eventInforObj, "wednesday", at::Fill(130, 4, 30, 50), kit::Outlined(38), {"slot machine", "wednesday"});
+    eventTimeText = kit::Words(*eventInforObj, "eventTimeText", at::Fill(130, 50, 30, 4), kit::Outlined(36),
                                {"reward", "until end event", {"00:00:00"}});
 
-    titleBet = page.AddChild("titleBet", at::Top(0, -664, 1040, 44));
+    titleBet = page.AddChild("titleBet", at::Top(0, -696, 1040, 40));
     kit::Words(*titleBet, "bet", at::Centre(20, 0, 260, 60), kit::Ink(40), {"slot machine", "bet"});
     kit::Words(*titleBet, "prize", at::Right(-190, 0, 300, 60), kit::Ink(40), {"slot machine", "prize"});
 
@@ -155,6 +154,9 @@ void SlotMachineControl::OnBuild() {
     spinBtn = kit::PriceButton(frame.footer, "spinBtn", at::Centre(0, 0, 520, 160), ButtonTone::Green,
                                "Card/small_diamond", {"slot machine", "spin"});
     diamondPriceText = spinBtn->price;
+    // The fee and the stake rise beside the button that paid them.
+    moneyUp = frame.footer.AddChild("moneyUp", at::Centre(420, 0)).Add<MoneyUp>();
+    moneyUp->pos = {Vec2{0, -50}, Vec2{0, 50}};
     spinBtn->node().AddChild("twinkle", at::Centre()).Add<ParticleSystem>(ButtonTwinkle());
 
     posWaitedItem = node().AddChild("posWaitedItem");
