@@ -61,6 +61,11 @@ void SlotMachineControl::OnCreate() {
 }
 
 void SlotMachineControl::OnStart() {
+    // Looked up once: a spin takes two dozen symbols.
+    for (int kind = 0; kind < Table::kSymbols; ++kind) {
+        faceSprites[kind] = kit::Art(fmt::format("SlotMachine/face_{}", kind));
+        blurSprites[kind] = kit::Art(fmt::format("SlotMachine/face_{}_blur", kind));
+    }
     for (auto& [part, offset, rest] : slidingParts) rest = part->placement.position;
     AddEventUI();
     diamondPriceText->SetText(fmt::format("-{}", Table::diamondPrice));
@@ -181,7 +186,7 @@ Image& SlotMachineControl::GetItem(int kind, bool isPassing) {
     const Ref<Image> item = availObjList.front();
     availObjList.erase(availObjList.begin());
     currentObjList.push_back(item);
-    item->sprite = kit::Art(fmt::format("SlotMachine/face_{}{}", kind, isPassing ? "_blur" : ""));
+    item->sprite = (isPassing ? blurSprites : faceSprites)[kind];
     // Named for what it shows once landed, so that what a reel stopped on can be found.
     item->node().SetName(isPassing ? "blur" : fmt::format("face{}", kind));
     item->node().placement.position = {0, isPassing ? kEnterY : 0};

@@ -77,6 +77,7 @@ private:
     Ref<Text> diamondPriceText;
     Ref<MoneyUp> moneyUp;
     std::vector<Ref<Image>> availObjList, currentObjList;
+    std::array<Sprite, SlotMachineTable::kSymbols> faceSprites, blurSprites;
     struct SlidingPart {
         Ref<Node> part;
         Vec2 offset;  // where it comes from on opening

@@ -16,7 +16,9 @@ constexpr float kReelGap = 320;
 constexpr Vec2 kReelSize{290, 340};
 constexpr float kRowHeight = 80;
 constexpr float kRowPitch = 88;
-constexpr float kFirstRowY = -760;
+constexpr float kShowHeight = 672;  // the sign, the machine and the Wednesday band
+constexpr float kTableHeight = 828;
+constexpr float kFirstRowY = -760 + kShowHeight;
 
 // Sparks as a reel's symbol lands.
 ParticleStyle Landing() {
@@ -96,14 +98,19 @@ void ShowPattern(Node& row, int result) {
 
 void SlotMachineControl::OnBuild() {
     const kit::Frame frame = BuildScreen({.title = {"slot machine", "slot machine"}, .footer = 210});
-    Node& page = frame.body.AddChild("page", at::Centre(0, 10, kPageWidth, 1500));
+    // The prizes and bets keep to the foot of the paper, and the machine stands in the middle of what is left, so
+    // that a taller phone spreads the room over both gaps.
+    Node& page = frame.body.AddChild("page", at::Fill(0, 30, 0, 20));
+    Node& table = page.AddChild("table", at::Bottom(0, kTableHeight / 2, kPageWidth, kTableHeight));
+    Node& above = page.AddChild("above", at::Fill(0, 0, 0, kTableHeight));
+    Node& show = above.AddChild("show", at::Centre(0, 0, kPageWidth, kShowHeight));
 
-    Node& title = page.AddChild("title", at::Top(0, -85, 940, 170));
+    Node& title = show.AddChild("title", at::Top(0, -85, 940, 170));
     titleImage = kit::Picture(title, "titleImage", at::Fill(), "SlotMachine/title/0");
     titleSprites = Resources::LoadSprites("Textures/SlotMachine/title");
     kit::Words(title, "sign", at::Fill(90, 38, 90, 48), kit::Outlined(80), {"slot machine", "jackpot"});
 
-    spinMachine = page.AddChild("spinMachine", at::Top(0, -370, 1040, 380));
+    spinMachine = show.AddChild("spinMachine", at::Top(0, -370, 1040, 380));
     kit::Picture(*spinMachine, "cabinet", at::Fill(), "SlotMachine/cabinet");
     for (int reel = 0; reel < Table::kReels; ++reel) {
         const float x = kReelGap * ToFloat(reel - 1);
@@ -117,18 +124,18 @@ void SlotMachineControl::OnBuild() {
     kit::Picture(*spinMachine, "payline", at::Centre(0, 0, 1040, 24), "SlotMachine/payline");
     goldExplode = spinMachine->AddChild("goldExplode", at::Centre(0, 100)).Add<ParticleSystem>(GoldBurst());
 
-    eventInforObj = page.AddChild("eventInforObj", at::Top(0, -622, 1040, 100));
+    eventInforObj = show.AddChild("eventInforObj", at::Top(0, -622, 1040, 100));
     kit::Panel(*eventInforObj, "plate", at::Fill(), kit::Surface::Pill);
     kit::Picture(*eventInforObj, "x2", at::Left(66, 0, 110, 110), "SlotMachine/x2");
     kit::Words(*eventInforObj, "wednesday", at::Fill(130, 4, 30, 50), kit::Outlined(38), {"slot machine", "wednesday"});
     eventTimeText = kit::Words(*eventInforObj, "eventTimeText", at::Fill(130, 50, 30, 4), kit::Outlined(36),
                                {"reward", "until end event", {"00:00:00"}});
 
-    titleBet = page.AddChild("titleBet", at::Top(0, -696, 1040, 40));
+    titleBet = table.AddChild("titleBet", at::Top(0, -696 + kShowHeight, 1040, 40));
     kit::Words(*titleBet, "bet", at::Centre(20, 0, 260, 60), kit::Ink(40), {"slot machine", "bet"});
     kit::Words(*titleBet, "prize", at::Right(-190, 0, 300, 60), kit::Ink(40), {"slot machine", "prize"});
 
-    betPrice = page.AddChild("betPrice", at::Fill());
+    betPrice = table.AddChild("betPrice", at::Fill());
     for (int row = 0; row < Table::kRows; ++row) {
         KitButton& button = kit::BareButton(*betPrice, fmt::format("betSlotBtn{}", row),
                                             at::Top(0, kFirstRowY - kRowPitch * ToFloat(row), 1040, kRowHeight));
@@ -142,7 +149,7 @@ void SlotMachineControl::OnBuild() {
     }
     winSparkle = betPrice->AddChild("winSparkle", at::Centre()).Add<ParticleSystem>(RowGlitter());
 
-    betOption = page.AddChild("betOption", at::Bottom(0, 82, 1040, 140));
+    betOption = table.AddChild("betOption", at::Bottom(0, 82, 1040, 140));
     hlSelected = kit::Picture(*betOption, "hlSelected", at::Fill(-14), "SlotMachine/selected").node();
     for (int option = 0; option < std::ssize(betOpBtn); ++option) {
         betOpBtn[option] = kit::PriceButton(*betOption, fmt::format("betOpBtn{}", option),
