@@ -25,6 +25,7 @@
 #include "companions/gifts/beauty_gift_store_dialog.hpp"
 #include "companions/scene/beauty_scene.hpp"
 #include "events/schedule/onl_events_manager.hpp"
+#include "events/slots/slot_machine_reward_dialog.hpp"
 #include "foundation/ads/ad_manager.hpp"
 #include "foundation/ads/rewarded_video_card.hpp"
 #include "foundation/app/first_scene_manager.hpp"
@@ -183,6 +184,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::PlayerProfileDialogI);
     dialogs.AddKind(Dialog::SettingDialogI);
     dialogs.AddKind(Dialog::SignalDialogI);
+    dialogs.AddKind(Dialog::SlotMachineRewardDialogI);
     dialogs.AddKind(Dialog::UpdateNewsDialogI);
     dialogs.AddKind(Dialog::SignInDialogI);
     dialogs.AddKind(Dialog::UpgradedConstructionDialogI);

@@ -9,8 +9,10 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
+#include "ui/data/normal_card.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/notice/notice_text.hpp"
+#include "ui/rewards/reward_view_dialog.hpp"
 
 namespace wk {
 namespace {
@@ -210,6 +212,24 @@ int UserAssetManager::UpLevel(Number amount) {
 int UserAssetManager::VipPointToUpVip() {
     const int vip = Instance->data.vip;
     return vip < vipMax ? VipRow(vip + 1).points : kPointsAtTopVip;
+}
+
+void UserAssetManager::ShowAndAddVipPoint(std::string_view itemId) {
+    const std::vector<VipPointStats>& rows = PullSourceManager::commonData.vipPointStats;
+    const auto row = std::ranges::find(rows, itemId, &VipPointStats::itemId);
+    if (row == rows.end() || row->point <= 0) return;
+    const CardList cards{
+        std::make_shared<NormalCard>(LevelCard::COMMON, ToFloat(row->point), CardNormalType::vipPoint)};
+    const auto offer = [this] {
+        const RewardViewDialog& dialog = *Dialog::RewardViewDialogI;
+        dialog.normalBtn->SetActive(true);
+        dialog.normalBtn->onClick.Set(this, [] { Dialog::Instance->OnClickCloseDialog(); });
+    };
+    // However the view is closed, the points come with it.
+    const int points = row->point;
+    Dialog::Instance->OpenRewardViewDialog(cards, {{{"reward", "topic vip"}, {"reward", "description vip"}}},
+                                           WhileAlive(this, offer),
+                                           WhileAlive(this, [this, points] { AddVipPoint(points); }));
 }
 
 void UserAssetManager::AddVipPoint(int addedPoint) {

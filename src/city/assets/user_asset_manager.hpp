@@ -63,6 +63,9 @@ public:
     void AddExp(Number amount);
     Number ExpAtCurrentLevel() const;
     void AddVipPoint(int addedPoint);
+    // Shows the points that the table gives a granted item, and credits them as the view closes; an item without a
+    // row brings none and shows nothing.
+    void ShowAndAddVipPoint(std::string_view itemId);
     // To pass the current VIP level.
     static int VipPointToUpVip();
     void SetVipDailyRewardState(bool hasReward);

@@ -14,6 +14,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "events/schedule/onl_events_manager.hpp"
+#include "events/slots/slot_machine_control.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/util/master.hpp"
@@ -123,8 +124,9 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn, slotMachineBtn})
+    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn})
         button->onClick.Add(this, ShowComingSoon);
+    slotMachineBtn->onClick.Add(this, [] { SlotMachineControl::Instance->OpenPanel(true); });
     radarBtn->onClick.Add(this, [] { Dialog::Instance->OpenSignalDialog(); });
     beautyBtn->onClick.Add(this, LoadBeautyScene);
     heroRescueBtn->onClick.Add(this, [] { OpenWorldMapOn(WorldMapControl::FocusRescueRS); });

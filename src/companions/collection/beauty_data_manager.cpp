@@ -65,6 +65,7 @@ void BeautyDataManager::CountAction(const PlayerAction& action) {
         case evolveTank: return count(GetBeautyProcess::kTankEvolve, action.amount);
         case winZombieBattle: return count(GetBeautyProcess::kKillZombieBattle, 1);
         case huntHeadShot: return count(GetBeautyProcess::kSniperPvPHeadShot, 1);
+        case winSlotMachine: return count(GetBeautyProcess::kWinningSlotMachine, 1);
         default: return;
     }
 }

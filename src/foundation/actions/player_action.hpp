@@ -78,6 +78,10 @@ enum class PlayerActionKind {
     dateBeauty,     // detail: the companion; amount: 1 for a date turn, 0 for a date paid in diamonds
     finishDate,     // detail: the companion, whose love bar filled
     giftBeauty,     // detail: the CardBeautyGiftType; amount: the gifts given
+
+    // Events
+    spinSlotMachine,  // detail: the bet option
+    winSlotMachine,   // detail: the result, which is the prize row
 };
 
 struct PlayerAction {

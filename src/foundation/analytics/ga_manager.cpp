@@ -51,6 +51,7 @@ void GAManager::CountAction(const PlayerAction& action) {
         case claimLoginReward: return TrackGetDailyReward(WorldClockManager::totalDay);
         case buyFactory: return TrackBuyFactory(action.detail);
         case buyAutoCollect: return TrackAutoCollect();
+        case spinSlotMachine: return TrackSpinSlotMachine(action.detail);
         case startHunt: return TrackHunt(kHuntStarts, action.detail);
         case winHunt: return TrackHunt(kHuntWins, action.detail);
         case upgradeBuilding: {

@@ -87,6 +87,7 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
         case winRescue: return ChangeDailyMissionValue(DailyMissionName::rescue, 1);
         case startHunt: return ChangeDailyMissionValue(DailyMissionName::huntZombie, 1);
         case dateBeauty: return ChangeDailyMissionValue(DailyMissionName::dateBeauty, 1);
+        case winSlotMachine: return ChangeDailyMissionValue(DailyMissionName::winSlotMachine, 1);
         // Only the round that today's task names.
         case winZombieBattle:
             if (action.detail != zombieLevelDailyMission) return;

@@ -71,6 +71,7 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
     switch (action.kind) {
         case upgradeFactoryLevels: return UpgradeFactoryDetail(action.detail, action.amount);
         case mineDiamonds: return ExploitedDiamond(action.amount);
+        case winSlotMachine: return WinSlotMachine();
         case answerGovernmentQuiz: return GovernmentQuestion();
         case upgradeFactoryTier: return UpgradeFactoryTier(action.detail, 1);
         case buyFactory: return BuyFactory(1);

@@ -14,6 +14,8 @@ namespace {
 constexpr int kTopRank = RecordManager::kTopRank;
 // The construction ranks above this one go by the lowest tier, not by the number of factories.
 constexpr int kLastCountedRank = 4;
+// Slot machine wins of this prize row or a better one count for the lucky person.
+constexpr int kLuckiestRow = 1;
 
 // Each difficulty of battle has its own share of the ranks.
 struct Difficulty {
@@ -91,6 +93,11 @@ void RecordManager::CountAction(const PlayerAction& action) {
             totals.upgradeTankTimes = SaturateToInt(std::int64_t{totals.upgradeTankTimes} + action.amount);
             return UpdateUpgradeTankRecord(totals.upgradeTankTimes);
         case winZombieBattle: return UpdateKillZombieRecord(action.detail, action.amount);
+        // Only the two best prize rows make a lucky person.
+        case winSlotMachine:
+            if (action.detail > kLuckiestRow) return;
+            totals.luckyWinTimes = SaturateToInt(std::int64_t{totals.luckyWinTimes} + 1);
+            return UpdateLuckyPersonRecord(totals.luckyWinTimes);
         default: return;
     }
 }

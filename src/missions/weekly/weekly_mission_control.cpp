@@ -40,6 +40,7 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
         case startHunt: return HuntZombieWeekly();
         case dateBeauty: return DateBeautyWeekly();
         case giftBeauty: return GiftBeautyWeekly(action.amount);
+        case winSlotMachine: return WinSlotMachineWeekly();
         default: return;
     }
 }

@@ -9,6 +9,7 @@
 #include "city/data/construction_stats.hpp"
 #include "city/data/factories_stats.hpp"
 #include "city/data/tech_card_stats.hpp"
+#include "city/data/vip_point_stats.hpp"
 #include "companions/data/beauty_stats.hpp"
 #include "events/data/video_reward_card_package.hpp"
 #include "missions/data/mission_stats.hpp"
@@ -100,9 +101,11 @@ struct RewardModule {
     std::vector<OnlineRewardStats> listOnlineRewardStats;
     DailyMissionRewardStats dailyMissionRewardStats;
     std::vector<VIPReward> vipRewardStats;  // by VIP level
+    std::vector<VipPointStats> vipPointStats;
 
     WK_FIELDS(RewardModule, verReward, dailyRewardId, weeklyRewardId, notiRewardId, tutorialRewardId, actionExp,
-              listVideoRewardPgDatas, listPackageReward, listOnlineRewardStats, dailyMissionRewardStats, vipRewardStats)
+              listVideoRewardPgDatas, listPackageReward, listOnlineRewardStats, dailyMissionRewardStats, vipRewardStats,
+              vipPointStats)
 };
 
 struct CardStatsModule {

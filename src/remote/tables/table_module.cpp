@@ -89,6 +89,7 @@ constexpr Entry kReward[] = {
     At<&Tables::listPackageReward>("List package reward"),
     At<&Tables::listOnlineRewardStats>("List online rewards"),
     At<&Tables::vipRewardStats>("vipRewardStats"),
+    At<&Tables::vipPointStats>("vipPointStats"),
 };
 constexpr Entry kCardStats[] = {
     ByName<&Tables::techCardStats, CardTechType>("Tech card stats"),

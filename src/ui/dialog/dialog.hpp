@@ -34,6 +34,7 @@ class SelectQuantityDialog;
 class ResetLevelTankDialog;
 class SettingDialog;
 class SignalDialog;
+class SlotMachineRewardDialog;
 class TankProfileDialog;
 struct HeavyTanksStats;
 struct SoldierStats;
@@ -73,6 +74,7 @@ public:
     static inline Ref<ResetLevelTankDialog> ResetLevelTankDialogI;
     static inline Ref<SettingDialog> SettingDialogI;
     static inline Ref<SignalDialog> SignalDialogI;
+    static inline Ref<SlotMachineRewardDialog> SlotMachineRewardDialogI;
     static inline Ref<TankProfileDialog> TankProfileDialogI;
     static inline Ref<SignInDialog> SignInDialogI;
     static inline Ref<UpgradedConstructionDialog> UpgradedConstructionDialogI;
@@ -111,6 +113,7 @@ public:
     void OpenSelectQuantity(const Number& maxValue, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSettingDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSignalDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenRewardSlotMachine(const Number& gold, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenSignInDialog(Action onCloseDialog);
     void OpenUpgradedConstructionDialog(UpgradeLvTw& upgradeLv, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenUpdateNewsDialog(Action onSetupDialog = {}, Action onCloseDialog = {});

@@ -10,6 +10,7 @@
 #include "foundation/time/world_clock_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
+#include "ui/dialog/dialog.hpp"
 
 namespace wk {
 namespace {
@@ -147,6 +148,28 @@ TEST_F(UserAssets, VipLevelsBringRewardsAndBuffsAndStopAtTheTop) {
     EXPECT_EQ(BuffManager::GetBuff(granted.id)->GetBuffValue("vip"), granted.buffValue);
     GameController::ResetLocalDataAndState();
     EXPECT_FALSE(BuffManager::GetBuff(granted.id)->CheckHasBuff("vip"));
+}
+
+TEST_F(UserAssets, AGrantedItemsVipPointsAreCreditedOnceHoweverTheirViewCloses) {
+    PullSourceManager::commonData.vipPointStats = {{"no ads", 30}, {"gift pack 0", 0}};
+    const UserAssetData& data = Assets().data;
+    for (const char* unknown : {"diamond pack 9", "gift pack 0"}) {
+        Assets().ShowAndAddVipPoint(unknown);
+        RunSeconds(0.5);
+        EXPECT_FALSE(Dialog::Instance->isOpenDialog) << unknown;
+    }
+
+    int points = 0;
+    for (const char* close : {"buttons/normalBtn", "RewardViewDialog/closeBtn"}) {
+        Assets().ShowAndAddVipPoint("no ads");
+        RunSeconds(0.5);
+        EXPECT_EQ(data.currentVipPoint, points) << "shown before it is credited";
+        ASSERT_TRUE(Tap(close));
+        RunSeconds(1);
+        points += 30;
+        EXPECT_EQ(data.currentVipPoint, points) << close;
+        EXPECT_FALSE(Dialog::Instance->isOpenDialog);
+    }
 }
 
 }  // namespace

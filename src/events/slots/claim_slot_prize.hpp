@@ -1,0 +1,17 @@
+// The player claims the slot machine's win on its prize row.
+#pragma once
+
+#include "events/slots/spin_slot_machine.hpp"
+
+namespace wk {
+
+struct ClaimSlotPrize {
+    int row = 0;
+};
+
+// Locked unless that row's win waits.
+Refusal Check(const ClaimSlotPrize& action);
+// The win to fly in. The spin credited and counted it already, so nothing more is told.
+std::optional<WaitingSlotPrize> Execute(const ClaimSlotPrize& action);
+
+}  // namespace wk

@@ -1,0 +1,42 @@
+#include "events/slots/spin_slot_machine.hpp"
+
+#include "city/assets/user_asset_manager.hpp"
+#include "city/tech/tech_data_manager.hpp"
+#include "ui/money/money_effect.hpp"
+
+namespace wk {
+
+SlotMachineOffer Offer(const SpinSlotMachine& action) {
+    return {StakeOf(action.option, UserAssetManager::Instance->Balance(CurrencyType::gold))};
+}
+
+Refusal Check(const SpinSlotMachine& action) {
+    if (SlotMachinePrize::Waiting()) return Refusal::busy;
+    const SlotMachineOffer offer = Offer(action);
+    for (const Currency& price :
+         {Currency{CurrencyType::gold, offer.stake}, Currency{CurrencyType::diamond, offer.diamonds}})
+        if (!UserAssetManager::Instance->CanPay(price)) return Refusal::Shortage(price);
+    return {};
+}
+
+SlotMachineSpun Execute(const SpinSlotMachine& action) {
+    if (Check(action)) return {};
+    const SlotMachineOffer offer = Offer(action);
+    const std::array price{Currency{CurrencyType::gold, offer.stake}, Currency{CurrencyType::diamond, offer.diamonds}};
+    UserAssetManager::Instance->SubtractCurrenciesUser(price, false, false);
+
+    int& spins = TechDataManager::Instance->data.numberSpinSlotMachine;
+    SlotMachineSpun spun{.draw = RandomResult(spins == 0), .stake = offer.stake};
+    ++spins;
+    PlayerActions::Tell({PlayerActionKind::spinSlotMachine, action.option});
+    if (!SlotMachineTable::IsWin(spun.draw.result)) return spun;
+
+    const int row = spun.draw.result;
+    const Number gold = PrizeOf(row, offer.stake);
+    spun.prize = WaitingSlotPrize{row, gold, MoneyEffect::Instance->CreditAndHold({CurrencyType::gold, gold})};
+    SlotMachinePrize::waiting = spun.prize;
+    PlayerActions::Tell({PlayerActionKind::winSlotMachine, row});
+    return spun;
+}
+
+}  // namespace wk

@@ -1,0 +1,53 @@
+// What the slot machine costs while its reels turn: symbols taken from the pool and parked again, and the sparks of
+// each landing.
+#include <benchmark/benchmark.h>
+
+#include "city/assets/user_asset_manager.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/render/renderer.hpp"
+#include "events/slots/slot_machine_control.hpp"
+#include "events/slots/slot_machine_reward_dialog.hpp"
+#include "events/slots/spin_slot_machine.hpp"
+#include "frame_times.hpp"
+#include "pilot/session.hpp"
+
+namespace wk {
+namespace {
+
+constexpr PixelSize kView = pilot::Session::kDefaultSize;
+constexpr int kFramesOfSpin = 144;  // three reels, 0.8 s each
+constexpr int kSpins = 6;
+
+void SlotMachineSpinning(benchmark::State& state) {
+    TemporaryFolder folder;
+    const auto record = Json::Parse(ReadFile(WALLKEEP_RECORDS "/survivor_bar.json").value_or(""));
+    std::string error = "start-up did not reach the city";
+    const auto session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
+    if (!record || !session || !session->FinishStartUp()) return state.SkipWithError(error.c_str());
+    session->RunFor(3);
+    SlotMachineControl& machine = *SlotMachineControl::Instance;
+    machine.OpenPanel(false);
+    session->RunFor(1);
+
+    FrameTimes times(kFramesOfSpin * kSpins);
+    int frame = 0;
+    for (auto _ : state) {
+        // A spin's win is claimed through its dialog before the next spin starts.
+        if (frame++ % kFramesOfSpin == 0) {
+            if (const auto& waiting = SlotMachinePrize::Waiting()) {
+                machine.OnClickBetSlotBtn(waiting->row);
+                Dialog::SlotMachineRewardDialogI->claimBtn->Click();
+            }
+            UserAssetManager::Instance->data.listCurrency[Index(CurrencyType::diamond)] = 1000;
+            machine.OnClickSpinBtn();
+        }
+        times.Start();
+        session->Frame(Engine::kFrameSeconds, [] { Renderer::Current().Build(kView.width, kView.height); });
+        times.Stop();
+    }
+    times.Report(state);
+}
+BENCHMARK(SlotMachineSpinning)->Unit(benchmark::kMillisecond)->Iterations(kFramesOfSpin* kSpins);
+
+}  // namespace
+}  // namespace wk
