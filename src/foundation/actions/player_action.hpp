@@ -72,6 +72,11 @@ enum class PlayerActionKind {
     winHunt,          // detail: the match's mode, as above
     claimHuntReward,  // what the end panel showed as won
     payHuntMatch,     // detail: the GameMode chosen in the yard; amount: the energy
+
+    // The chat
+    sendChatMessage,  // detail: 0 for a text, 1 for a sticker; a repeated text, dropped unsent, is not told
+    buyStickerPack,   // detail: the pack
+    claimChatGift,    // detail: the card package drawn
 };
 
 struct PlayerAction {

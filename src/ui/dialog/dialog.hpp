@@ -17,6 +17,7 @@ class UpgradeLvTw;
 // The kinds, in alphabetical order here and in the two lists below.
 class BeautyAvaViewDialog;
 class CardPackageViewDialog;
+class ChatDialog;
 class CompleteMainMissionDialog;
 class DoRescueDialog;
 class DoHuntZombieDialog;
@@ -55,6 +56,7 @@ public:
 
     static inline Ref<BeautyAvaViewDialog> GetBeautyAvaViewDialogI;
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
+    static inline Ref<ChatDialog> ChatDialogI;
     static inline Ref<CompleteMainMissionDialog> CompleteMainMissionDialogI;
     static inline Ref<DoRescueDialog> DoRescueDialogI;
     static inline Ref<DoHuntZombieDialog> DoHuntZombieDialogI;
@@ -85,6 +87,7 @@ public:
                              Action onCloseDialog = {});
     void OpenCompleteMainMissionDialog(int chapter, CardList listReward, Action onSetupDialog = {},
                                        Action onCloseDialog = {});
+    void OpenChatDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLoginDialog(bool ableLogout, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLanguageDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenInforFactoryDialog(int type, int factoryNumber);
