@@ -8,6 +8,11 @@
 #include "remote/tables/pull_source_manager.hpp"
 
 namespace wk::pilot {
+namespace {
+
+constexpr int kLevel = 11;  // counted from 0, as records do
+
+}  // namespace
 
 Peer::Peer(DirectTransport& host, std::string name, int avaId, std::string region)
     : host_(host), name_(std::move(name)), avaId_(avaId), region_(std::move(region)),
@@ -37,10 +42,11 @@ void Peer::Poll() {
     if (signingIn_ && signingIn_->IsReady()) signingIn_.reset();
     if (!signIn_.IsSignedIn()) return;
     if (!isNamed_) {
-        // The host lets a chat sender go only by the name in its record.
-        const std::string record = PullSourceManager::userPath + "/" + signIn_.UserId();
+        // The host lets a chat sender go only by the name in its record, and profiles read the players' records.
+        const std::string record = fmt::format("{}/{}", PullSourceManager::normalUserPath, signIn_.UserId());
         isNamed_ = host_.Put(record + "/userName", Json(name_).Dump()) &&
-                   host_.Put(record + "/userAssetData/avaId", std::to_string(avaId_));
+                   host_.Put(record + "/userAssetData/avaId", std::to_string(avaId_)) &&
+                   host_.Put(record + "/userAssetData/level", std::to_string(kLevel));
         if (!isNamed_) return;
         chat_.Connect(chat_wire::JoinSender({.name = name_, .id = signIn_.UserId()}), region_);
     }

@@ -1,5 +1,5 @@
-// Another player on the pilot's own host. It signs in as a new guest of its own name and talks in the chat through
-// the same wire as the game, so the game hears it as it would hear anybody.
+// Another player on the pilot's own host. It signs in as a new guest of its own name, at level 12, and talks in the
+// chat through the same wire as the game, so the game hears it as it would hear anybody.
 #pragma once
 
 #include <deque>

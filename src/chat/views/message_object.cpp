@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "battle/data/heavy_tank_card.hpp"
 #include "chat/rooms/chat_dialog.hpp"
+#include "companions/data/beauty_card.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
 #include "foundation/assets/load_source.hpp"
@@ -11,6 +13,7 @@
 #include "foundation/util/master.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "services/services.hpp"
+#include "ui/cards/get_card_panel.hpp"
 #include "ui/dialog/dialog.hpp"
 #include "ui/kit/buttons.hpp"
 #include "ui/notice/notice_text.hpp"
@@ -53,17 +56,38 @@ std::string Announcement(const ChatMessage& message) {
     }
 }
 
+// For looking only: the card is shown and never granted.
+void ShowAnnounced(const ChatMessage& message) {
+    GetCardPanel& panel = *GetCardPanel::Instance;
+    switch (message.type) {
+        case ChatMessType::CollectHero:
+            panel.ShowCard(
+                std::make_shared<HeavyTankCard>(ToFloat(*chat_wire::GetContentCollectHeroMess(message.payload))));
+            break;
+        case ChatMessType::UpgradeHero: {
+            const auto [id, tier] = *chat_wire::GetContentUpgradeHeroMess(message.payload);
+            panel.ShowCard(std::make_shared<HeavyTankCard>(ToFloat(id)));
+            panel.SetupViewUpTierTank(0, tier);
+            return;
+        }
+        case ChatMessType::Beauty:
+            panel.ShowCard(std::make_shared<BeautyCard>(ToFloat(*chat_wire::GetContentBeautyMess(message.payload))));
+            break;
+        case ChatMessType::SSRTech: {
+            const AnnouncedTech tech = *chat_wire::GetContentSSRTechMess(message.payload);
+            panel.ShowCard(std::make_shared<TechCard>(LevelCard::VERYRARE, tech.coefficient, tech.time, tech.techType));
+            break;
+        }
+        default: return;
+    }
+    GetCardPanel::clickToGetCard = false;
+}
+
 }  // namespace
 
 int MessageObject::GetIndexMessObj(bool isUser, ChatMessType messType) {
     const int content = messType == ChatMessType::Text ? 0 : messType == ChatMessType::Sticker ? 1 : 2;
     return content * 2 + (isUser ? 0 : 1);
-}
-
-void MessageObject::OnCreate() {
-    if (translatedBtn) translatedBtn->onClick.Add(this, [this] { Translate(); });
-    if (ava)
-        ava->onClick.Add(this, [this] { Dialog::Instance->OpenPlayerProfileDialog(senderId, shownName_, avaId_); });
 }
 
 void MessageObject::Recycle() { ++fill_; }
@@ -74,8 +98,15 @@ void MessageObject::CreateMess(const ChatMessage& message, std::string id, std::
     senderId = std::move(id);
     shownName_ = std::move(name);
     avaId_ = message.avaId;
-    if (ava) ava->icon->sprite = LoadSource::ListAva(avaId_);
-    if (translatedBtn) InitSetup();
+    // Bound here: a view is built in place, so its parts are set after it was created.
+    if (ava) {
+        ava->icon->sprite = LoadSource::ListAva(avaId_);
+        ava->onClick.Set(this, [this] { Dialog::Instance->OpenPlayerProfileDialog(senderId, shownName_, avaId_); });
+    }
+    if (translatedBtn) {
+        translatedBtn->onClick.Set(this, [this] { Translate(); });
+        InitSetup();
+    }
     const auto report = [this, above, onDone = std::move(onDone)](float contentHeight) {
         Place(contentHeight, above);
         Call(onDone, heigh);
@@ -85,6 +116,7 @@ void MessageObject::CreateMess(const ChatMessage& message, std::string id, std::
         stickerImage->sprite = LoadSource::StickInPg(sticker.first, sticker.second);
         report(stickerHeigh);
     } else if (IsAnnouncement(message.type)) {
+        coverBtn->onClick.Set(this, [message] { ShowAnnounced(message); });
         FillText(Announcement(message), true, report);
     } else {
         FillText(message.payload, false, report);

@@ -21,7 +21,7 @@ public:
     static constexpr float sameSenderMessDistance = 12;
     static constexpr float diffSenderMessDistance = 160;
     static constexpr float nameHeigh = 56;
-    static constexpr float lengthMessMax = 800;
+    static constexpr float lengthMessMax = 720;  // leaves another's bubble room for its translate button
     static constexpr float coverImageDelta = 20;
     static constexpr float stickerHeigh = 300;
     static constexpr float kFontSize = 50;
@@ -45,6 +45,7 @@ public:
     Ref<KitButton> ava;
     Ref<Text> senderName;
     Ref<Node> coverImage;
+    Ref<KitButton> coverBtn;  // on announcements: shows what was announced
     Ref<Text> contentText;
     Ref<Image> stickerImage;
     Ref<Text> translatedText;
@@ -67,7 +68,6 @@ public:
     void Translate();
 
 private:
-    void OnCreate() override;
     void FillText(const std::string& text, bool isRich, std::function<void(float)> onContent);
     void Place(float contentHeight, const MessageObject* above);
     void ShowTranslation(bool isShown);

@@ -6,9 +6,9 @@
 namespace wk {
 namespace {
 
-constexpr float kAvatar = 120;
-constexpr float kIndent = 150;  // another player's bubble starts right of the avatar
-constexpr float kEdge = 16;
+constexpr float kAvatar = 110;
+constexpr float kIndent = 136;  // another player's bubble starts right of the avatar
+constexpr float kEdge = 12;
 
 kit::Font MessageFont() { return kit::Ink(MessageObject::kFontSize).Left().Top().Wrapped(); }
 
@@ -45,12 +45,13 @@ MessageObject& MessageObject::Build(Node& parent, int kind) {
     if (isUser) cover.color = palette::kGreen;
     if (content == 2) cover.color = palette::kGold;
     view.coverImage = cover.node();
+    if (content == 2) view.coverBtn = kit::BareButton(cover.node(), "coverBtn", at::Fill());
     view.contentText = kit::Label(cover.node(), "contentText", at::Fill(coverImageDelta), MessageFont());
     if (kind == 1) {
         view.translatedText =
             kit::Label(cover.node(), "translatedText", at::Fill(coverImageDelta), MessageFont().Tinted(palette::kNavy));
         view.translatedBtn =
-            kit::IconButton(cover.node(), "translatedBtn", at::BottomRight(60, 40, 80, 80), "Chat/translate");
+            kit::IconButton(cover.node(), "translatedBtn", at::BottomRight(54, 38, 76, 76), "Chat/translate");
     }
     return view;
 }

@@ -20,6 +20,7 @@
 #include "missions/views/mission_dialog.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
+#include "ui/notice/notice_effect_manager.hpp"
 
 namespace wk {
 namespace {
@@ -37,8 +38,8 @@ std::string Summary(const ChatMessage& message) {
         case ChatMessType::CollectHero:
         case ChatMessType::UpgradeHero:
         case ChatMessType::Beauty:
-        case ChatMessType::SSRTech: return "Get a special item";
-        case ChatMessType::SlotMachine: return "Win slot machine!";
+        case ChatMessType::SSRTech: return Translate("chat", "special item");
+        case ChatMessType::SlotMachine: return Translate("chat", "slot win");
     }
 }
 
@@ -52,6 +53,10 @@ void BotMainMenuControl::OnCreate() {
             ShowLastMessage(PhotonChatManager::ShownName(messages.back().sender), messages.back().message);
     });
     PhotonChatManager::OnHaveGift.Add(this, [this](const std::string&) { giftChatBtn->SetActive(true); });
+    // The rooms with unread messages, as the chat counts them.
+    Dialog::ChatDialogI->notiControl.Watch(ChatDialog::parentNote, this, [this](int unread) {
+        NoticeEffectManager::Instance->ShowCount(quickChatTextBg->node(), unread);
+    });
     PlayerActions::OnPlayerAction.Add(this, [this](const PlayerAction& action) {
         if (action.kind == PlayerActionKind::claimChatGift) giftChatBtn->SetActive(false);
     });
@@ -73,6 +78,8 @@ void BotMainMenuControl::WireButtons() {
             [] { Dialog::ChatDialogI->SelectSubChannel(std::string(PhotonChatManager::NotificationRoom())); });
     });
     giftChatBtn->SetActive(ChatDataManager::Instance->hasGift);
+    NoticeEffectManager::Instance->ShowCount(quickChatTextBg->node(),
+                                             Dialog::ChatDialogI->notiControl.GetChildValue(ChatDialog::parentNote));
     worldMapBtn->onClick.Add(this, [] { LoadSceneManager::LoadScene(SceneName::WorldMap, true); });
     missionBtn->onClick.Add(this, MissionDialog::OpenOnMainTab);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/army/battle_data_manager.hpp"
 #include "chat/rooms/chat_data_manager.hpp"
 #include "chat/rooms/claim_chat_gift.hpp"
 #include "chat/views/message_object.hpp"
@@ -12,6 +13,7 @@
 #include "pilot/peer.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
+#include "ui/cards/get_card_panel.hpp"
 
 namespace wk {
 namespace {
@@ -170,6 +172,20 @@ TEST_F(ChatDialogTest, AnnouncementsHandOutOneGiftNamingTheLastSender) {
     EXPECT_FALSE(ChatDataManager::Instance->hasGift);
     EXPECT_FALSE(Chat().giftPanel->IsActive());
     EXPECT_EQ(Check(ClaimChatGift{}).kind, Refusal::locked);
+}
+
+TEST_F(ChatDialogTest, ATappedAnnouncementShowsItsCardWithoutGivingIt) {
+    const std::size_t owned = BattleDataManager::Instance->data.listHeavyTanksData.size();
+    Peer("Bea").Send(ChatData::kWorldChannel, "collectHero:1|2");
+    RunSeconds(3);
+    Dialog::Instance->OpenChatDialog();
+    RunSeconds(1);
+    Box().Views().back()->coverBtn->Click();
+    RunSeconds(1);
+    EXPECT_TRUE(GetCardPanel::Instance->IsShowing());
+    GetCardPanel::Instance->GetAndShowNext(GetCardPanel::clickToGetCard);  // as a tap on the card does
+    RunSeconds(1);
+    EXPECT_EQ(BattleDataManager::Instance->data.listHeavyTanksData.size(), owned);
 }
 
 }  // namespace

@@ -36,14 +36,14 @@ protected:
 
 TEST_F(MessageViewTest, ATranslationIsAskedForOnceAndThenTakesTurnsWithTheOriginal) {
     MessageObject& view = Heard("hola amigos");
-    view.Translate();
+    view.translatedBtn->Click();
     EXPECT_FALSE(view.translatedBtn->IsInteractable());
     RunSeconds(1);
     EXPECT_EQ(Shown(view), "[en] hola amigos");
     EXPECT_TRUE(view.translatedBtn->IsInteractable());
-    view.Translate();
+    view.translatedBtn->Click();
     EXPECT_EQ(Shown(view), "hola amigos");
-    view.Translate();
+    view.translatedBtn->Click();
     RunSeconds(1);
     EXPECT_EQ(Shown(view), "[en] hola amigos");
     EXPECT_EQ(Requests(), 1);
@@ -52,7 +52,7 @@ TEST_F(MessageViewTest, ATranslationIsAskedForOnceAndThenTakesTurnsWithTheOrigin
 TEST_F(MessageViewTest, AFailedTranslationSaysSoAndLeavesTheOriginal) {
     MessageObject& view = Heard("hola");
     Host().Fail(1, DirectTransport::Fault::Unreachable, "translate_a");
-    view.Translate();
+    view.translatedBtn->Click();
     RunSeconds(1);
     EXPECT_EQ(Shown(view), "hola");
     EXPECT_FALSE(view.isTranslated);
@@ -62,7 +62,7 @@ TEST_F(MessageViewTest, AFailedTranslationSaysSoAndLeavesTheOriginal) {
 
 TEST_F(MessageViewTest, ALateTranslationIsDroppedOnceTheViewShowsAnotherMessage) {
     MessageObject& view = Heard("first words");
-    view.Translate();
+    view.translatedBtn->Click();
     // Going offline empties the box, and the next message takes the view, before the answer is in.
     Box().ResetChatBox();
     Box().PushlishMessage({{{.name = "Bea", .id = view.senderId}, {.payload = "other words"}}});
