@@ -169,7 +169,7 @@ bool ChatDialog::CheckChannelName(std::string_view name) const {
 
 void ChatDialog::SelectSubChannel(const std::string& channelName) {
     currentChannelName = channelName;
-    notiControl.ResetNoteValue(channelName);
+    notiControl.ResetNoteValue(RoomNote(channelName));
     ShowGiftPanel();
     titleText->SetText("chat", "title", {Text::Escape(channelName)});
     for (RoomChatData& room : roomChatDatas) {
@@ -255,8 +255,8 @@ void ChatDialog::AddPublicChannelObj(const std::vector<std::string>& channelName
         box.viewport->SetActive(false);
         roomChatDatas.push_back({name, &room, &box});
 
-        notiControl.AddNote(name, {parentNote});
-        notiControl.ShowOn(name, room.node(), kDotCorner);
+        notiControl.AddNote(RoomNote(name), {parentNote});
+        notiControl.ShowOn(RoomNote(name), room.node(), kDotCorner);
         if (name == currentChannelName) {
             room.channelSelectionToggle->SetOnSilently(true);
             SelectSubChannel(name);
@@ -275,8 +275,8 @@ void ChatDialog::ReturnRoom(RoomChatData& room) {
     box.ResetChatBox();
     box.node().SetParent(*listAvailableObjTrans);
     listAvailableChatBox.push_back(&box);
-    notiControl.ResetNoteValue(room.roomName);  // takes its dot away, which removing alone would leave
-    notiControl.RemoveNote(room.roomName);
+    notiControl.ResetNoteValue(RoomNote(room.roomName));  // takes its dot away, which removing alone would leave
+    notiControl.RemoveNote(RoomNote(room.roomName));
 }
 
 void ChatDialog::RemoveChannel(const std::string& channelName) {
@@ -292,7 +292,7 @@ void ChatDialog::CreateMessage(const std::string& channelName,
     RoomChatData* room = FindRoom(channelName);
     if (!room || listMess.empty()) return;
     room->chatBoxObj->PushlishMessage(listMess);
-    if (!IsOpen() || channelName != currentChannelName) notiControl.SetNoteValue(channelName, 1);
+    if (!IsOpen() || channelName != currentChannelName) notiControl.SetNoteValue(RoomNote(channelName), 1);
     const PhotonChatManager::Received& last = listMess.back();
     UpdateCurrentMessage(PhotonChatManager::ShownName(last.sender), last.message.payload, channelName,
                          last.message.type);

@@ -97,6 +97,8 @@ public:
 
     NumberNotification notiControl;
     static constexpr char parentNote[] = "0";
+    // A room's unread mark. Rooms are named by players, so none of them may take the root's name.
+    static std::string RoomNote(std::string_view room) { return "room " + std::string(room); }
 
     void SetupDialog();
     void SelectSubChannel(const std::string& channelName);

@@ -73,12 +73,26 @@ TEST_F(ChatDialogTest, AnotherPlayersTextsArriveIntactInOrderAndShareOneNameAndO
     EXPECT_FALSE(Box().Views().back()->contentText->IsRich());
 
     // Read while the chat was closed: the room and the rooms button are marked until the room is looked at.
-    EXPECT_EQ(Note("World Channel"), 1);
+    EXPECT_EQ(Note(ChatDialog::RoomNote("World Channel")), 1);
     EXPECT_EQ(Note(ChatDialog::parentNote), 1);
     Dialog::Instance->OpenChatDialog();
     RunSeconds(1);
     EXPECT_EQ(Note(ChatDialog::parentNote), 0);
     EXPECT_TRUE(Box().viewport->IsActive());
+}
+
+TEST_F(ChatDialogTest, ARoomNamedLikeTheUnreadRootCountsAsAnyOther) {
+    PhotonChatManager::SubChannel({"0"});
+    RunSeconds(2);
+    Chat().RemoveChannel("0");
+    PhotonChatManager::RemoveChannel("0");
+    PhotonChatManager::SubChannel({"0"});
+    RunSeconds(2);
+    ASSERT_TRUE(Chat().CheckChannelName("0"));
+    Peer("Bea").Say("0", "zero");
+    RunSeconds(3);
+    EXPECT_EQ(Note(ChatDialog::RoomNote("0")), 1);
+    EXPECT_EQ(Note(ChatDialog::parentNote), 1);
 }
 
 TEST_F(ChatDialogTest, AnotherSenderStartsANewRunAndWhoeverComesBackLaterShowsTheNameAgain) {
