@@ -1,5 +1,7 @@
 #include "rescue/pieces/pieces.hpp"
 
+#include <cmath>
+
 #include "engine/core/random.hpp"
 #include "engine/core/template.hpp"
 #include "engine/physics/physics.hpp"
@@ -53,7 +55,13 @@ void GasController::OnCreate() {
     Physics::OnStep().Add(this, [this] { OnStep(); });
 }
 
-void GasController::OnStart() { currentAngle = Random::Range(0, 360); }
+void GasController::OnStart() {
+    const Vec2 at = node().WorldPosition();
+    const auto x = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(at.x * 100)));
+    const auto y = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(at.y * 100)));
+    rng = Rng((std::uint64_t{x} << 32) | y);
+    currentAngle = rng.Range(0, 360);
+}
 
 void GasController::OnStep() {
     if (!IsRunning()) return;
@@ -61,7 +69,7 @@ void GasController::OnStep() {
     if (flyTime > 0) return;
     const float radians = Radians(node().rotation);
     rig->velocity = Vec2{-std::sin(radians), std::cos(radians)} * moveSpeed;
-    currentAngle = Random::Range(currentAngle - 90, currentAngle + 90);
+    currentAngle = rng.Range(currentAngle - 90, currentAngle + 90);
     node().rotation = static_cast<float>(currentAngle);
     flyTime = kLegSeconds;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/sprite.hpp"
+#include "engine/core/random.hpp"
 #include "engine/math/color.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -40,6 +41,8 @@ public:
     Ref<Body> rig;
     float flyTime = kLegSeconds;
     int currentAngle = 0;
+    // Its turns come from where it starts, not from the game's chance, so a map plays the same way every time.
+    Rng rng;
 
 protected:
     void OnCreate() override;

@@ -5,6 +5,7 @@
 
 #include "battle/army/battle_data_manager.hpp"
 #include "engine/core/time.hpp"
+#include "foundation/prefs/player_prefs_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "rescue/map/map_template.hpp"
 #include "rescue/scene/hero_rescue_manager.hpp"
@@ -17,10 +18,12 @@ class RescueTest : public GameTest {
 protected:
     enum class End { none, won, lost };
 
-    // Plays map `index` from the world map's order: the map that a player with that many passed would meet.
+    // Plays map `index` as a player would meet it: in the world map's order, and past the ordered maps as the draw's
+    // kept round.
     void EnterMap(int index) {
         Boot();
         BattleDataManager::Instance->data.totalPassedRescue = index;
+        if (index >= HeroRescueManager::kOrderedMaps) PlayerPrefsManager::SetRescueRound(index);
         LoadSceneManager::LoadScene(SceneName::HeroRescue, false);
         ASSERT_TRUE(
             session->RunFor(20, [] { return HeroRescueManager::isGameRunning && !LoadSceneManager::isLoading; }));

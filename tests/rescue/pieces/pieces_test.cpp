@@ -1,5 +1,6 @@
 #include "rescue/pieces/pieces.hpp"
 
+#include "engine/core/random.hpp"
 #include "engine/math/scalar.hpp"
 #include "rescue/people/hero_rescue_person.hpp"
 #include "rescue/pieces/interacable_obj.hpp"
@@ -133,6 +134,26 @@ TEST_F(OtherPiecesTest, GasDriftsInLegsAndKillsPeopleButSparesAnimals) {
     Piece("gas").SetLocalPosition({-4.5f, -3.2f});
     RunFrames(2);
     EXPECT_FALSE(Piece("hero").Get<HeroRescuePerson>()->isAlive);
+    HeroRescueManager::isGameRunning = false;
+}
+
+// A stored play of a map with gas must meet the same cloud however much chance the game drew before.
+TEST_F(OtherPiecesTest, GasFromTheSamePlaceTurnsTheSameWay) {
+    HeroRescueManager::isGameRunning = true;
+    std::vector<int> turns[2];
+    for (int run = 0; run < 2; ++run) {
+        for (int i = 0; i < run * 7; ++i) Random::Value();
+        Build(R"([{"kind": "gas", "name": "gas", "at": [0.4, 1.2]}])");
+        const auto& gas = *Piece("gas").Get<GasController>();
+        RunFrames(1);
+        turns[run].push_back(gas.currentAngle);
+        for (int frame = 0; frame < 400 && turns[run].size() < 6; ++frame) {
+            RunFrames(1);
+            if (gas.currentAngle != turns[run].back()) turns[run].push_back(gas.currentAngle);
+        }
+    }
+    EXPECT_EQ(turns[0].size(), 6u);
+    EXPECT_EQ(turns[0], turns[1]);
     HeroRescueManager::isGameRunning = false;
 }
 
