@@ -15,6 +15,7 @@
 #include "engine/core/time.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "events/slots/slot_machine_control.hpp"
+#include "events/treasure/lucky_treasure_control.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/util/master.hpp"
@@ -124,8 +125,8 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn, researchTechBtn})
-        button->onClick.Add(this, ShowComingSoon);
+    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn}) button->onClick.Add(this, ShowComingSoon);
+    researchTechBtn->onClick.Add(this, LuckyTreasureControl::OpenSpinTechControl);
     slotMachineBtn->onClick.Add(this, [] { SlotMachineControl::Instance->OpenPanel(true); });
     radarBtn->onClick.Add(this, [] { Dialog::Instance->OpenSignalDialog(); });
     beautyBtn->onClick.Add(this, LoadBeautyScene);

@@ -66,6 +66,7 @@ void BeautyDataManager::CountAction(const PlayerAction& action) {
         case winZombieBattle: return count(GetBeautyProcess::kKillZombieBattle, 1);
         case huntHeadShot: return count(GetBeautyProcess::kSniperPvPHeadShot, 1);
         case winSlotMachine: return count(GetBeautyProcess::kWinningSlotMachine, 1);
+        case spinTreasure: return count(GetBeautyProcess::kTechSpined, action.amount);
         default: return;
     }
 }

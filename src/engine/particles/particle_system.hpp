@@ -21,6 +21,8 @@ public:
     // Adds particles at once, playing or not.
     void Emit(int count);
     void SetRate(float particlesPerSecond) { style_.rate = particlesPerSecond; }
+    // For the particles still to come.
+    void SetColors(std::vector<Color> colors) { style_.colors = std::move(colors); }
 
     bool IsEmitting() const { return isEmitting_; }
     bool IsAlive() const { return isEmitting_ || !particles_.empty(); }

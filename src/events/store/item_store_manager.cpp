@@ -4,10 +4,12 @@
 #include "city/buildings/construction_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "city/tech/panel_store_tech.hpp"
+#include "city/tech/tech_data_manager.hpp"
+#include "events/treasure/lucky_treasure_control.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/util/master.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
-#include "ui/notice/coming_soon.hpp"
+#include "ui/kit/buttons.hpp"
 #include "ui/widgets/grid_control_size.hpp"
 
 namespace wk {
@@ -18,6 +20,8 @@ constexpr float kTabEffectFps = 24;
 BuildingManager& Building() { return *ConstructionManager::GetBuilding(BuildingType::TechCenter); }
 NumberNotification& Notes() { return Building().notifControl; }
 std::string NoteOf(int tab) { return "tab" + std::to_string(tab); }
+constexpr std::string_view kFreeSpinNote = "0free spin";
+constexpr Vec2 kBlinkGrow{10, 10};
 
 }  // namespace
 
@@ -31,7 +35,7 @@ void ItemStoreManager::OnCreate() {
 
 void ItemStoreManager::OnStart() {
     InitNote();
-    DisplayPanel(TabOf(CardTechType::multipleGold));
+    DisplayPanel(kTreasureTab);
     for (const auto& page : panelStore) page->SetupPanel();
 }
 
@@ -40,7 +44,16 @@ void ItemStoreManager::InitNote() {
         Notes().AddNote(NoteOf(tab), {"tower"});
         Notes().ShowOn(NoteOf(tab), selectedBtn->Tab(tab).node());
     }
+    Notes().AddNote(std::string(kFreeSpinNote), {NoteOf(kTreasureTab)});
+    Notes().Watch(kFreeSpinNote, this, [this](int turns) {
+        Node& button = luckyTreasure->researchBtn->node();
+        if (turns > 0) return NoticeEffectManager::Instance->SetHighlight(button, kBlinkGrow);
+        NoticeEffectManager::Instance->SetOffHighlight(button);
+    });
+    SetFreeSpinNote(TechDataManager::Instance->data.freeTurnsToSpin);
 }
+
+void ItemStoreManager::SetFreeSpinNote(int turns) { Notes().SetNoteValue(kFreeSpinNote, turns); }
 
 void ItemStoreManager::CountUnseenCards(CardTechType type, int change) {
     Notes().ChangeNoteValue(NoteOf(TabOf(type)), change);
@@ -49,6 +62,7 @@ void ItemStoreManager::CountUnseenCards(CardTechType type, int change) {
 void ItemStoreManager::OpenPanel(bool anim) {
     if (!TutorialDataManager::Instance->CheckTut(TutorialData::buildTechBuilding)) return;
     FullSizePanel::OpenPanel(anim);
+    luckyTreasure->UpdateDiamondPrice();
     tabEffect.Stop();
     tabEffect =
         Master::PlayAnimationFPS(*tabEffImage, MainMenuControl::Instance->tabEffect, kTabEffectFps, true, *this);
@@ -64,8 +78,14 @@ void ItemStoreManager::ClosePanel() {
     tabEffect.Stop();
 }
 
+void ItemStoreManager::HidePanel() {
+    FullSizePanel::HidePanel();
+    luckyTreasure->SetOffParticlesMachine();
+}
+
 void ItemStoreManager::DisplayPanel(int order) {
-    if (order == kTreasureTab) return ShowComingSoon();
+    luckyTreasure->SetActive(order == kTreasureTab);
+    if (order == kTreasureTab) luckyTreasure->AnimSetupLuckyTreasure();
     for (const CardTechType type : kEnumValues<CardTechType>) panelStore[Index(type)]->SetActive(TabOf(type) == order);
     selectedBtn->Select(order);
     tabEffImage->node().SetParent(selectedBtn->Tab(order).node());

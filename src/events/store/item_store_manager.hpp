@@ -10,6 +10,7 @@
 namespace wk {
 
 class CardObj;
+class LuckyTreasureControl;
 class PanelStoreTech;
 
 class ItemStoreManager : public Singleton<ItemStoreManager, FullSizePanel> {
@@ -18,17 +19,21 @@ public:
     static constexpr int TabOf(CardTechType type) { return Index(type) + 1; }
 
     std::array<Ref<PanelStoreTech>, kEnumCount<CardTechType>> panelStore;
+    Ref<LuckyTreasureControl> luckyTreasure;
 
     // On the tab that was shown last. Does nothing until the story has built the tech centre.
     void OpenPanel(bool anim) override;
     static void OpenOn(CardTechType type);
     void ClosePanel() override;
+    void HidePanel() override;
     void DisplayPanel(int order);
 
     // For the pages: a card face at that place of the type's grid, its return, and the number on the type's tab.
     CardObj& GetAvailableCard(CardTechType typeCard, int orderCard);
     void RemoveCardPool(CardObj& card);
     static void CountUnseenCards(CardTechType type, int change);
+    // The lucky treasure's free turns, which make its free-spin button blink.
+    static void SetFreeSpinNote(int turns);
 
 private:
     void OnBuild() override;

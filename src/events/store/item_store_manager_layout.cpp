@@ -1,5 +1,6 @@
 #include "city/tech/panel_store_tech.hpp"
 #include "events/store/item_store_manager.hpp"
+#include "events/treasure/lucky_treasure_control.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "ui/kit/kit.hpp"
 
@@ -14,6 +15,7 @@ void ItemStoreManager::OnBuild() {
     showOnTab(kTreasureTab, LoadSource::Box(0));
 
     Node& panelContent = frame.body.AddChild("panelContent", at::Fill());
+    luckyTreasure = panelContent.AddChild("luckyTreasure", at::Fill()).Add<LuckyTreasureControl>();
     for (const CardTechType type : kEnumValues<CardTechType>) {
         showOnTab(TabOf(type), LoadSource::TechSprite(type, LevelCard::RARE));
         panelStore[Index(type)] =

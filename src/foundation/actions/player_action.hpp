@@ -80,8 +80,10 @@ enum class PlayerActionKind {
     giftBeauty,     // detail: the CardBeautyGiftType; amount: the gifts given
 
     // Events
-    spinSlotMachine,  // detail: the bet option
-    winSlotMachine,   // detail: the result, which is the prize row
+    spinSlotMachine,    // detail: the bet option
+    winSlotMachine,     // detail: the result, which is the prize row
+    spinTreasure,       // detail: 1 for a free turn, 0 for diamonds; amount: spins
+    showTreasurePrize,  // a spinner stopped on it, taken or not; detail: the card's DailyMissionName
 
     // The chat
     sendChatMessage,  // detail: 0 for a text, 1 for a sticker; a repeated text, dropped unsent, is not told

@@ -52,6 +52,7 @@ void GAManager::CountAction(const PlayerAction& action) {
         case buyFactory: return TrackBuyFactory(action.detail);
         case buyAutoCollect: return TrackAutoCollect();
         case spinSlotMachine: return TrackSpinSlotMachine(action.detail);
+        case spinTreasure: return action.detail ? TrackFreeSpinTreasure() : TrackDiamondSpinTreasure();
         case startHunt: return TrackHunt(kHuntStarts, action.detail);
         case winHunt: return TrackHunt(kHuntWins, action.detail);
         case upgradeBuilding: {

@@ -14,6 +14,8 @@
 #include "companions/scene/full_size_panel_beauty_scene_manager.hpp"
 #include "companions/scene/list_beauties_panel.hpp"
 #include "engine/core/random.hpp"
+#include "events/store/item_store_manager.hpp"
+#include "events/treasure/lucky_treasure_control.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "story/guide/guide_manager.hpp"
@@ -138,10 +140,19 @@ void MainMissionContent::WinSlotMachineGuide() { Guide(Tower(BuildingType::Survi
 void MainMissionContent::UpgradeSoldierGuide() { ArmyGuide(true); }
 void MainMissionContent::UpgradeHeroGuide() { ArmyGuide(false); }
 void MainMissionContent::CollectHeroGuide() { ArmyGuide(false); }
-void MainMissionContent::SpinFreeTechGuide() { SpinTechGuide(); }
-void MainMissionContent::SpinByDiamondTechGuide() { SpinTechGuide(); }
+void MainMissionContent::SpinFreeTechGuide() {
+    ItemStoreManager::Instance->DisplayPanel(ItemStoreManager::kTreasureTab);
+    Guide(Tower(BuildingType::TechCenter), LuckyTreasureControl::Instance->researchBtn);
+}
+void MainMissionContent::SpinByDiamondTechGuide() {
+    ItemStoreManager::Instance->DisplayPanel(ItemStoreManager::kTreasureTab);
+    Guide(Tower(BuildingType::TechCenter), LuckyTreasureControl::Instance->spinByDiamondBtn);
+}
 
-void MainMissionContent::SpinTechGuide() { Guide(Tower(BuildingType::TechCenter)); }
+void MainMissionContent::SpinTechGuide() {
+    ItemStoreManager::Instance->DisplayPanel(ItemStoreManager::kTreasureTab);
+    Guide(Tower(BuildingType::TechCenter));
+}
 
 void MainMissionContent::EarnFreeTurnGuide() { Guide(Tower(BuildingType::Gift)); }
 void MainMissionContent::GovQuestionGuide() { Guide(UIMainMenuControl::Instance->govQuesBtn); }

@@ -88,6 +88,10 @@ void DailyMissionControl::CountAction(const PlayerAction& action) {
         case startHunt: return ChangeDailyMissionValue(DailyMissionName::huntZombie, 1);
         case dateBeauty: return ChangeDailyMissionValue(DailyMissionName::dateBeauty, 1);
         case winSlotMachine: return ChangeDailyMissionValue(DailyMissionName::winSlotMachine, 1);
+        case spinTreasure:
+            return ChangeDailyMissionValue(action.detail ? DailyMissionName::spinFree : DailyMissionName::spinByDiamond,
+                                           action.amount);
+        case showTreasurePrize: return ChangeDailyMissionValue(static_cast<DailyMissionName>(action.detail), 1);
         // Only the round that today's task names.
         case winZombieBattle:
             if (action.detail != zombieLevelDailyMission) return;

@@ -72,6 +72,9 @@ void MissionDataManager::CountAction(const PlayerAction& action) {
         case upgradeFactoryLevels: return UpgradeFactoryDetail(action.detail, action.amount);
         case mineDiamonds: return ExploitedDiamond(action.amount);
         case winSlotMachine: return WinSlotMachine();
+        case spinTreasure:
+            if (action.detail) SpinFreeTreasure(action.amount);
+            return;
         case answerGovernmentQuiz: return GovernmentQuestion();
         case upgradeFactoryTier: return UpgradeFactoryTier(action.detail, 1);
         case buyFactory: return BuyFactory(1);

@@ -41,6 +41,7 @@ void WeeklyMissionControl::CountAction(const PlayerAction& action) {
         case dateBeauty: return DateBeautyWeekly();
         case giftBeauty: return GiftBeautyWeekly(action.amount);
         case winSlotMachine: return WinSlotMachineWeekly();
+        case spinTreasure: return SpinTechWeekly(action.amount);
         default: return;
     }
 }

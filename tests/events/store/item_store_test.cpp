@@ -16,10 +16,12 @@ using enum LevelCard;
 class ItemStore : public GameTest {
 protected:
     void SetUp() override {
-        Boot(R"({"tutorialData": {"listDoneTut": ["Language_Region", "Build_Tech_Building"]}})");
+        // No free turns, whose number the tower would count beside the unseen cards.
+        Boot(R"({"tutorialData": {"listDoneTut": ["Language_Region", "Build_Tech_Building"]},
+                 "techsData": {"freeTurnsToSpin": 0}})");
         PlayerPrefsManager::SetAutoRunCard(Index(kType), false);
         RunSeconds(1);
-        ItemStoreManager::Instance->OpenPanel(false);
+        ItemStoreManager::OpenOn(kType);
     }
 
     static constexpr CardTechType kType = CardTechType::multipleGold;
@@ -110,6 +112,17 @@ TEST_F(ItemStore, TheSwitchStartsCommonAndRareCardsEitherWay) {
         EXPECT_TRUE(Engine().isActive[Index(level)]);
     }
     EXPECT_EQ(Shelf().size(), 1u);
+}
+
+TEST_F(ItemStore, FreeTurnsCountOnTheTreasureTabAndTheTower) {
+    const NumberNotification& notes = ConstructionManager::GetBuilding(BuildingType::TechCenter)->notifControl;
+    TechDataManager::Instance->AddSpinTurnFromCard(12);
+    EXPECT_EQ(notes.Find("0free spin")->CurrentValue(), 12);
+    EXPECT_EQ(notes.Find("tab0")->CurrentValue(), 12);
+    EXPECT_EQ(Unseen(), 12);
+    TechDataManager::Instance->DecreaseSpinTurn(12);
+    EXPECT_EQ(notes.Find("tab0")->CurrentValue(), 0);
+    EXPECT_EQ(Unseen(), 0);
 }
 
 class LockedItemStore : public GameTest {};

@@ -1,0 +1,68 @@
+#include "engine/canvas/text.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "events/treasure/lucky_treasure_control.hpp"
+#include "ui/kit/kit.hpp"
+
+namespace wk {
+namespace {
+
+constexpr float kSpinnerGap = 370;
+constexpr Vec2 kSpinnerSize{300, 440};
+
+// A slow twinkle on the free-spin button, to draw the eye.
+ParticleStyle ButtonTwinkle() {
+    return {.sprites = {"Textures/Particles/spark"},
+            .rate = 3,
+            .loops = true,
+            .prewarms = true,
+            .shape = EmitterShape::Box,
+            .area = {420, 120},
+            .lifetime = 0.9f,
+            .size = {30, 52},
+            .colors = {kWhite},
+            .sizeOverLife = {0, 1, 0}};
+}
+
+}  // namespace
+
+void LuckyTreasureControl::OnBuild() {
+    Node& page = node().AddChild("page", at::Fill(0, 20, 0, 20));
+    Node& above = page.AddChild("above", at::Fill(0, 0, 0, 520));
+
+    Node& show = above.AddChild("show", at::Centre(0, 0, 1160, 900));
+    npc = show.AddChild("npc", at::Top(-330, -150, 420, 300));
+    kit::Picture(*npc, "keeper", at::Fill(), "LuckyTreasure/keeper");
+    Node& sign = show.AddChild("sign", at::Top(200, -110, 700, 170));
+    kit::Picture(sign, "board", at::Fill(), "LuckyTreasure/sign");
+    kit::Words(sign, "title", at::Fill(60, 30, 60, 40), kit::Outlined(64), {"lucky treasure", "lucky treasure"});
+
+    spinMachineBg = show.AddChild("spinMachineBg", at::Bottom(0, 310, 1160, 600));
+    kit::Picture(*spinMachineBg, "machine", at::Fill(), "LuckyTreasure/machine");
+    for (int spinner = 0; spinner < std::ssize(luckySpinner); ++spinner) {
+        const float x = kSpinnerGap * ToFloat(spinner - 1);
+        luckySpinner[spinner] =
+            spinMachineBg
+                ->AddChild(fmt::format("luckySpinner{}", spinner), at::Centre(x, 10, kSpinnerSize.x, kSpinnerSize.y))
+                .Add<LuckySpinnerControl>(spinner);
+    }
+
+    btnPanel = page.AddChild("btnPanel", at::Bottom(0, 260, 1160, 500));
+    kit::Panel(*btnPanel, "plate", at::Fill(), kit::Surface::Row);
+    researchText = kit::Words(*btnPanel, "researchText", at::Top(0, -60, 1000, 70), kit::Ink(46),
+                              {"lucky treasure", "free turns", {"0"}});
+    cooldownText = kit::Words(*btnPanel, "cooldownText", at::Top(0, -125, 1000, 56), kit::Ink(38),
+                              {"lucky treasure", "next turn", {"00:00"}});
+    researchBtn = kit::TextButton(*btnPanel, "researchBtn", at::Centre(-250, -20, 480, 150), ButtonTone::Green,
+                                  {"lucky treasure", "free spin"});
+    buttonTwinkle = researchBtn->node().AddChild("twinkle", at::Centre()).Add<ParticleSystem>(ButtonTwinkle());
+    spinByDiamondBtn = kit::PriceButton(*btnPanel, "spinByDiamondBtn", at::Centre(250, -20, 480, 150), ButtonTone::Blue,
+                                        "Card/small_diamond", {"lucky treasure", "diamond spin"});
+    giftStoreBtn = kit::TextButton(*btnPanel, "giftStoreBtn", at::Bottom(0, 75, 640, 110), ButtonTone::Gold,
+                                   {"lucky treasure", "more turns"});
+
+    for (const auto& [part, offset] : std::initializer_list<std::pair<Node*, Vec2>>{
+             {&*npc, {-600, 0}}, {&*btnPanel, {1242, 0}}, {&*spinMachineBg, {0, 900}}})
+        slidingParts.push_back({part, offset, part->placement.position});
+}
+
+}  // namespace wk
