@@ -95,8 +95,10 @@ void DateBeautyPanel::OnClickBackBtn() {
     if (LoveBarProgress() >= 1) return FullSizePanelBeautySceneManager::Instance2->OnClickBackBtn();
     Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this] {
         WarningOutDateBeauty(*Dialog::NormalSmallDialogI);
-        Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(
-            this, [] { FullSizePanelBeautySceneManager::Instance2->OnClickBackBtn(); });
+        Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(this, [] {
+            FullSizePanelBeautySceneManager::Instance2->OnClickBackBtn();
+            Dialog::Instance->OnClickCloseDialog();
+        });
     }));
 }
 

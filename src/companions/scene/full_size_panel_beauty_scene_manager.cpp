@@ -69,7 +69,7 @@ void FullSizePanelBeautySceneManager::SetDatePanel() {
     Image& dark = *darkPanelDate;
     Tweens::Kill(dark);
     dark.SetActive(true);
-    DOTweenManager::TweenChangeAlpha(dark, 1, 0, kDateFadeSeconds).SetEase(Ease::InQuart).OnComplete(this, [this] {
+    DOTweenManager::TweenChangeAlpha(dark, 1, 0, kDateFadeSeconds).SetEase(Ease::InQuint).OnComplete(this, [this] {
         darkPanelDate->SetActive(false);
     });
 }

@@ -17,7 +17,7 @@ void ListBeautiesPanel::OnBuild() {
         listBeautyCard.emplace_back(&gridControl->content->AddChild(fmt::format("beauty{}", id)).Add<BeautyCardObj>());
         listSortId.push_back(id);
     }
-    randomDateBtn = kit::TextButton(frame.footer, "randomDateBtn", at::Centre(0, 0, 720, 140), ButtonTone::Green);
+    randomDateBtn = kit::TextButton(frame.footer, "randomDateBtn", at::Centre(0, 0, 860, 140), ButtonTone::Green);
     kit::Picture(randomDateBtn->node(), "heart", at::Left(56, 6, 84, 84), "Card/level_heart");
     dateText = randomDateBtn->label;
     dateText->node().placement = at::Fill(100, 10, 30, 16);

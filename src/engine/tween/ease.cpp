@@ -17,6 +17,7 @@ float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
 float Quart(float t) { return Quad(Quad(t)); }
+float Quint(float t) { return Quart(t) * t; }
 float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
 float Expo(float t) { return (std::exp2(10 * t) - 1) / 1023; }
 
@@ -56,6 +57,7 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutCubic: return InOut(Cubic, t);
         case Ease::InQuart: return Quart(t);
         case Ease::OutQuart: return Out(Quart, t);
+        case Ease::InQuint: return Quint(t);
         case Ease::InExpo: return Expo(t);
         case Ease::OutExpo: return Out(Expo, t);
         case Ease::InCirc: return Circ(t);

@@ -18,6 +18,7 @@ enum class Ease : std::uint8_t {
     InOutCubic,
     InQuart,
     OutQuart,
+    InQuint,
     InExpo,
     OutExpo,
     InCirc,

@@ -129,6 +129,21 @@ TEST_F(Companions, TheBackKeyLeavesAnAwardThatIsHiddenByACard) {
     EXPECT_TRUE(Dialog::Instance->isOpenDialog);
 }
 
+// A close-all runs both award dialogs' endings at once: the second card waits behind the first, and neither is lost.
+TEST_F(Companions, StackedAwardsClosedAllAtOnceAreBothRevealed) {
+    Boot();
+    SetPlayerLevel(99);
+    for (const int order : {Process::kTechSpined, Process::kKillZombieBattle})
+        Advance(order, BeautyDataManager::ownConditionValues[order]);
+    ASSERT_TRUE(Play("wait 1"));
+    Dialog::Instance->CloseAllCurrentDialogs();
+    for (int claimed = 0; claimed < 2; ++claimed) ASSERT_TRUE(ClaimCard()) << claimed;
+    EXPECT_FALSE(GetCardPanel::Instance->IsShowing());
+    EXPECT_EQ(Data().listBeauties.size(), 2u);
+    for (const int order : {Process::kTechSpined, Process::kKillZombieBattle})
+        EXPECT_EQ(Data().process.GetProcessValue(order), 0) << order;
+}
+
 TEST_F(Companions, AnAwardDoesNotCarryOverIntoANewGame) {
     Boot();
     Advance(Process::kKillZombieBattle, 20);

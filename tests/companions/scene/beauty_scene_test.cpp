@@ -1,6 +1,7 @@
 #include "companions/collection/beauty_data_manager.hpp"
 #include "companions/collection/beauty_models.hpp"
 #include "companions/dates/date_beauty_panel.hpp"
+#include "companions/scene/full_size_panel_beauty_scene_manager.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/files.hpp"
 #include "foundation/audio/audio_player.hpp"
@@ -40,6 +41,18 @@ TEST_F(BeautyScene, HerVoiceComesTwoSecondsIntoTheDateAndTheBarFillsInThreeOfGam
     ASSERT_TRUE(Play("wait 0.2"));
     Time::SetScale(1);
     EXPECT_EQ(std::pair(Assistant().level, Assistant().currentExp.IntValue()), std::pair(1, 50));
+}
+
+// She comes out of the dark late: a quintic ease-in, in real time whatever the game's speed.
+TEST_F(BeautyScene, TheDateOpensOutOfBlackThatLiftsInItsSecondSecond) {
+    const Image& dark = *FullSizePanelBeautySceneManager::Instance2->darkPanelDate;
+    Time::SetScale(2);
+    ASSERT_TRUE(Play("tap randomDateBtn\nwait 1"));
+    Time::SetScale(1);
+    ASSERT_TRUE(dark.node().IsActiveInHierarchy());
+    EXPECT_NEAR(dark.color.a, 1 - 1.0f / 32, 0.01f);
+    ASSERT_TRUE(Play("wait 1.1"));
+    EXPECT_FALSE(dark.node().IsActiveInHierarchy());
 }
 
 // The back key skips the warning; it must still stop the bar and take the hints away.
