@@ -7,6 +7,7 @@
 #include "battle/field/battle_field_scene.hpp"
 #include "chat/connection/photon_chat_manager.hpp"
 #include "chat/rooms/chat_data_manager.hpp"
+#include "chat/rooms/chat_dialog.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "city/buildings/building_data_manager.hpp"
@@ -167,6 +168,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::GetBeautyAvaViewDialogI);
     dialogs.AddKind(Dialog::BeautyGiftStoreDialogI);
     dialogs.AddKind(Dialog::CardPackageViewDialogI);
+    dialogs.AddKind(Dialog::ChatDialogI);
     dialogs.AddKind(Dialog::CompleteMainMissionDialogI);
     dialogs.AddKind(Dialog::DoRescueDialogI);
     dialogs.AddKind(Dialog::DoHuntZombieDialogI);

@@ -38,6 +38,8 @@ public:
             state.SkipWithError(error.c_str());
             return;
         }
+        // The city has been on screen before the battle, so the battle knows the size of the view as it starts.
+        Draw();
         const auto& rounds = PullSourceManager::commonData.listRoundData;
         BattleDataManager& army = *BattleDataManager::Instance;
         army.data.listOrderSolidersInBattle.fill(kLastKind);

@@ -43,9 +43,11 @@ void FrameTimes::Start() {
     wallStart_ = Milliseconds(CLOCK_MONOTONIC);
     allocationsStart_ = AllocationCount();
     workStart_ = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    TraceAllocations(true);
 }
 
 void FrameTimes::Stop() {
+    TraceAllocations(false);
     const double work = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - workStart_;
     const double wall = Milliseconds(CLOCK_MONOTONIC) - wallStart_;
     const std::size_t made = AllocationCount() - allocationsStart_;
@@ -60,6 +62,7 @@ void FrameTimes::Stop() {
 }
 
 void FrameTimes::Report(benchmark::State& state) {
+    PrintAllocationStacks();
     state.counters["p99_ms"] = P99(work_);
     state.counters["wall p99_ms"] = P99(wall_);
     state.counters["waiting frames"] = waitingFrames_;

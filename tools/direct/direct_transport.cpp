@@ -1,5 +1,8 @@
 #include "direct/direct_transport.hpp"
 
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "host/host.hpp"
@@ -103,8 +106,45 @@ void DirectTransport::KeepAlive(Line& line) {
     line.keptAliveAt = now;
 }
 
+namespace {
+
+std::string DecodeFormValue(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            decoded += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size()) {
+            decoded += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+std::string QueryValue(std::string_view url, std::string_view name) {
+    const std::string key = "&" + std::string(name) + "=";
+    const std::size_t at = url.find(key);
+    if (at == url.npos) return {};
+    const std::string_view rest = url.substr(at + key.size());
+    return DecodeFormValue(rest.substr(0, rest.find('&')));
+}
+
+// The endpoint's answer: segments, each with its translation first and the original second.
+std::string Translated(std::string_view url) {
+    const std::string text = QueryValue(url, "q");
+    const auto segment = nlohmann::json::array({fmt::format("[{}] {}", QueryValue(url, "tl"), text), text});
+    const auto answer = nlohmann::json::array({nlohmann::json::array({segment})});
+    return answer.dump();
+}
+
+}  // namespace
+
 void DirectTransport::Answer(const std::shared_ptr<Line>& line) {
     const HttpRequest& request = line->request;
+    if (request.url.starts_with(std::string(kTranslatorUrl) + "/translate_a/single?"))
+        return line->Complete(host::Status::Ok, Translated(request.url));
     for (const auto& [prefix, body] : pages_)
         if (request.url.starts_with(prefix)) return line->Complete(host::Status::Ok, body);
     if (!request.url.starts_with(kUrl)) {

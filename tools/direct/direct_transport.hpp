@@ -20,6 +20,9 @@ class DirectTransport : public HttpTransport {
 public:
     // Give it to `ServiceSettings::hostUrl`.
     static constexpr const char* kUrl = "http://direct.invalid";
+    // Give it to `ServiceSettings::translationUrl`: it answers each text as "[language] text", as the real endpoint
+    // shapes its answers.
+    static constexpr const char* kTranslatorUrl = "http://translate.invalid";
 
     enum class Fault { Unreachable, ServerError, Stall };
 

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "chat/data/chat_data.hpp"
 #include "engine/input/input.hpp"
 #include "pilot/aim.hpp"
 #include "pilot/find_city.hpp"
+#include "pilot/peer.hpp"
 #include "pilot/player_record.hpp"
 #include "pilot/record_query.hpp"
 #include "pilot/sight.hpp"
@@ -194,6 +196,17 @@ Failure Pilot::Do(const command::HostPut& put) {
         path.replace(at, kUserPlaceholder.size(), signIn.UserId());
     }
     return Unless(session_.OwnHost()->Put(path, put.json), "the host refused it");
+}
+
+Failure Pilot::Do(const command::PeerSends& sends) {
+    if (!session_.OwnHost()) return kNotOwnHost;
+    Peer& peer = session_.PeerNamed(sends.name);
+    switch (sends.kind) {
+        case command::PeerSends::Text: peer.Say(ChatData::kWorldChannel, sends.text); break;
+        case command::PeerSends::Sticker: peer.SendSticker(ChatData::kWorldChannel, sends.pack, sends.sticker); break;
+        case command::PeerSends::Wire: peer.Send(ChatData::kWorldChannel, sends.text); break;
+    }
+    return {};
 }
 
 Failure Pilot::Do(const command::Monkey& monkey) {

@@ -44,6 +44,7 @@ private:
     Failure Do(const command::Follow& follow);
     Failure Do(const command::Shot& shot);
     Failure Do(const command::Tree& tree);
+    Failure Do(const command::PeerSends& sends);
 
     Session& session_;
     Hands hands_{[this] { session_.Frame(); }};

@@ -130,6 +130,18 @@ Command ReadHost(Words& words) {
     return SetHost{verb == "up"};
 }
 
+Command ReadPeer(Words& words) {
+    std::string name = words.Text();
+    const std::string_view verb = words.Next();
+    if (verb == "sticker") {
+        const double pack = words.Number();
+        return PeerSends{
+            PeerSends::Sticker, std::move(name), {}, static_cast<int>(pack), static_cast<int>(words.Number())};
+    }
+    words.Check(verb == "says" || verb == "sends");
+    return PeerSends{verb == "says" ? PeerSends::Text : PeerSends::Wire, std::move(name), words.RestAsText(), 0, 0};
+}
+
 // The picture is always a PNG, so a name that says otherwise is a slip.
 Command ReadShot(Words& words) {
     std::string file = words.RestAsText();
@@ -172,6 +184,7 @@ constexpr Syntax kSyntax[] = {
     {"follow SECONDS", [](Words& w) -> Command { return Follow{w.Number()}; }},
     {"shot FILE.png", ReadShot},
     {"tree", [](Words&) -> Command { return Tree{}; }},
+    {"peer NAME says TEXT, peer NAME sticker PACK NUMBER, or peer NAME sends WIRE", ReadPeer},
 };
 
 class Parser {

@@ -55,13 +55,16 @@ struct FindCity {};
 struct Follow { double seconds; };
 struct Shot { std::string file; };
 struct Tree {};
+// From another player to the world's room: a text, a sticker, or a line of the wire as it stands.
+struct PeerSends { enum Kind { Text, Sticker, Wire } kind; std::string name; std::string text; int pack; int sticker; };
 }  // namespace command
 // clang-format on
 
-using Command = std::variant<command::Wait, command::Until, command::See, command::TapTarget, command::TapPoint,
-                             command::Drag, command::Aim, command::Pinch, command::Type, command::Back, command::Expect,
-                             command::Print, command::Away, command::Relaunch, command::SetHost, command::HostPut,
-                             command::Monkey, command::FindCity, command::Follow, command::Shot, command::Tree>;
+using Command =
+    std::variant<command::Wait, command::Until, command::See, command::TapTarget, command::TapPoint, command::Drag,
+                 command::Aim, command::Pinch, command::Type, command::Back, command::Expect, command::Print,
+                 command::Away, command::Relaunch, command::SetHost, command::HostPut, command::Monkey,
+                 command::FindCity, command::Follow, command::Shot, command::Tree, command::PeerSends>;
 
 struct Step {
     std::string source;  // "city.pilot:12: tap upgradeBtn"

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "chat/rooms/chat_data_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "engine/core/camera.hpp"
 #include "engine/core/random.hpp"
@@ -11,9 +12,11 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/render/viewport.hpp"
+#include "foundation/assets/load_source.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "pilot/gallery.hpp"
+#include "pilot/peer.hpp"
 #include "pilot/player_record.hpp"
 #include "story/script/story_control.hpp"
 
@@ -147,6 +150,7 @@ ServiceSettings Session::Addresses() const {
                        : server_ ? server_->Url()
                                  : options_.hostUrl,
             .isOwnHost = ownHost_ != nullptr || server_ != nullptr,
+            .translationUrl = ownHost_ ? DirectTransport::kTranslatorUrl : "",
             .openedFromChannel = options_.notificationChannel};
 }
 
@@ -162,6 +166,15 @@ void Session::Frame(float seconds, const Action& draw) {
     if (!ownHost_ && isPaced_) std::this_thread::sleep_for(kPauseForRemoteHost);
     clock_.Advance(ToDuration(static_cast<double>(seconds)));
     game_->Frame(seconds, draw);
+    for (const auto& peer : peers_) peer->Poll();
+}
+
+Peer& Session::PeerNamed(const std::string& name) {
+    for (const auto& peer : peers_)
+        if (peer->Name() == name) return *peer;
+    const int avaId = static_cast<int>(peers_.size() + 1) % LoadSource::AvaCount;
+    const std::string region(EnumName(ChatDataManager::Instance->data.chatRegion));
+    return *peers_.emplace_back(std::make_unique<Peer>(*ownHost_, name, avaId, region));
 }
 
 bool Session::RunFor(double seconds, const std::function<bool()>& isDone) {

@@ -13,6 +13,8 @@
 
 namespace wk::pilot {
 
+class Peer;
+
 // What the world remembers from one launch to the next, apart from the data folder.
 struct Carry {
     DeviceClock::Duration elapsed{};
@@ -46,6 +48,8 @@ public:
 
     // Null when playing on a host elsewhere.
     DirectTransport* OwnHost() const { return ownHost_; }
+    // Another player on the own host, made at the first call with that name. Polled with every frame.
+    Peer& PeerNamed(const std::string& name);
     void SetHostUp(bool isUp);
 
     const Options& Setup() const { return options_; }
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<host::Server> server_;
     std::unique_ptr<HttpTransport> transport_;
+    std::vector<std::unique_ptr<Peer>> peers_;
     DirectTransport* ownHost_ = nullptr;
     std::unique_ptr<Game> game_;
 };

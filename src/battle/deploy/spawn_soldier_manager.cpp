@@ -1,5 +1,7 @@
 #include "battle/deploy/spawn_soldier_manager.hpp"
 
+#include <array>
+
 #include <algorithm>
 #include <string>
 
@@ -32,6 +34,9 @@ namespace {
 constexpr float kCameraVelocity = 40;
 constexpr float kEffectSeconds = 1;
 constexpr std::string_view kBonusTutorial = "Bonus_Soldier";
+constexpr std::string_view kSpawnSound = "spawn";
+constexpr std::array<std::string_view, 2> kDeploySounds{"grenadier_deploy_01", "spacemarine_deploy_radio_02"};
+constexpr std::array<std::string_view, 3> kSounds{kSpawnSound, kDeploySounds[0], kDeploySounds[1]};
 
 BattleFieldUIManager& Hud() { return *BattleFieldUIManager::Instance; }
 bool IsAuto() { return BattleFieldUIManager::Instance && BattleFieldUIManager::Instance->isAuto; }
@@ -50,6 +55,7 @@ void SpawnSoldierManager::SetCurrentStackSoldier(int value) {
 }
 
 void SpawnSoldierManager::OnCreate() {
+    PrepareSounds(kSounds);
     BattleFieldControl::OnStartGame.Add(this, [this] { InitStackSoldier(); });
     SoldierBattleFieldManager::OnChangeSoliderNumber.Add(this, [this](int number) { UpdateNumberSoldierView(number); });
     OnBonusSoldierDone.Add(this, [this] { ActionOnEffectBonusSoldierDone(); });
@@ -87,7 +93,7 @@ float SpawnSoldierManager::RefillProgress() const {
 }
 
 void SpawnSoldierManager::OnClickSpawnSoldierBtn() {
-    PlaySound("spawn", {.ignoreIfPlaying = true});
+    PlaySound(kSpawnSound, {.ignoreIfPlaying = true});
     if (CurrentStackSoldier() <= 0) return;
     if (SoldierBattleFieldManager::Instance->SpawnSolider()) {
         SetCurrentStackSoldier(CurrentStackSoldier() - 1);
@@ -183,8 +189,7 @@ void SpawnSoldierManager::PlaySpawnEffect() {
     effect.SetParent(Hud().spawnSoldierBtn->node());
     effect.SetLocalPosition({});
     effect.SetActive(true);
-    PlaySound(Random::Range(0, 2) == 0 ? "grenadier_deploy_01" : "spacemarine_deploy_radio_02",
-              {.ignoreIfPlaying = true});
+    PlaySound(kDeploySounds[static_cast<std::size_t>(Random::Range(0, 2))], {.ignoreIfPlaying = true});
     for (ParticleSystem* particles : effect.GetAllInChildren<ParticleSystem>()) particles->Play();
     Ref<Node> back = &effect;
     Start(CallAfterIE(kEffectSeconds, WhileAlive(this, [back] {

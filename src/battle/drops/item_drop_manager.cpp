@@ -5,6 +5,7 @@
 
 #include "battle/army/battle_data_manager.hpp"
 #include "battle/field/battle_field_control.hpp"
+#include "battle/field/camera_battle_field.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/tween/motions.hpp"
@@ -20,6 +21,8 @@ namespace {
 Node& MakeMarker(Node& parent) {
     Node& marker = kit::WorldCanvas(parent, "marker", {}, OnLayer(Layer::WorldOverlay, 20));
     Text& amount = kit::Label(marker, "amount", at::Centre(30, 0, 220, 90), kit::Outlined(64).Left());
+    // It shows over zombies wherever the camera has zoomed to.
+    amount.isDrawnFromFewSizes = true;
     amount.KeepReady(U"+0123456789");
     // Laid out once at its longest, so that an amount later finds the room.
     amount.SetText("+88888888888");
@@ -40,6 +43,8 @@ void ItemDropManager::OnCreate() {
     availableList.reserve(2 * kMarkersAhead);
     currentList.reserve(2 * kMarkersAhead);
     while (std::ssize(availableList) < kMarkersAhead) availableList.emplace_back(MakeMarker(*listAvailableTrans));
+    if (const Text* amount = availableList.front()->GetInChildren<Text>())
+        CameraBattleField::PrepareText(*amount, amount->node().LocalToWorld().yAxis.Length());
 }
 
 const Sprite& ItemDropManager::Icon(CurrencyType currencyType) {

@@ -173,7 +173,7 @@ void BattleFieldUIManager::SetBonusReady(bool isReady) {
 }
 
 void BattleFieldUIManager::UpdateBossStatusText(int time) {
-    timeBossComming->SetText("battle field", "boss comming", {Master::ConvertSecond(time)});
+    timeBossComming->SetCountdown("battle field", "boss comming", time);
 }
 
 void BattleFieldUIManager::UpdateZombieAmountText() {

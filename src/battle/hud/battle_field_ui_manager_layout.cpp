@@ -7,12 +7,17 @@ namespace {
 constexpr int kStars = 5;
 constexpr int kSlotPips = 12;
 constexpr Vec2 kIconButton{150, 150};
+// What the counters that change in battle write, made with the first of them to show rather than one by one.
+constexpr std::u32string_view kCountGlyphs = U"0123456789/";
+constexpr std::u32string_view kSecondsGlyphs = U"0123456789s";
 
 // A badge on the button's top edge, clear of its picture.
 Text& Timer(Node& button) {
     Node& badge = kit::Picture(button, "timer", at::Top(0, -12, 116, 44), "Kit/pill").node();
     badge.SetActive(false);
-    return kit::Label(badge, "seconds", at::Fill(6, 2, 6, 2), kit::Outlined(34));
+    Text& seconds = kit::Label(badge, "seconds", at::Fill(6, 2, 6, 2), kit::Outlined(34));
+    seconds.KeepReady(kSecondsGlyphs);
+    return seconds;
 }
 
 }  // namespace
@@ -28,9 +33,10 @@ void BattleFieldUIManager::OnBuild() {
     Node& counter = top->AddChild("counter", at::Centre(0, 24, 420, 64));
     kit::Picture(counter, "zombieIcon", at::Left(30, 0, 64, 64), "Battle/HUD/zombie_head");
     zombieNumber = &kit::Label(counter, "zombieNumber", at::Fill(80, 0, 0, 0), kit::Outlined(48), "0/0");
-    zombieNumber->KeepReady(U"0123456789/");
+    zombieNumber->KeepReady(kCountGlyphs);
     timeBossComming = &kit::Words(*top, "timeBossComming", at::Centre(0, -36, 620, 46), kit::Outlined(34),
                                   {"battle field", "boss comming", {"0:00"}});
+    timeBossComming->text->KeepReady(U"0123456789:");
     speedUpGameplayBtn = &kit::TileButton(*top, "speedUpGameplayBtn", at::Right(-90, 0, 120, 120), "Battle/HUD/speed");
     speedText =
         &kit::Label(speedUpGameplayBtn->node(), "speedText", at::Bottom(0, 28, 110, 44), kit::Outlined(36), "x1");
@@ -47,6 +53,7 @@ void BattleFieldUIManager::OnBuild() {
     kit::Picture(*spawnSoldier, "face", at::Fill(26), "Battle/HUD/spawn_face");
     kit::Words(*spawnSoldier, "caption", at::Top(0, -58, 200, 40), kit::Outlined(32), {"battle field", "spawn"});
     numberSoldierText = &kit::Label(*spawnSoldier, "numberSoldierText", at::Bottom(0, 50, 200, 56), kit::Outlined(44));
+    numberSoldierText->KeepReady(kCountGlyphs);
     // The spawn button's flashes wait here between presses; each press still showing has its own.
     listAvailableSpawnEff = &canvas.AddChild("listAvailableSpawnEff");
     listAvailableSpawnEff->SetActive(false);
@@ -66,6 +73,7 @@ void BattleFieldUIManager::OnBuild() {
     fillBonusSoldierImage->fill = Fill::FromLeft;
     numberBonusSoldierText =
         &kit::Label(bonus, "numberBonusSoldierText", at::Bottom(0, 30, 150, 44), kit::Outlined(34));
+    numberBonusSoldierText->KeepReady(kCountGlyphs);
 
     bot = &canvas.AddChild("bot", at::Bottom(0, kPanelBottom, 620, 2 * kPanelBottom));
     kit::Panel(*bot, "bg", at::Fill(), kit::Surface::Well);

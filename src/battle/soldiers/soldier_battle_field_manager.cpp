@@ -1,5 +1,7 @@
 #include "battle/soldiers/soldier_battle_field_manager.hpp"
 
+#include <array>
+
 #include <algorithm>
 
 #include "battle/army/battle_data_manager.hpp"
@@ -44,6 +46,11 @@ void SoldierBattleFieldManager::OnBuild() {
         frame.AddChild("pad").Add<SpriteRenderer>(Resources::LoadSprite("Textures/Battle/slot_pad"), kPad);
         slotData[slot].slotSoliderTrans = &frame;
     }
+}
+
+void SoldierBattleFieldManager::OnCreate() {
+    constexpr std::array<std::string_view, 1> kSounds{"merge"};
+    PrepareSounds(kSounds);
 }
 
 void SoldierBattleFieldManager::OnDestroy() {

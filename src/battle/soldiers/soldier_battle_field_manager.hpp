@@ -56,6 +56,7 @@ public:
 
 protected:
     void OnBuild() override;
+    void OnCreate() override;
     void OnDestroy() override;
 };
 

@@ -12,12 +12,17 @@ namespace {
 
 constexpr int kFramesPerDirection = 16;
 constexpr int kAttackFrames = 8;
-constexpr std::array<const char*, SoldierBattleFieldManager::kKinds> kShotSounds{
+constexpr std::array<std::string_view, SoldierBattleFieldManager::kKinds> kShotSounds{
     "shot_soldier1",           "shot_soldier2",         "shot_soldier2",
     "battle_shot_gatling",     "battle_shot_munroe_01", "battle_shot_m_rocket_01",
     "battle_shot_nitrogen_01", "battle_shot_munroe_01", "battle_shot_plazma_01"};
 
 }  // namespace
+
+void SoliderBattleFieldControl::OnCreate() {
+    ArmiesBattleFieldControl::OnCreate();
+    PrepareSounds(kShotSounds);
+}
 
 void SoliderBattleFieldControl::SetupStat(int dataListOrder) {
     ArmiesBattleFieldControl::SetupStat(dataListOrder);

@@ -14,6 +14,9 @@ public:
     int GetAttackDir(float deltaAngle) const override;
     ArmiesType TypeOfArmy() const override { return ArmiesType::solider; }
     void OnClickBody() override;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace wk

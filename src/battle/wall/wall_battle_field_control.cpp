@@ -8,6 +8,7 @@
 
 #include "battle/army/battle_data_manager.hpp"
 #include "battle/field/battle_field_control.hpp"
+#include "battle/field/camera_battle_field.hpp"
 #include "city/buildings/build_construction_control.hpp"
 #include "city/resources/resources_data_manager.hpp"
 #include "engine/canvas/image.hpp"
@@ -25,6 +26,8 @@ constexpr float kSiteSeconds = 0.5f;
 
 void WallBattleFieldControl::OnCreate() {
     onChangeHp.Add(this, [this] { UpdateHp(); });
+    for (const Text* text : {hpText.Get(), armorText.Get(), recoveryHpText.Get()})
+        if (text) CameraBattleField::PrepareText(*text, text->node().LocalToWorld().yAxis.Length());
     BattleFieldControl::OnStartGame.Add(this, [this] { OnStartGame(); });
     BattleFieldControl::OnEndGame.Add(this, [this](bool isWin) { OnEndGame(isWin); });
 }

@@ -67,6 +67,11 @@ void WallBattleFieldControl::OnBuild() {
     kit::Picture(*canvas, "repairIcon", at::Centre(352, 0, 62, 62), "Battle/Field/repair_icon");
     recoveryHpText = kit::Label(*canvas, "recoveryHpText", at::Centre(445, 0, 120, 56),
                                 kit::Outlined(38).Tinted(palette::kGreen).Left());
+    // Hits rewrite them, at whatever size the camera's zoom gives them.
+    for (Text* text : {hpText.Get(), armorText.Get(), recoveryHpText.Get()}) {
+        text->isDrawnFromFewSizes = true;
+        text->KeepReady(U"0123456789/+");
+    }
 }
 
 }  // namespace wk

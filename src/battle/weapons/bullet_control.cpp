@@ -1,5 +1,7 @@
 #include "battle/weapons/bullet_control.hpp"
 
+#include <array>
+
 #include "battle/field/battle_field_control.hpp"
 #include "battle/soldiers/armies_battle_field_control.hpp"
 #include "battle/zombies/zombie_battle_field_control.hpp"
@@ -124,6 +126,10 @@ const char* BulletControl2::ImpactSound(int idExplosive) {
 }
 
 void BulletControl2::OnCreate() {
+    for (int explosive = 0; const char* sound = ImpactSound(explosive); ++explosive) {
+        const std::array<std::string_view, 1> names{sound};
+        PrepareSounds(names);
+    }
     if (blast) blast->node().Add<ColliControl>([this](Collider& other) { HitInCircle(other); });
 }
 

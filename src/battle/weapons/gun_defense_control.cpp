@@ -1,6 +1,7 @@
 #include "battle/weapons/gun_defense_control.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/army/battle_data_manager.hpp"
 #include "battle/field/battle_field_control.hpp"
@@ -21,6 +22,8 @@ constexpr float kStepSeconds = 1;
 constexpr float kDoorOpenX = 2000;
 constexpr float kGunDownY = -100;
 constexpr float kZoomSpeed = 40;
+constexpr std::string_view kShotSound = "battle_shot_gatling";
+constexpr std::array<std::string_view, 1> kSounds{kShotSound};
 constexpr float kShellFramesPerSecond = 24;
 constexpr float kLoopFramesPerSecond = 12;
 constexpr tween::ShakeOptions kRecoil{
@@ -31,6 +34,7 @@ Tween Scaled(Tween tween) { return tween.SetRealTime(false); }
 }  // namespace
 
 void GunDefenseControl::OnCreate() {
+    PrepareSounds(kSounds);
     defensePanel->SetActive(false);
     OnRunOutOfBullet.Add(this, [this] { SetOffGun(); });
     BattleFieldControl::OnEndGame.Add(this, [this](bool isWin) { ActionOnEndGame(isWin); });
@@ -137,7 +141,7 @@ Task GunDefenseControl::FireIE() {
         if (frame < static_cast<int>(std::ssize(listGunExploreSprites)))
             gunExplore->sprite = listGunExploreSprites[frame];
         if (BattleDataManager::CheckFrameAttack(frame, frameDamage) && totalBullet_ > 0) {
-            PlaySound("battle_shot_gatling", {.ignoreIfPlaying = true});
+            PlaySound(kShotSound, {.ignoreIfPlaying = true});
             const auto [damage, isCrit] = GetDamage();
             weapon->AttackZombie(nullptr, damage, isCrit);
             SetTotalBullet(totalBullet_ - 1);

@@ -78,6 +78,7 @@ void ZombieRangeBattleField::OnBuild() {
 }
 
 void ZombieBattleFieldControl::OnCreate() {
+    PrepareSounds(kDeathSounds);
     if (!body) return;
     if (auto* relay = body->node().Get<ColliControl>())
         relay->onTriggerEnter = [this](Collider& other) { OnTouchWall(other); };

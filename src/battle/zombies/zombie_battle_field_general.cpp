@@ -48,13 +48,20 @@ void ZombieBattleFieldGeneral::OnBuild() {
     numbers = kit::WorldCanvas(node(), "numbers", {}, OnLayer(Layer::World));
     currentTextList.reserve(kNumbersInFlight);
     slots.reserve(kNumbersInFlight);
-    for (std::size_t i = 0; i < kNumbersInFlight; ++i) slots.emplace_back(numbers->AddChild("slot"));
+    for (std::size_t i = 0; i < kNumbersInFlight; ++i) AddSlot();
+}
+
+// A slot holds one number at a time, lent by the manager; its room is made now rather than at the first hit.
+Node& ZombieBattleFieldGeneral::AddSlot() {
+    Node& slot = numbers->AddChild("slot");
+    slot.ReserveChildren(1);
+    return *slots.emplace_back(slot);
 }
 
 Node& ZombieBattleFieldGeneral::FreeSlot() {
     for (const Ref<Node>& slot : slots)
         if (slot && slot->Children().empty()) return *slot;
-    return *slots.emplace_back(numbers->AddChild("slot"));
+    return AddSlot();
 }
 
 void ZombieBattleFieldGeneral::OnDestroy() {
@@ -75,6 +82,8 @@ void ZombieBattleFieldGeneral::SetOrder(int bodyOrder) {
 
 Text& ZombieBattleFieldGeneral::MakeNumber(Node& parent) {
     Text& number = kit::Label(parent, "number", at::Centre(0, 0, 240, 64), kit::Outlined(44).Tinted(kNumberColor));
+    // Zombies of two scales under a zooming camera would show it at ever new sizes.
+    number.isDrawnFromFewSizes = true;
     number.KeepReady(kDigits);
     static const std::string pairs = DigitPairs();
     Text::Measure(pairs, number);

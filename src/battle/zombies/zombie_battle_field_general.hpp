@@ -38,6 +38,7 @@ private:
     void OnDestroy() override;
     Text& GetText();
     void Release(Text& text);
+    Node& AddSlot();
     Node& FreeSlot();
 
     std::vector<Ref<Text>> currentTextList;

@@ -1,9 +1,12 @@
 #include "battle/zombies/zombie_battle_field_manager.hpp"
 
+#include <array>
+
 #include <algorithm>
 
 #include "battle/army/battle_data_manager.hpp"
 #include "battle/field/battle_field_control.hpp"
+#include "battle/field/camera_battle_field.hpp"
 #include "battle/zombies/zombie_battle_field_general.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/core/random.hpp"
@@ -31,12 +34,15 @@ const std::vector<ZombieAt>& ZombieBattleFieldManager::Positions() {
     if (takenIn == Time::Frame()) return positions;
     takenIn = Time::Frame();
     positions.clear();
+    positions.reserve(listZombies.capacity());
     for (const Ref<ZombieBattleFieldControl>& zombie : listZombies)
         if (zombie && zombie->IsOnMap()) positions.push_back({zombie, zombie->Position()});
     return positions;
 }
 
 void ZombieBattleFieldManager::OnCreate() {
+    constexpr std::array<std::string_view, 1> kSounds{"warning"};
+    PrepareSounds(kSounds);
     listZombies.clear();
     listFullDataOfAllZombie.clear();
     listWarZombieSources.clear();
@@ -51,6 +57,10 @@ void ZombieBattleFieldManager::OnCreate() {
         listAvailableNumbers.reserve(2 * kNumbersAhead);
         for (int i = 0; i < kNumbersAhead; ++i)
             listAvailableNumbers.emplace_back(ZombieBattleFieldGeneral::MakeNumber(*listAvailableNumberTrans));
+        // On zombies of either scale, a picture's unit to each of theirs.
+        CameraBattleField::PrepareText(*listAvailableNumbers.front(),
+                                       ZombieBattleFieldControl::kNormalScale / kPixelsPerUnit,
+                                       ZombieBattleFieldControl::kLargeScale / kPixelsPerUnit);
     }
 }
 
@@ -146,10 +156,16 @@ ZombieBattleFieldControl& ZombieBattleFieldManager::TakeFromPool(int id) {
     auto& pool = listOfListAvailZombieObjs[static_cast<std::size_t>(id)];
     std::erase_if(pool, [](const Ref<ZombieBattleFieldControl>& zombie) { return !zombie; });
     if (pool.empty()) {
-        ZombieBattleFieldControl& made = BaseZombiesStats::CheckZombieType(id) == ZombieType::range
-                                             ? MakeZombie<ZombieRangeBattleField>(*listAvailableZombieTrans, id)
-                                             : MakeZombie<ZombieMelleBattleField>(*listAvailableZombieTrans, id);
-        pool.emplace_back(made);
+        // Room is made with each new zombie, so that one moving between the map and the pool finds it.
+        ++made;
+        pool.reserve(static_cast<std::size_t>(++madeOfKind[static_cast<std::size_t>(id)]));
+        listZombies.reserve(static_cast<std::size_t>(made));
+        zombieSpawn->ReserveChildren(made);
+        listAvailableZombieTrans->ReserveChildren(made);
+        ZombieBattleFieldControl& zombie = BaseZombiesStats::CheckZombieType(id) == ZombieType::range
+                                               ? MakeZombie<ZombieRangeBattleField>(*listAvailableZombieTrans, id)
+                                               : MakeZombie<ZombieMelleBattleField>(*listAvailableZombieTrans, id);
+        pool.emplace_back(zombie);
     }
     ZombieBattleFieldControl& zombie = *pool.front();
     pool.erase(pool.begin());

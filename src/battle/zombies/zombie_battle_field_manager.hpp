@@ -92,6 +92,9 @@ private:
     std::vector<std::pair<BasicDataZombie, RangeZombiesStats>> listFullDataOfAllZombie;
     std::vector<WarZombieSource> listWarZombieSources;
     std::array<std::vector<Ref<ZombieBattleFieldControl>>, kZombieKinds> listOfListAvailZombieObjs;
+    // Zombies made so far, of each kind and in all: what the pool, the map and their lists may come to hold.
+    std::array<int, kZombieKinds> madeOfKind{};
+    int made = 0;
     Ref<Node> listAvailableNumberTrans;
     std::vector<Ref<Text>> listAvailableNumbers;
     ClockManager bossClock{*this, true};

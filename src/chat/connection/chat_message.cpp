@@ -42,6 +42,15 @@ bool IsBelow(std::optional<int> index, std::size_t count) {
 
 }  // namespace
 
+std::string Bounded(std::string_view text, std::size_t characters) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < text.size(); ++end) {
+        const bool startsOne = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (startsOne && seen++ == characters) break;
+    }
+    return std::string(text.substr(0, end));
+}
+
 std::string ComposeMess(const ChatMessage& message) {
     return fmt::format("{}:{}|{}", kTags[static_cast<std::size_t>(message.type)], message.avaId, message.payload);
 }

@@ -37,6 +37,12 @@ struct AnnouncedTech {
 // Anybody can publish anything, so each reader gives nothing for what does not follow the format.
 namespace chat_wire {
 
+inline constexpr std::size_t kNameMax = 16;      // characters
+inline constexpr std::size_t kMessageMax = 200;  // characters
+
+// At most that many characters of UTF-8, never cutting one in two.
+std::string Bounded(std::string_view text, std::size_t characters);
+
 std::string ComposeMess(const ChatMessage& message);
 std::optional<ChatMessage> DissectMess(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "chat/rooms/chat_data_manager.hpp"
+#include "chat/rooms/chat_dialog.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "foundation/analytics/ga_manager.hpp"
@@ -12,8 +13,11 @@
 #include "foundation/app/game_controller.hpp"
 #include "foundation/app/internet_checker.hpp"
 #include "foundation/assets/load_source.hpp"
+#include "foundation/save/local_data.hpp"
 #include "foundation/save/local_data_manager.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "foundation/util/master.hpp"
+#include "remote/account/firebase_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "services/services.hpp"
 
@@ -72,6 +76,8 @@ void PhotonChatManager::DisconnectChat() {
 void PhotonChatManager::OnConnected() {
     InternetChecker::isAvailableNw = true;
     InitChatChannels();
+    Dialog::ChatDialogI->InitStickerPackage();
+    Dialog::ChatDialogI->InitSuggestedChannels();
     InternetChecker::OnNwStateChange(true);
     DebugManager::Log("connected chat " + UserId());
 }
@@ -89,6 +95,9 @@ void PhotonChatManager::OnMessages(const std::string& room, const std::vector<Ch
         auto message = chat_wire::DissectMess(line.text);
         if (!sender || !message || !chat_wire::CanShow(*message, PullSourceManager::commonData)) continue;
         if (message->avaId < 0 || message->avaId >= LoadSource::AvaCount) message->avaId = 0;
+        // Other players' clients may send more than ours would.
+        sender->name = chat_wire::Bounded(sender->name, chat_wire::kNameMax);
+        message->payload = chat_wire::Bounded(message->payload, chat_wire::kMessageMax);
         received.push_back({std::move(*sender), std::move(*message)});
     }
     if (!received.empty()) OnGetMessages(room, received);
@@ -106,6 +115,12 @@ void PhotonChatManager::SubChannel(std::vector<std::string> rooms) {
 void PhotonChatManager::RemoveChannel(std::string room) {
     Client().Unsubscribe({room});
     std::erase(SavedRooms(), room);
+}
+
+std::string PhotonChatManager::ShownName(const ChatSender& sender) {
+    const bool isNameless =
+        sender.name.empty() || sender.name == LocalData::kUnknown || sender.name == FirebaseManager::ShortId(sender.id);
+    return isNameless ? LanguageManager::GetWord("general", "nameless").value_or("") : sender.name;
 }
 
 bool PhotonChatManager::CheckDefaultChannel(std::string_view room) {

@@ -37,6 +37,9 @@ public:
     // These two also keep the player's saved list of rooms.
     static void SubChannel(std::vector<std::string> rooms);
     static void RemoveChannel(std::string room);
+    // A player who never chose a name goes by the short form of the account's id, which means nothing to others.
+    static std::string ShownName(const ChatSender& sender);
+
     // Such a room cannot be left.
     static bool CheckDefaultChannel(std::string_view room);
     // Where the announcements go.

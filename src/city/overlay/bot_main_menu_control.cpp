@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include "chat/connection/photon_chat_manager.hpp"
+#include "chat/rooms/chat_data_manager.hpp"
+#include "chat/rooms/chat_dialog.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/widgets/button.hpp"
+#include "foundation/actions/player_action.hpp"
 #include "foundation/app/internet_checker.hpp"
 #include "foundation/save/local_data.hpp"
 #include "foundation/save/local_data_manager.hpp"
@@ -17,7 +20,7 @@
 #include "missions/views/mission_dialog.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
-#include "ui/notice/coming_soon.hpp"
+#include "ui/notice/notice_effect_manager.hpp"
 
 namespace wk {
 namespace {
@@ -35,15 +38,9 @@ std::string Summary(const ChatMessage& message) {
         case ChatMessType::CollectHero:
         case ChatMessType::UpgradeHero:
         case ChatMessType::Beauty:
-        case ChatMessType::SSRTech: return "Get a special item";
-        case ChatMessType::SlotMachine: return "Win slot machine!";
+        case ChatMessType::SSRTech: return Translate("chat", "special item");
+        case ChatMessType::SlotMachine: return Translate("chat", "slot win");
     }
-}
-
-// A player who never chose a name goes by the short form of the account's id, which means nothing to others.
-std::string ShownName(const std::string& name, std::string_view id) {
-    const bool isNameless = name.empty() || name == LocalData::kUnknown || name == FirebaseManager::ShortId(id);
-    return isNameless ? Translate("general", "nameless") : name;
 }
 
 }  // namespace
@@ -53,7 +50,15 @@ void BotMainMenuControl::OnCreate() {
     MainMenuControl::OnInitScene.Add(this, [this] { effectWorldParti->Play(); });
     PhotonChatManager::OnGetMessages.Add(this, [this](const std::string&, const auto& messages) {
         if (!messages.empty())
-            ShowLastMessage(ShownName(messages.back().sender.name, messages.back().sender.id), messages.back().message);
+            ShowLastMessage(PhotonChatManager::ShownName(messages.back().sender), messages.back().message);
+    });
+    PhotonChatManager::OnHaveGift.Add(this, [this](const std::string&) { giftChatBtn->SetActive(true); });
+    // The rooms with unread messages, as the chat counts them.
+    Dialog::ChatDialogI->notiControl.Watch(ChatDialog::parentNote, this, [this](int unread) {
+        NoticeEffectManager::Instance->ShowCount(quickChatTextBg->node(), unread);
+    });
+    PlayerActions::OnPlayerAction.Add(this, [this](const PlayerAction& action) {
+        if (action.kind == PlayerActionKind::claimChatGift) giftChatBtn->SetActive(false);
     });
 }
 
@@ -67,7 +72,14 @@ void BotMainMenuControl::OnStart() {
 }
 
 void BotMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {quickChatTextBg, giftChatBtn}) button->onClick.Add(this, ShowComingSoon);
+    quickChatTextBg->onClick.Add(this, [] { Dialog::Instance->OpenChatDialog(); });
+    giftChatBtn->onClick.Add(this, [] {
+        Dialog::Instance->OpenChatDialog(
+            [] { Dialog::ChatDialogI->SelectSubChannel(std::string(PhotonChatManager::NotificationRoom())); });
+    });
+    giftChatBtn->SetActive(ChatDataManager::Instance->hasGift);
+    NoticeEffectManager::Instance->ShowCount(quickChatTextBg->node(),
+                                             Dialog::ChatDialogI->notiControl.GetChildValue(ChatDialog::parentNote));
     worldMapBtn->onClick.Add(this, [] { LoadSceneManager::LoadScene(SceneName::WorldMap, true); });
     missionBtn->onClick.Add(this, MissionDialog::OpenOnMainTab);
 }
@@ -93,9 +105,10 @@ Task BotMainMenuControl::ShowChatIE() {
 void BotMainMenuControl::ShowChat() {
     quickChatTextBg->SetActive(true);
     if (!hasMessage)
-        ShowLastMessage(ShownName(LocalDataManager::localUserName,
-                                  FirebaseManager::IsSignedIn() ? FirebaseManager::auth->UserId() : ""),
-                        {.payload = Translate("general", "join chat")});
+        ShowLastMessage(
+            PhotonChatManager::ShownName({LocalDataManager::localUserName,
+                                          FirebaseManager::IsSignedIn() ? FirebaseManager::auth->UserId() : ""}),
+            {.payload = Translate("general", "join chat")});
 }
 
 void BotMainMenuControl::ShowLastMessage(std::string_view senderName, const ChatMessage& message) {

@@ -55,17 +55,22 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void PlaySound(const AudioSource& source) {
+    Mix_Chunk* Load(const AudioSource& source) {
         auto chunk = chunks_.find(source.Name());
         if (chunk == chunks_.end())
             chunk =
                 chunks_.emplace(source.Name(), Chunk(Mix_LoadWAV_RW(OpenClip(source.Name()), 1), Mix_FreeChunk)).first;
+        return chunk->second.get();
+    }
+
+    void PlaySound(const AudioSource& source) {
+        Mix_Chunk* chunk = Load(source);
         const int channel = Mix_GroupAvailable(-1);
-        if (!chunk->second || channel < 0) return;
+        if (!chunk || channel < 0) return;
         Mix_UnregisterAllEffects(channel);
         playing_[channel] = &source;
         ApplyVolumes();
-        Mix_PlayChannel(channel, chunk->second.get(), source.loop ? -1 : 0);
+        Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
     }
 
     void PlayMusic(const AudioSource& source) {
@@ -137,6 +142,11 @@ AudioSource::AudioSource(std::string clipName, AudioBus bus)
     : name_(std::move(clipName)), bus_(bus), seconds_(Resources::LoadSound(name_).seconds) {}
 
 AudioSource::~AudioSource() { Stop(); }
+
+void AudioSource::Load() const {
+    if (bus_ == AudioBus::Music || !AudioMixer::Exists()) return;
+    if (const auto& output = AudioMixer::Current().output_) output->Load(*this);
+}
 
 void AudioSource::Play() {
     Stop();

@@ -22,6 +22,8 @@ public:
     AudioBus Bus() const { return bus_; }
     float Length() const { return seconds_; }
 
+    // Decodes a sound now, so that its first play does not; music is streamed as it plays.
+    void Load() const;
     // From the beginning. Music is streamed, one piece at a time: a new one stops the last.
     void Play();
     void Stop();

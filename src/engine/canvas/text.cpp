@@ -44,6 +44,11 @@ TextStyle Unshrunk(TextStyle style) {
 
 bool IsNear(float a, float b) { return std::abs(a - b) <= kSameScale * std::max(std::abs(a), std::abs(b)); }
 
+// Half an octave apart, rounded up.
+float CoarseSize(float exact) {
+    return std::clamp(std::exp2(std::ceil(2 * std::log2(exact)) / 2), kSmallestCoarseSize, GlyphAtlas::kMaxSize);
+}
+
 // Draws glyphs in one text's space. At rest they are rasterised for their exact size and laid texel on pixel. While a
 // text grows, shrinks or leans, a few coarse sizes are scaled instead, or every frame would rasterise it anew.
 class GlyphPainter {
@@ -56,8 +61,7 @@ public:
         const float exact = size * std::max(x.Length(), y.Length());
         const bool isUpright = x.y == 0 && y.x == 0 && x.x > 0 && IsNear(x.x, -y.y);
         isSnapped_ = isUpright && !isResizing && exact <= GlyphAtlas::kMaxSize;
-        const float coarse = std::exp2(std::ceil(2 * std::log2(exact)) / 2);
-        pixelSize_ = isSnapped_ ? exact : std::clamp(coarse, kSmallestCoarseSize, GlyphAtlas::kMaxSize);
+        pixelSize_ = isSnapped_ ? exact : CoarseSize(exact);
         if (isSnapped_) toPixels_.origin = {std::round(toPixels_.origin.x), std::round(toPixels_.origin.y)};
     }
 
@@ -150,6 +154,21 @@ int Text::CharacterCount() const { return static_cast<int>(cache_->letters.size(
 
 void Text::KeepReady(std::u32string_view characters) { cache_->ready = characters; }
 
+void Text::PrepareFewSizes(float smallestScale, float largestScale) const {
+    if (!Renderer::Exists() || !(smallestScale > 0) || !(largestScale >= smallestScale)) return;
+    GlyphAtlas& atlas = Renderer::Current().Glyphs();
+    const Font& font = Font::Get(weight);
+    const bool isInked = outlineWidth > 0 || outlineDrop > 0;
+    const float largest = CoarseSize(size * largestScale);
+    // Each step goes past the next size but not the one after it, and the rounding up lands on that next one.
+    for (float pixels = CoarseSize(size * smallestScale); pixels <= largest; pixels = CoarseSize(pixels * 1.1f))
+        for (const char32_t character : cache_->ready) {
+            const int glyph = font.GlyphOf(character);
+            if (isInked) atlas.Get(weight, {glyph, pixels, outlineWidth / size * pixels});
+            atlas.Get(weight, {glyph, pixels});
+        }
+}
+
 const TextLayout& Text::LaidOut(Vec2 box) const { return cache_->shown.Get(cache_->letters, *this, box); }
 
 float Text::PreferredWidth() const {
@@ -186,7 +205,8 @@ void Text::Draw(Batcher& batcher, const DrawState& state) const {
     const bool hasNewScale = !IsNear(std::exchange(cache_->drawnScale, scale), scale);
     if (!(scale * layout.FontSize() >= kSmallestPixelSize)) return;
 
-    const GlyphPainter painter(batcher, state.rect.min, weight, layout.FontSize(), wasJustDrawn && hasNewScale);
+    const GlyphPainter painter(batcher, state.rect.min, weight, layout.FontSize(),
+                               isDrawnFromFewSizes || (wasJustDrawn && hasNewScale));
     const GlyphAtlas& atlas = Renderer::Current().Glyphs();
     const int glyphsBefore = atlas.GlyphCount();
     const Color tint = batcher.Tint();

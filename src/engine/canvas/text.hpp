@@ -32,6 +32,9 @@ public:
     Color outlineColor = kInk;
     // For typed text. The rest keeps its room, so words never jump between lines.
     int visibleCharacters = kAllCharacters;
+    // Drawn from a few rasterised sizes, scaled, rather than at whatever exact size it has on screen: for a number
+    // on figures of several scales under a camera that zooms, whose glyphs can then all be made before they show.
+    bool isDrawnFromFewSizes = false;
 
     // Understands <color=#RRGGBB[AA]>, <color=red> and </color>. Setting the same text again costs nothing.
     void SetText(std::string_view rich);
@@ -44,6 +47,9 @@ public:
     // Characters whose glyphs are made for every place within a pixel whenever the text is first drawn at a size:
     // a number that changes then finds its digits ready instead of rasterising them mid-battle.
     void KeepReady(std::u32string_view characters);
+    // Rasterises the ready characters at each of the few sizes that the text takes on between these two scales, in
+    // pixels for one of its units: for a scene to do as it starts.
+    void PrepareFewSizes(float smallestScale, float largestScale) const;
 
     // At `size`: the width without wrapping, and the height in the node's present width.
     float PreferredWidth() const;

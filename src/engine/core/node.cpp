@@ -59,6 +59,12 @@ Node& Node::Attach(std::unique_ptr<Node> owner) {
     return child;
 }
 
+void Node::ReserveChildren(int count) {
+    const auto room = static_cast<std::size_t>(std::max(count, 0));
+    children_.reserve(room);
+    childPointers_.reserve(room);
+}
+
 std::unique_ptr<Node> Node::Detach() {
     std::erase(parent_->childPointers_, this);
     return Extract(std::exchange(parent_, nullptr)->children_, *this);

@@ -42,6 +42,8 @@ public:
 
     Node& AddChild(std::string name, const Placement& placement = {});
     Node& Attach(std::unique_ptr<Node> child);
+    // Room for this many children, so that a pool moving nodes in and out allocates nothing once it is big enough.
+    void ReserveChildren(int count);
     // Becomes the last child. Keeps its placement, so it moves with the change of parent.
     void SetParent(Node& parent);
     void KeepAcrossScenes();

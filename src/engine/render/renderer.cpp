@@ -60,6 +60,7 @@ void SortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& spar
 
 const Batcher& Renderer::Build(int width, int height) {
     Collect();
+    lastHeight_ = height;
     glyphs_.BeginFrame();
     const Vec2 canvas = Screen::CanvasSize();
     const Vec2 scale{ToFloat(width) / canvas.x, -ToFloat(height) / canvas.y};

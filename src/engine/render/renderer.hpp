@@ -23,6 +23,8 @@ public:
     DrawStats Stats() const;
     static Color Background();
     GlyphAtlas& Glyphs() { return glyphs_; }
+    // The height in pixels of the last build; 0 before the first.
+    int LastHeight() const { return lastHeight_; }
 
 private:
     struct Item {
@@ -37,6 +39,7 @@ private:
     std::vector<std::uint64_t> spareOrder_;
     Batcher batcher_;
     GlyphAtlas glyphs_;
+    int lastHeight_ = 0;
 };
 
 }  // namespace wk

@@ -1,5 +1,6 @@
 #include "events/slots/spin_slot_machine.hpp"
 
+#include "chat/connection/photon_chat_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/tech/tech_data_manager.hpp"
 #include "ui/money/money_effect.hpp"
@@ -26,7 +27,8 @@ SlotMachineSpun Execute(const SpinSlotMachine& action) {
     UserAssetManager::Instance->SubtractCurrenciesUser(price, false, false);
 
     int& spins = TechDataManager::Instance->data.numberSpinSlotMachine;
-    SlotMachineSpun spun{.draw = RandomResult(spins == 0), .stake = offer.stake};
+    const bool isFirstSpin = spins == 0;
+    SlotMachineSpun spun{.draw = RandomResult(isFirstSpin), .stake = offer.stake};
     ++spins;
     PlayerActions::Tell({PlayerActionKind::spinSlotMachine, action.option});
     if (!SlotMachineTable::IsWin(spun.draw.result)) return spun;
@@ -36,6 +38,8 @@ SlotMachineSpun Execute(const SpinSlotMachine& action) {
     spun.prize = WaitingSlotPrize{row, gold, MoneyEffect::Instance->CreditAndHold({CurrencyType::gold, gold})};
     SlotMachinePrize::waiting = spun.prize;
     PlayerActions::Tell({PlayerActionKind::winSlotMachine, row});
+    // The first spin's win is a gift, not luck, so nobody hears of it.
+    if (!isFirstSpin) PhotonChatManager::SendInforSlotMachineToPublicChannel(row);
     return spun;
 }
 

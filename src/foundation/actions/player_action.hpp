@@ -82,6 +82,11 @@ enum class PlayerActionKind {
     // Events
     spinSlotMachine,  // detail: the bet option
     winSlotMachine,   // detail: the result, which is the prize row
+
+    // The chat
+    sendChatMessage,  // detail: 0 for a text, 1 for a sticker; a repeated text, dropped unsent, is not told
+    buyStickerPack,   // detail: the pack
+    claimChatGift,    // detail: the card package drawn
 };
 
 struct PlayerAction {

@@ -18,6 +18,11 @@ TaskHandle MusicBase::PlaySound(std::string_view nameAud, PlayOptions options) {
     return aud ? AudioPlayer::Instance->PlaySound(aud, std::move(options)) : TaskHandle();
 }
 
+void MusicBase::PrepareSounds(std::span<const std::string_view> names) {
+    for (const std::string_view name : names)
+        if (const Audio aud = Entry(soundList, name, AudioBus::Sound)) aud->Load();
+}
+
 TaskHandle MusicBase::PlayMusic(std::string_view nameAud, PlayOptions options) {
     const Audio aud = Entry(musicList, nameAud, AudioBus::Music);
     return aud ? AudioPlayer::Instance->PlayMusic(aud, std::move(options)) : TaskHandle();

@@ -27,6 +27,10 @@ private:
     RandomNoRepeat<std::string_view> randomBattleMusicBg{std::vector<std::string_view>{"battle02", "battle03"}};
 };
 
+inline void PrepareSounds(std::span<const std::string_view> names) {
+    if (MusicGlobal::Instance) MusicGlobal::Instance->PrepareSounds(names);
+}
+
 // The usual way to make a sound.
 inline TaskHandle PlaySound(std::string_view name, PlayOptions options = {}) {
     return MusicGlobal::Instance->PlaySound(name, std::move(options));

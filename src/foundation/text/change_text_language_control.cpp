@@ -1,5 +1,7 @@
 #include "foundation/text/change_text_language_control.hpp"
 
+#include <algorithm>
+
 #include "engine/canvas/rich_text.hpp"
 #include "engine/core/node.hpp"
 #include "foundation/text/formats.hpp"
@@ -65,8 +67,18 @@ void ChangeTextLanguageControl::SetCountdown(std::string_view newCategory, std::
 
 void ChangeTextLanguageControl::ShowCountdown() {
     isCountdownDue = false;
-    listInsertedString.assign({CountdownText(countdownSeconds)});
-    SetText();
+    if (!countdownWord || countdownCategory != category || countdownKey != key) {
+        countdownCategory = category;
+        countdownKey = key;
+        countdownWord = LanguageManager::GetWord(category, key);
+    }
+    listInsertedString.resize(1);
+    WriteCountdownText(countdownSeconds, listInsertedString.front());
+    // A word without its one placeholder takes the usual way, which reports it.
+    if (!countdownWord || std::ranges::count(*countdownWord, '_') != 1) return SetText();
+    LanguageManager::FillPlaceholders(*countdownWord, listInsertedString, countdownShown);
+    text->SetText(countdownShown);
+    isShown = LanguageManager::isLanguageReady;
 }
 
 void ChangeTextLanguageControl::AddText(const TextData& textData) {
@@ -80,6 +92,7 @@ void ChangeTextLanguageControl::AddText(const TextData& textData) {
 }
 
 void ChangeTextLanguageControl::OnChangeLanguage() {
+    countdownWord.reset();
     // A due countdown is written as it shows, in the language of then.
     if (!LanguageManager::isLanguageReady || key.empty() || isCountdownDue) return;
     SetText();

@@ -1,6 +1,7 @@
 // Shows a localised text in the Text on its node, and shows it anew when the language changes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,12 @@ private:
     bool isShown = false;
     bool isCountdownDue = false;  // hidden since the seconds last changed
     int countdownSeconds = 0;
+    // A countdown's word as looked up for its category and key in the language of then, and the text it fills, kept
+    // so that a tick allocates nothing.
+    std::string countdownCategory;
+    std::string countdownKey;
+    std::optional<std::string> countdownWord;
+    std::string countdownShown;
 };
 
 }  // namespace wk

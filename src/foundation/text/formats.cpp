@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace wk {
 namespace {
@@ -14,10 +15,21 @@ constexpr int kDay = 24 * kHour;
 }  // namespace
 
 std::string CountdownText(int seconds) {
-    if (seconds < kMinute) return fmt::format("{:02}", seconds);
-    if (seconds < kHour) return MinutesSecondsText(seconds);
-    const std::string time = fmt::format("{:02}:{}", seconds % kDay / kHour, MinutesSecondsText(seconds));
-    return seconds < kDay ? time : fmt::format("{}d {}", seconds / kDay, time);
+    std::string text;
+    WriteCountdownText(seconds, text);
+    return text;
+}
+
+void WriteCountdownText(int seconds, std::string& text) {
+    text.clear();
+    const auto out = std::back_inserter(text);
+    if (seconds < kMinute) {
+        fmt::format_to(out, "{:02}", seconds);
+        return;
+    }
+    if (seconds >= kDay) fmt::format_to(out, "{}d ", seconds / kDay);
+    if (seconds >= kHour) fmt::format_to(out, "{:02}:", seconds % kDay / kHour);
+    fmt::format_to(out, "{:02}:{:02}", seconds % kHour / kMinute, seconds % kMinute);
 }
 
 std::string MinutesSecondsText(int seconds) {

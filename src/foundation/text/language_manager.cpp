@@ -29,6 +29,13 @@ int PositionOf(std::string_view languageName) {
 
 std::string LanguageManager::FillPlaceholders(std::string_view word, std::span<const std::string> inserts) {
     std::string filled;
+    FillPlaceholders(word, inserts, filled);
+    return filled;
+}
+
+void LanguageManager::FillPlaceholders(std::string_view word, std::span<const std::string> inserts,
+                                       std::string& filled) {
+    filled.clear();
     for (std::size_t i = 0; i < word.size(); ++i) {
         const int digit = word[i] == '_' && i + 1 < word.size() ? word[i + 1] - '0' : -1;
         if (digit >= 0 && digit <= 9 && digit < std::ssize(inserts)) {
@@ -38,7 +45,6 @@ std::string LanguageManager::FillPlaceholders(std::string_view word, std::span<c
             filled += word[i];
         }
     }
-    return filled;
 }
 
 void LanguageManager::OnStart() {

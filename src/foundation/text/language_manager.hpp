@@ -47,6 +47,7 @@ public:
     // Puts insert d in place of each "_d". Inserts are not searched again, since a player's name may hold "_"; a
     // placeholder without a digit, or without its insert, stays as it is written.
     static std::string FillPlaceholders(std::string_view word, std::span<const std::string> inserts);
+    static void FillPlaceholders(std::string_view word, std::span<const std::string> inserts, std::string& filled);
 
     static void SetTipText(ChangeTextLanguageControl& control);
     static void SetQouteText(ChangeTextLanguageControl& control);

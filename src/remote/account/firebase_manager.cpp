@@ -38,6 +38,10 @@ bool FirebaseManager::HasStrandedGame() {
 
 void FirebaseManager::OnCreate() {
     GameController::OnResetLocalGame.Add(this, [this] { StopAutoSyncData(); });
+    // Saves come every few seconds at most while a push is under way, so a few each is all the room they need.
+    constexpr std::size_t kSavesAwaiting = 4;
+    awaitingPush.reserve(kSavesAwaiting);
+    pushing.reserve(kSavesAwaiting);
 }
 
 void FirebaseManager::OnDestroy() {

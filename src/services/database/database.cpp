@@ -74,7 +74,10 @@ std::optional<Snapshot> Database::ParseAnswer(const std::string& body, const std
 
 Pending<> Database::Write(const char* method, std::string_view path, std::string_view json) {
     const Pending<> pending;
-    Prepare(method, path).body = json;
+    std::string& body = Prepare(method, path).body;
+    // The record grows a little with play: room to spare keeps the next pushes from growing the string again.
+    if (body.capacity() < json.size()) body.reserve(json.size() + json.size() / 4);
+    body = json;
     host_.calls.Send([pending](const Result<std::string>& body) {
         if (!body) return pending.Resolve(*body.Error());
         // A hotel's sign-in page says 200 too.

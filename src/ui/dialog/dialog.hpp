@@ -18,6 +18,7 @@ class UpgradeLvTw;
 class BeautyAvaViewDialog;
 class BeautyGiftStoreDialog;
 class CardPackageViewDialog;
+class ChatDialog;
 class CompleteMainMissionDialog;
 class DoRescueDialog;
 class DoHuntZombieDialog;
@@ -58,6 +59,7 @@ public:
     static inline Ref<BeautyAvaViewDialog> GetBeautyAvaViewDialogI;
     static inline Ref<BeautyGiftStoreDialog> BeautyGiftStoreDialogI;
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
+    static inline Ref<ChatDialog> ChatDialogI;
     static inline Ref<CompleteMainMissionDialog> CompleteMainMissionDialogI;
     static inline Ref<DoRescueDialog> DoRescueDialogI;
     static inline Ref<DoHuntZombieDialog> DoHuntZombieDialogI;
@@ -90,6 +92,7 @@ public:
                              Action onCloseDialog = {});
     void OpenCompleteMainMissionDialog(int chapter, CardList listReward, Action onSetupDialog = {},
                                        Action onCloseDialog = {});
+    void OpenChatDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLoginDialog(bool ableLogout, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLanguageDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenInforFactoryDialog(int type, int factoryNumber);

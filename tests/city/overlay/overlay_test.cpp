@@ -113,7 +113,7 @@ TEST_F(OverlayTest, TheChatPreviewShowsOutsideTextLiterally) {
     PhotonChatManager::SendMessageToPublicChannel(ChatData::kWorldChannel, "<size=200>hi");
     EXPECT_TRUE(Play(R"(until "<b>Eve: <size=200>hi" 5)"));
     PhotonChatManager::SendInforSlotMachineToPublicChannel(0);
-    EXPECT_TRUE(Play(R"(until "<b>Eve: Win slot machine!" 5)"));
+    EXPECT_TRUE(Play(R"(until "<b>Eve: Won at the slot machine!" 5)"));
 }
 
 }  // namespace

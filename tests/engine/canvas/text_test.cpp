@@ -125,5 +125,28 @@ TEST_F(TextTest, AReadyNumberFindsEveryDigitMadeWhereverItFalls) {
         }
 }
 
+// A number over figures that scale under a zooming camera: made for its whole range as the scene starts, it finds
+// every digit at any scale inside it, and beyond it makes them as it first shows.
+TEST_F(TextTest, ANumberOfFewSizesFindsEveryDigitMadeAheadAcrossItsRange) {
+    GlyphAtlas& atlas = Renderer::Current().Glyphs();
+    text.isDrawnFromFewSizes = true;
+    text.outlineWidth = 3;
+    text.KeepReady(U"0123456789");
+    text.PrepareFewSizes(0.5f, 2.5f);
+    const int made = atlas.GlyphCount();
+    EXPECT_GT(made, 0);
+    for (const float scale : {0.5f, 0.83f, 1.0f, 1.61f, 2.5f})
+        for (const std::string_view number : {"1234", "567890", "9"}) {
+            text.node().SetScale(scale);
+            text.node().placement.position = {scale / 3, 0};
+            text.SetText(number);
+            EXPECT_GT(Quads(), 0);
+            EXPECT_EQ(atlas.GlyphCount(), made) << number << " at " << scale;
+        }
+    text.node().SetScale(4);
+    Quads();
+    EXPECT_GT(atlas.GlyphCount(), made);
+}
+
 }  // namespace
 }  // namespace wk
