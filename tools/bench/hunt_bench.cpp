@@ -69,7 +69,7 @@ private:
 
     TemporaryFolder folder;
     std::unique_ptr<pilot::Session> session;
-    Pointer finger{.id = 1, .position = {1052, 330}, .pressPosition = {1052, 330}};
+    Pointer finger{.id = 1, .position = {621, 330}, .pressPosition = {621, 330}};
     bool isAimed;
     int frame = 0;
 };

@@ -1,6 +1,7 @@
 #include "worldmap/hunt/gun/gun_hunt_zombie_control.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "city/camera/camera_controller.hpp"
 #include "engine/canvas/image.hpp"
@@ -39,19 +40,12 @@ void SetAlpha(Graphic* graphic, float alpha) {
     graphic->color.a = alpha;
 }
 
-// Where the wide view settles inside the camera's bounds, so that the camera glides there as it zooms out rather
-// than jumping once the zoom has ended.
-Vec2 WideViewCentre(Vec2 from) {
+// The wide view settles over the middle of the yard, where it shows every zombie also on a tall screen, so that every
+// aim starts from there and one drag reaches either side.
+std::optional<Vec2> WideViewCentre() {
     const TouchCamera* touch = CameraController::mobileTouch.Get();
-    if (!touch || !touch->bounds) return from;
-    const Vec2 canvas = Screen::CanvasSize();
-    const float halfHeight = ToFloat(CameraController::Instance->camZoomMax);
-    const Vec2 half{canvas.x * halfHeight / canvas.y, halfHeight};
-    const Rect& bounds = *touch->bounds;
-    const auto confine = [](float centre, float halfView, float min, float max) {
-        return max - min <= 2 * halfView ? (min + max) / 2 : std::clamp(centre, min + halfView, max - halfView);
-    };
-    return {confine(from.x, half.x, bounds.min.x, bounds.max.x), confine(from.y, half.y, bounds.min.y, bounds.max.y)};
+    if (!touch || !touch->bounds) return std::nullopt;
+    return touch->bounds->Centre();
 }
 
 bool IsHead(const Collider& zone) { return zone.tag == HuntedZombieControl::kHeadTag; }
@@ -184,8 +178,13 @@ void GunHuntZombieControl::UnFocus() {
     const float seconds = (wide - CameraController::mainCamera->size) / kZoomSpeed;
     CameraController::ZoomCameraSize(wide, kZoomSpeed);
     const Vec2 from = CameraController::Instance->node().WorldPosition();
-    const Vec2 to = WideViewCentre(from);
-    if (seconds > 0 && Distance(from, to) > 0) CameraController::MoveCam(to, Distance(from, to) / seconds, false);
+    const std::optional<Vec2> to = WideViewCentre();
+    if (!to || Distance(from, *to) <= 0) return;
+    // Glides there as it zooms out, rather than jumping once the zoom has ended.
+    if (seconds > 0)
+        CameraController::MoveCam(*to, Distance(from, *to) / seconds, false);
+    else
+        CameraController::SetCamPosition(*to, false);
 }
 
 void GunHuntZombieControl::StopFocusAnim() {

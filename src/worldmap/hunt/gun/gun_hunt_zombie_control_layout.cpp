@@ -13,6 +13,7 @@ namespace {
 // Above the scores, so that nothing else takes a touch while the scope is up; below the panels.
 constexpr int kLockOrder = 2;
 constexpr float kPointRadius = 0.04f;
+constexpr float kGunX = 300;
 constexpr float kScopeSide = 1242;
 constexpr float kShadeReach = 2400;
 constexpr Vec2 kBulletSize{44, 112};
@@ -39,7 +40,8 @@ void GunHuntZombieControl::OnBuild() {
     doorFrame = kit::Picture(canvas, "doorFrame", at::Fill(), "Hunt/door_frame");
     doorFrame->raycastTarget = true;
 
-    gun = kit::Picture(canvas, "gun", at::Bottom(60, kGunRestY, 760, 620).Pivot(0.5f, 0), "Hunt/rifle").node();
+    // To the right, leaving the middle of the sandbags to the aim button.
+    gun = kit::Picture(canvas, "gun", at::Bottom(kGunX, kGunRestY, 760, 620).Pivot(0.5f, 0), "Hunt/rifle").node();
 
     bulletTrans = canvas.AddChild("bulletTrans", at::BottomLeft(60, 96, 0, kBulletSize.y).Pivot(0, 0));
     for (int i = 0; i < kBulletIcons; ++i) {
@@ -53,7 +55,9 @@ void GunHuntZombieControl::OnBuild() {
     chargeBulletImage->fill = Fill::FromLeft;
     kit::Words(*chargeBulletObj, "reloading", at::Top(0, 36, 290, 50), kit::Outlined(36), {"hunt", "reloading"});
 
-    Image& aim = kit::Picture(canvas, "turnOnFocusBtn", at::BottomRight(-190, 330, 300, 300), "Hunt/aim_button");
+    // In the middle, since the view follows the finger at a fixed rate: from here a thumb reaches either end of the
+    // yard.
+    Image& aim = kit::Picture(canvas, "turnOnFocusBtn", at::Bottom(0, 330, 300, 300), "Hunt/aim_button");
     aim.raycastTarget = true;
     turnOnFocusBtn = aim.node();
     kit::Words(*turnOnFocusBtn, "hint", at::Bottom(0, -36, 340, 56), kit::Outlined(38), {"hunt", "hold to aim"});

@@ -7,6 +7,7 @@
 #include "engine/canvas/text.hpp"
 #include "engine/core/camera.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
@@ -290,6 +291,86 @@ TEST_F(HuntMatch, PracticeStopsTheYardAtOnceAndTheNextQuickMatchWalks) {
         return std::ranges::any_of(Zombies(), [](auto* zombie) { return zombie->CurrentState() == State::Run; });
     }));
 }
+
+// Where a zombie can stand: the farthest right and left of any row and the highest and lowest of any column, found by
+// moving one outwards until its body would touch a wall post.
+std::array<Vec2, 4> FarthestStands(HuntedZombieControl& zombie) {
+    Node* walls = ZombieHuntWorldSpace::Instance->node().Parent()->Find("walls");
+    Require(walls != nullptr, "the yard has no walls");
+    const std::vector<Collider*> posts = walls->GetAllInChildren<Collider>();
+    const auto isClear = [&](Vec2 at) {
+        zombie.node().SetWorldPosition(at);
+        const Shape body = zombie.body->WorldShape();
+        return std::ranges::none_of(posts, [&](const Collider* post) { return post->WorldShape().Overlaps(body); });
+    };
+    // A yard with a gap in its wall lets a zombie walk off: the march stops far outside, and nothing can reach it.
+    const auto edge = [&](Vec2 from, Vec2 way) {
+        constexpr float kStep = 0.1f;
+        float clear = 0;
+        while (clear < 20 && isClear(from + way * (clear + kStep))) clear += kStep;
+        for (float step = kStep / 2; step > 0.005f; step /= 2)
+            if (isClear(from + way * (clear + step))) clear += step;
+        return from + way * clear;
+    };
+    // Rows and columns through where zombies appear, so that each march starts inside the walls.
+    const auto& spawn = ZombieHuntWorldSpace::Instance->neoPoints;
+    const Rect inside{{std::min(spawn[0].x, spawn[1].x), std::min(spawn[0].y, spawn[1].y)},
+                      {std::max(spawn[0].x, spawn[1].x), std::max(spawn[0].y, spawn[1].y)}};
+    std::array<Vec2, 4> farthest{};  // right, left, top, bottom
+    for (float y = inside.min.y; y <= inside.max.y; y += 0.1f) {
+        const Vec2 right = edge({0, y}, {1, 0});
+        const Vec2 left = edge({0, y}, {-1, 0});
+        if (right.x > farthest[0].x) farthest[0] = right;
+        if (left.x < farthest[1].x) farthest[1] = left;
+    }
+    for (float x = inside.min.x; x <= inside.max.x; x += 0.1f) {
+        const Vec2 top = edge({x, 0}, {0, 1});
+        const Vec2 bottom = edge({x, 0}, {0, -1});
+        if (top.y > farthest[2].y) farthest[2] = top;
+        if (bottom.y < farthest[3].y) farthest[3] = bottom;
+    }
+    return farthest;
+}
+
+// On either screen, one drag from the middle of the aim button puts the crosshair on a zombie at each edge of where
+// zombies walk, whichever side the shot before went to.
+class HuntReach : public HuntMatch, public testing::WithParamInterface<PixelSize> {
+protected:
+    void SetUp() override {
+        options.size = GetParam();
+        HuntMatch::SetUp();
+    }
+};
+
+TEST_P(HuntReach, EveryPlaceAZombieCanStandIsWithinOneDragOfTheAimButton) {
+    const std::vector<HuntedZombieControl*> zombies = Zombies();
+    const std::array<Vec2, 4> stands = FarthestStands(*zombies[0]);
+    // Beyond where they appear, or the walls were not found.
+    const auto& spawn = ZombieHuntWorldSpace::Instance->neoPoints;
+    EXPECT_GT(stands[0].x, std::max(spawn[0].x, spawn[1].x));
+    EXPECT_LT(stands[1].x, std::min(spawn[0].x, spawn[1].x));
+    EXPECT_GT(stands[2].y, std::max(spawn[0].y, spawn[1].y));
+    EXPECT_LT(stands[3].y, std::min(spawn[0].y, spawn[1].y));
+    // The lowest is aimed at its body, the lowest of its zones.
+    const std::array<const char*, 4> zones{"head", "head", "head", "body"};
+    for (std::size_t i = 0; i < stands.size(); ++i) {
+        HuntedZombieControl& zombie = *zombies[i];
+        zombie.node().SetWorldPosition(stands[i]);
+        const std::string where =
+            fmt::format("{} of a zombie standing at {:.2f}, {:.2f}", zones[i], stands[i].x, stands[i].y);
+        ASSERT_TRUE(Play("until turnOnFocusBtn 3"));
+        EXPECT_TRUE(Play(fmt::format("aim turnOnFocusBtn {}", zones[i]))) << where;
+        RunSeconds(0.15);
+        EXPECT_LT(zombie.HitToDead(), HuntedZombieControl::kFullHitToDead) << where;
+        // Out of the way of the next aim.
+        zombie.node().SetWorldPosition({40, 40 + ToFloat(static_cast<int>(i)) * 2});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HuntReach, testing::Values(PixelSize{1242, 2208}, PixelSize{1080, 2400}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace wk
