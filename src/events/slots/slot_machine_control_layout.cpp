@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "events/slots/slot_machine_control.hpp"
 #include "ui/kit/kit.hpp"
+#include "ui/kit/twinkle.hpp"
 #include "ui/money/money_up.hpp"
 
 namespace wk {
@@ -62,20 +63,6 @@ ParticleStyle RowGlitter() {
             .lifetime = 0.7f,
             .size = {24, 44},
             .colors = {kWhite, palette::kGold},
-            .sizeOverLife = {0, 1, 0}};
-}
-
-// A slow twinkle on the spin button, to draw the eye.
-ParticleStyle ButtonTwinkle() {
-    return {.sprites = {"Textures/Particles/spark"},
-            .rate = 3,
-            .loops = true,
-            .prewarms = true,
-            .shape = EmitterShape::Box,
-            .area = {460, 120},
-            .lifetime = 0.9f,
-            .size = {30, 52},
-            .colors = {kWhite},
             .sizeOverLife = {0, 1, 0}};
 }
 
@@ -164,7 +151,7 @@ void SlotMachineControl::OnBuild() {
     // The fee and the stake rise beside the button that paid them.
     moneyUp = frame.footer.AddChild("moneyUp", at::Centre(420, 0)).Add<MoneyUp>();
     moneyUp->pos = {Vec2{0, -50}, Vec2{0, 50}};
-    spinBtn->node().AddChild("twinkle", at::Centre()).Add<ParticleSystem>(ButtonTwinkle());
+    spinBtn->node().AddChild("twinkle", at::Centre()).Add<ParticleSystem>(kit::Twinkle({460, 120}));
 
     posWaitedItem = node().AddChild("posWaitedItem");
     posWaitedItem->SetActive(false);

@@ -2,26 +2,13 @@
 #include "engine/particles/particle_system.hpp"
 #include "events/treasure/lucky_treasure_control.hpp"
 #include "ui/kit/kit.hpp"
+#include "ui/kit/twinkle.hpp"
 
 namespace wk {
 namespace {
 
 constexpr float kSpinnerGap = 370;
 constexpr Vec2 kSpinnerSize{300, 440};
-
-// A slow twinkle on the free-spin button, to draw the eye.
-ParticleStyle ButtonTwinkle() {
-    return {.sprites = {"Textures/Particles/spark"},
-            .rate = 3,
-            .loops = true,
-            .prewarms = true,
-            .shape = EmitterShape::Box,
-            .area = {420, 120},
-            .lifetime = 0.9f,
-            .size = {30, 52},
-            .colors = {kWhite},
-            .sizeOverLife = {0, 1, 0}};
-}
 
 }  // namespace
 
@@ -54,7 +41,7 @@ void LuckyTreasureControl::OnBuild() {
                               {"lucky treasure", "next turn", {"00:00"}});
     researchBtn = kit::TextButton(*btnPanel, "researchBtn", at::Centre(-250, -20, 480, 150), ButtonTone::Green,
                                   {"lucky treasure", "free spin"});
-    buttonTwinkle = researchBtn->node().AddChild("twinkle", at::Centre()).Add<ParticleSystem>(ButtonTwinkle());
+    buttonTwinkle = researchBtn->node().AddChild("twinkle", at::Centre()).Add<ParticleSystem>(kit::Twinkle({420, 120}));
     spinByDiamondBtn = kit::PriceButton(*btnPanel, "spinByDiamondBtn", at::Centre(250, -20, 480, 150), ButtonTone::Blue,
                                         "Card/small_diamond", {"lucky treasure", "diamond spin"});
     giftStoreBtn = kit::TextButton(*btnPanel, "giftStoreBtn", at::Bottom(0, 75, 640, 110), ButtonTone::Gold,
