@@ -1,7 +1,5 @@
 #include "events/treasure/claim_treasure_prize.hpp"
 
-#include <utility>
-
 #include "ui/cards/get_card_panel.hpp"
 
 namespace wk {
@@ -13,7 +11,7 @@ Refusal Check(const ClaimTreasurePrize& action) {
 
 CardPtr Execute(const ClaimTreasurePrize& action) {
     if (Check(action)) return {};
-    CardPtr card = std::exchange(TreasurePrizes::waiting, {})[action.spinner];
+    CardPtr card = TreasurePrizes::Take()[action.spinner];
     GetCardPanel::Instance->ShowCard(card);
     return card;
 }

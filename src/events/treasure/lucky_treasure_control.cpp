@@ -48,7 +48,7 @@ void LuckyTreasureControl::OnStart() {
 }
 
 void LuckyTreasureControl::OnEnable() {
-    // A spin left mid-way, by closing the store or changing the tab, comes back with its prizes at rest.
+    // A spin left mid-way, by closing the store, changing the tab or quitting, comes back with its prizes at rest.
     const auto& waiting = TreasurePrizes::Waiting();
     for (int spinner = 0; spinner < std::ssize(waiting) && spinner < std::ssize(luckySpinner); ++spinner)
         luckySpinner[spinner]->ShowPrize(waiting[spinner]);

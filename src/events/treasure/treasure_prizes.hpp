@@ -3,18 +3,26 @@
 
 #include <vector>
 
+#include "city/data/techs_data.hpp"
 #include "events/treasure/treasure_draw.hpp"
 #include "foundation/actions/player_action.hpp"
 
 namespace wk {
 
+// They live in the tech record, so that quitting the game loses no spin; the cards are made from it again only when
+// it changes, as a load or a pull does, and are the same cards in between.
 struct TreasurePrizes {
     // One for each spinner, or none between spins.
-    static const std::vector<CardPtr>& Waiting() { return waiting; }
-    static bool IsWaiting() { return !waiting.empty(); }
-    static void Drop() { waiting.clear(); }
+    static const std::vector<CardPtr>& Waiting();
+    static bool IsWaiting() { return !Waiting().empty(); }
+    static void Hold(std::vector<CardPtr> prizes);
+    // The waiting prizes, which then are gone.
+    static std::vector<CardPtr> Take();
+    static void Drop() { Hold({}); }
 
-    static inline std::vector<CardPtr> waiting;  // the spins and the claim write it
+private:
+    static inline std::vector<CardPtr> cards;
+    static inline std::vector<TreasurePrizeData> madeFrom;
 };
 
 struct TreasureSpun {

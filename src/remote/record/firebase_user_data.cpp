@@ -95,6 +95,7 @@ Json ByFieldNames(Json stored) {
     Json& techs = stored.Set("techsData", stored["techsData"]);
     DropUnreadable<TechCardStore>(techs, "listCardBuffStore");
     DropUnreadable<TechCard>(techs, "listCurrentTech");
+    DropUnreadable<TreasurePrizeData>(techs, "luckyTreasurePrizes");
     DropUnreadable<BattleData::SignalData>(stored.Set("battleData", stored["battleData"]), "signalDatas");
     DropUnreadable<BeautyGiftData>(stored.Set("beautyData", stored["beautyData"]), "listBeautyGifts");
     if (stored["resourcesData"].IsObject()) ForgetResourceTypes(stored.Set("resourcesData", stored["resourcesData"]));

@@ -1,8 +1,13 @@
+#include <cmath>
+#include <optional>
+#include <tuple>
+
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "city/data/tech_card.hpp"
 #include "city/tech/tech_data_manager.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
+#include "engine/serial/json_fields.hpp"
 #include "events/treasure/claim_treasure_prize.hpp"
 #include "events/treasure/spin_free_treasure.hpp"
 #include "events/treasure/spin_treasure_by_diamond.hpp"
@@ -40,6 +45,18 @@ protected:
     void TearDown() override {
         PlayerActions::OnPlayerAction.Remove(listener);
         TreasurePrizes::Drop();
+    }
+
+    // What a player would tell one prize from another by.
+    static std::tuple<CardKind, int, LevelCard, float, int> Looks(const CardPtr& card) {
+        const auto* tech = dynamic_cast<const TechCard*>(card.get());
+        return {card->Kind(), ItemCardBase::GetIndexTypeOfCard(card.get()), card->level, card->coefficientValue,
+                tech ? tech->time : 0};
+    }
+    static std::vector<std::tuple<CardKind, int, LevelCard, float, int>> WaitingLooks() {
+        std::vector<std::tuple<CardKind, int, LevelCard, float, int>> looks;
+        for (const CardPtr& card : TreasurePrizes::Waiting()) looks.push_back(Looks(card));
+        return looks;
     }
 
     static Number& Diamonds() { return UserAssetManager::Instance->data.listCurrency[Index(CurrencyType::diamond)]; }
@@ -169,9 +186,9 @@ TEST_F(LuckyTreasureTest, RefusedSpinsChangeNothing) {
 }
 
 TEST_F(LuckyTreasureTest, ClaimingOnePrizeGrantsItAndClearsEveryOne) {
-    TreasurePrizes::waiting = {std::make_shared<CurrencyCard>(LevelCard::COMMON, 7, CurrencyType::diamond),
-                               std::make_shared<CurrencyCard>(LevelCard::RARE, 8, CurrencyType::diamond),
-                               std::make_shared<CurrencyCard>(LevelCard::VERYRARE, 9, CurrencyType::diamond)};
+    TreasurePrizes::Hold({std::make_shared<CurrencyCard>(LevelCard::COMMON, 7, CurrencyType::diamond),
+                          std::make_shared<CurrencyCard>(LevelCard::RARE, 8, CurrencyType::diamond),
+                          std::make_shared<CurrencyCard>(LevelCard::VERYRARE, 9, CurrencyType::diamond)});
     EXPECT_EQ(Check(ClaimTreasurePrize{.spinner = 3}).kind, Refusal::locked);
     const CardPtr taken = Execute(ClaimTreasurePrize{.spinner = 1});
     ASSERT_TRUE(taken);
@@ -182,6 +199,47 @@ TEST_F(LuckyTreasureTest, ClaimingOnePrizeGrantsItAndClearsEveryOne) {
     EXPECT_EQ(Check(ClaimTreasurePrize{.spinner = 0}).kind, Refusal::locked);
     EXPECT_FALSE(Execute(ClaimTreasurePrize{.spinner = 0}));
     EXPECT_EQ(Check(SpinFreeTreasure{}).kind, Refusal::none);
+}
+
+TEST_F(LuckyTreasureTest, PaidPrizesOutlastARestart) {
+    ASSERT_EQ(Execute(SpinTreasureByDiamond{}).prizes.size(), std::size_t{Table::kSpinners});
+    const auto drawn = WaitingLooks();
+    RunFrames(2);  // the game keeps what an action changed at the end of its frame
+    Relaunch(60);
+    EXPECT_EQ(WaitingLooks(), drawn);
+    EXPECT_EQ(Diamonds().IntValue(), 50);
+    EXPECT_EQ(Check(SpinTreasureByDiamond{}).kind, Refusal::busy) << "no second spin over them";
+    const CardPtr taken = Execute(ClaimTreasurePrize{.spinner = 2});
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(Looks(taken), drawn[2]);
+    EXPECT_FALSE(TreasurePrizes::IsWaiting());
+    EXPECT_TRUE(TechDataManager::Instance->data.luckyTreasurePrizes.empty());
+}
+
+TEST_F(LuckyTreasureTest, AStoredPrizeThatIsNoCardIsDropped) {
+    const std::optional<Json> stored = Json::Parse(R"({"luckyTreasurePrizes": [
+        {"kind": -1, "level": 0, "value": 5, "time": 0},
+        {"kind": 7, "level": 0, "value": 5, "time": 0},
+        {"kind": 6, "level": 3, "value": 5, "time": 0},
+        {"kind": 6, "level": -1, "value": 5, "time": 0},
+        {"kind": 5, "level": 1, "value": -2, "time": 0},
+        {"kind": 2, "level": 1, "value": 12, "time": -30},
+        {"kind": 2, "level": 2, "value": 12, "time": 1200},
+        {"kind": 6, "level": 0, "value": 7, "time": 0}]})");
+    ASSERT_TRUE(stored);
+    TechsData techs;
+    ASSERT_TRUE(FromJson(*stored, techs, IfMissing::KeepDefault));
+    TechDataManager::Instance->data.luckyTreasurePrizes = techs.luckyTreasurePrizes;
+    EXPECT_THAT(
+        WaitingLooks(),
+        testing::ElementsAre(
+            std::tuple{CardKind::tech, Index(CardTechType::decreaseFactoryTime), LevelCard::VERYRARE, 12.0f, 1200},
+            std::tuple{CardKind::currency, Index(CurrencyType::diamond), LevelCard::COMMON, 7.0f, 0}));
+
+    // A record made in play is bounded as it is shown: no more prizes than spinners.
+    TechDataManager::Instance->data.luckyTreasurePrizes.assign(Table::kSpinners + 2, {.kind = 5, .value = 3});
+    TechDataManager::Instance->data.luckyTreasurePrizes[0].value = std::nanf("");
+    EXPECT_EQ(std::ssize(TreasurePrizes::Waiting()), Table::kSpinners);
 }
 
 }  // namespace

@@ -53,9 +53,14 @@ TEST_F(RemoteRecord, KeepsTheKeysThatOtherPlayersRead) {
 TEST_F(RemoteRecord, ToleratesWhatTheDatabaseDropsOrAnotherVersionAdds) {
     fresh.userAssetData.energyTime = 0;
     const std::pair<const char*, const char*> harmless[] = {
-        {R"("tutorialData":{"listDoneTut":[]},)", ""},         {R"("currentExp":{"listData":[0]},)", ""},
-        {R"("energyTime":0,)", R"("newKey":{"a":1},)"},        {R"("techSpined":0)", R"("techSpined":-4)"},
+        {R"("tutorialData":{"listDoneTut":[]},)", ""},
+        {R"("currentExp":{"listData":[0]},)", ""},
+        {R"("energyTime":0,)", R"("newKey":{"a":1},)"},
+        {R"("techSpined":0)", R"("techSpined":-4)"},
         {R"("listData":[0,10])", R"("listData":[10000,0,0])"},
+        {R"(,"luckyTreasurePrizes":[])", ""},
+        {R"("luckyTreasurePrizes":[])",
+         R"("luckyTreasurePrizes":["x",{"kind":2},{"kind":9,"level":0,"value":5,"time":0}])"},
     };
     for (const auto& [from, to] : harmless) {
         const auto read = Read(Edited(from, to));
