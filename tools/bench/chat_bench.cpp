@@ -1,5 +1,5 @@
 // A thousand players in twenty rooms of the chat, each watching their record and saying something once a minute:
-// how long a message takes to reach a member of its room, and what the host holds meanwhile.
+// how long a message takes to reach every member of its room, and what the host holds meanwhile.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -8,6 +8,7 @@
 #include <atomic>
 #include <deque>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "engine/core/fault.hpp"
@@ -37,8 +38,9 @@ void AllowAllDescriptors() {
 std::string Room(int player) { return fmt::format("Room {}", player % kRooms); }
 
 struct Member {
-    Member(std::uint16_t port, int index) : port(port), calls(port), recordWatch(port), chat(port), room(Room(index)) {
-        const RawAnswer session = calls.Ask("POST", "/auth/guest");
+    Member(std::uint16_t port, int index)
+        : port(port), calls(std::in_place, port), recordWatch(port), chat(port), room(Room(index)) {
+        const RawAnswer session = calls->Ask("POST", "/auth/guest");
         token = session.Member("token");
         const std::string id = session.Member("id");
         Require(recordWatch.OpenStream("/db/Users/" + id + "/lastDeviceID.json", token) == 200 &&
@@ -46,13 +48,18 @@ struct Member {
                 "a stream was refused");
         connection = std::stoll(chat.NextEvent().Member("connection"));
         const auto rooms = nlohmann::json{{"connection", connection}, {"rooms", {room}}};
-        Require(calls.Ask("POST", "/chat/subscribe", token, rooms.dump()).status == 200, "a subscription failed");
+        Require(calls->Ask("POST", "/chat/subscribe", token, rooms.dump()).status == 200, "a subscription failed");
     }
 
     void Say(const std::string& text) {
         const auto body = nlohmann::json{{"connection", connection}, {"room", room}, {"text", "t:0|" + text}};
-        // A connection left idle for a minute is closed by the host, as a phone's would be by its network.
-        const RawAnswer answer = RawClient(port).Ask("POST", "/chat/publish", token, body.dump());
+        // The game's calls share one kept connection, but the host closes it after half a minute idle, so a player
+        // saying something once a minute mostly finds it closed and opens another, as the game's would.
+        RawAnswer answer = calls->Ask("POST", "/chat/publish", token, body.dump());
+        if (answer.status == 0) {
+            calls.emplace(port);
+            answer = calls->Ask("POST", "/chat/publish", token, body.dump());
+        }
         Require(answer.status == 200, fmt::format("a message was refused: {} {}", answer.status, answer.body));
     }
 
@@ -74,7 +81,8 @@ struct Member {
     }
 
     std::uint16_t port;
-    RawClient calls, recordWatch, chat;
+    std::optional<RawClient> calls;
+    RawClient recordWatch, chat;
     std::string room, token;
     long long connection = 0;
 };
@@ -85,11 +93,12 @@ void HostChatWithAThousandPlayersInTwentyRooms(benchmark::State& state) {
     const HostProcess host({"--data", data.Path()}, kManyGuests);
     std::deque<Member> members;
     for (int i = 0; i < kPlayers; ++i) members.emplace_back(host.Port(), i);
-    // The first of each room reads it, as every member's game would.
-    std::vector<std::vector<double>> heard(kRooms);
+    // Every member reads its room, as its game would: a member that never read would leave the host holding what
+    // it was sent, and would not show how long the last of a room waits for the fan-out.
+    std::vector<std::vector<double>> heard(kPlayers);
     std::vector<std::jthread> listeners;
-    for (int room = 0; room < kRooms; ++room)
-        listeners.emplace_back([&, room] { heard[room] = members[room].Listen(); });
+    for (int player = 0; player < kPlayers; ++player)
+        listeners.emplace_back([&, player] { heard[player] = members[player].Listen(); });
 
     for (auto _ : state) {
         std::atomic<int> next = 0;
