@@ -86,9 +86,12 @@ enum class PlayerActionKind {
     showTreasurePrize,  // a spinner stopped on it, taken or not; detail: the card's DailyMissionName
 
     // The chat
-    sendChatMessage,  // detail: 0 for a text, 1 for a sticker; a repeated text, dropped unsent, is not told
-    buyStickerPack,   // detail: the pack
-    claimChatGift,    // detail: the card package drawn
+    sendChatMessage,    // detail: 0 for a text, 1 for a sticker; a repeated text, dropped unsent, is not told
+    buyStickerPack,     // detail: the pack
+    claimChatGift,      // detail: the card package drawn
+    changeUserName,     // detail: 1 when it was a free change
+    changeUserAva,      // detail: the avatar
+    claimRecordReward,  // detail: the RecordManager::Order; amount: its rank
 };
 
 struct PlayerAction {

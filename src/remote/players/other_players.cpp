@@ -137,7 +137,10 @@ TaskOf<bool> PullSourceManager::CheckUniqueName(std::string name) {
     co_return holder && (!holder->Exists() || holder->Text() == OwnId());
 }
 
-void PullSourceManager::PushUserName(std::string_view name) { Remote().SetText(NamePath(name), OwnId()); }
+TaskOf<bool> PullSourceManager::PushUserName(std::string name) {
+    const auto claim = co_await Remote().SetText(NamePath(name), OwnId());
+    co_return static_cast<bool>(claim);
+}
 
 // A default name was never reserved, so somebody else may hold it. The host lets only the holder remove one.
 void PullSourceManager::RemoveOldName(std::string_view name) { Remote().Remove(NamePath(name)); }

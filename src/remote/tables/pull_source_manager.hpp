@@ -93,7 +93,8 @@ public:
     static TaskOf<PlayerMapData> PullPlayerMapData(std::string id);
     // True only when the host has confirmed that nobody else holds it.
     static TaskOf<bool> CheckUniqueName(std::string name);
-    static void PushUserName(std::string_view name);
+    // Claims it for this account, at once and only if nobody else holds it: true when the host has it so.
+    static TaskOf<bool> PushUserName(std::string name);
     static void RemoveOldName(std::string_view name);
 
 private:

@@ -60,7 +60,8 @@ TEST_F(OtherPlayersTest, UnknownAndHostileIdsAreNotFound) {
 TEST_F(OtherPlayersTest, OnlyOthersNamesAreTakenAndOnlyOnesOwnIsRemoved) {
     Boot();
     ASSERT_TRUE(Host().Put("User names/Mara", R"("Rival")"));
-    PullSourceManager::PushUserName("Ann");
+    EXPECT_TRUE(Await(PullSourceManager::PushUserName("Ann")));
+    EXPECT_FALSE(Await(PullSourceManager::PushUserName("Mara")));
     PullSourceManager::RemoveOldName("Mara");
     RunSeconds(1);
     EXPECT_EQ(Host().Get("User names/Ann"), fmt::format("\"{}\"", UserId()));
