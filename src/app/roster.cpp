@@ -6,6 +6,9 @@
 #include "battle/dialogs/tank_profile_dialog.hpp"
 #include "battle/field/battle_field_scene.hpp"
 #include "chat/connection/photon_chat_manager.hpp"
+#include "chat/profile/change_user_ava_dialog.hpp"
+#include "chat/profile/change_user_name_dialog.hpp"
+#include "chat/profile/user_profile_dialog.hpp"
 #include "chat/rooms/chat_data_manager.hpp"
 #include "chat/rooms/chat_dialog.hpp"
 #include "city/assets/user_asset_manager.hpp"
@@ -168,6 +171,8 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::GetBeautyAvaViewDialogI);
     dialogs.AddKind(Dialog::BeautyGiftStoreDialogI);
     dialogs.AddKind(Dialog::CardPackageViewDialogI);
+    dialogs.AddKind(Dialog::ChangeUserAvaDialogI);
+    dialogs.AddKind(Dialog::ChangeUserNameDialogI);
     dialogs.AddKind(Dialog::ChatDialogI);
     dialogs.AddKind(Dialog::CompleteMainMissionDialogI);
     dialogs.AddKind(Dialog::DoRescueDialogI);
@@ -191,6 +196,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::SignInDialogI);
     dialogs.AddKind(Dialog::UpgradedConstructionDialogI);
     dialogs.AddKind(Dialog::UpgradeFactoryDialogI);
+    dialogs.AddKind(Dialog::UserProfileDialogI);
 
     kept.AddChild("DailyMissionControl").Add<DailyMissionControl>();
     kept.AddChild("WeeklyMissionControl").Add<WeeklyMissionControl>();

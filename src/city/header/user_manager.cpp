@@ -1,18 +1,22 @@
 #include "city/header/user_manager.hpp"
 
+#include <algorithm>
+
 #include "battle/army/battle_data_manager.hpp"
 #include "battle/barrack/barrack_upgrade_display.hpp"
+#include "chat/profile/user_profile_dialog.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/core/delays.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/widgets/button.hpp"
+#include "foundation/actions/player_action.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/text/change_text_language_control.hpp"
 #include "foundation/tween/dotween_manager.hpp"
+#include "ui/dialog/dialog.hpp"
 #include "ui/money/money_effect.hpp"
-#include "ui/notice/coming_soon.hpp"
 
 namespace wk {
 namespace {
@@ -36,7 +40,10 @@ void UserManager::OnCreate() {
     MoneyEffect::OnDoneGetExpEffect.Add(this, [this](const Number& amount) { ShowAddedExp(amount); });
     MoneyEffect::Instance->beautyGiftDesTrans = userAva->node();
     MoneyEffect::Instance->expDesTrans = levelProcessImage->node();
-    avaBg->onClick.Add(this, ShowComingSoon);
+    avaBg->onClick.Add(this, [] { Dialog::Instance->OpenUserProfileDialog(); });
+    PlayerActions::OnPlayerAction.Add(this, [this](const PlayerAction& action) {
+        if (action.kind == PlayerActionKind::changeUserAva) ShowAva();
+    });
     if (isInCity) powerTeamBg->onClick.Add(this, [] { BarrackUpgradeDisplay::OpenOn(false); });
 }
 
@@ -51,7 +58,13 @@ void UserManager::OnStart() {
     ShowGoldMineCoeff();
     ShowTeamPower();
     levelProcessImage->fillAmount = UserAssetManager::expRate;
-    userAva->sprite = LoadSource::ListAva(UserAssetManager::Instance->data.avaId);
+    ShowAva();
+    if (isInCity) UserProfileDialog::notiControl.ShowOn(UserProfileDialog::kParentNote, avaBg->node());
+}
+
+void UserManager::ShowAva() const {
+    userAva->sprite =
+        LoadSource::ListAva(std::clamp(UserAssetManager::Instance->data.avaId, 0, LoadSource::AvaCount - 1));
 }
 
 void UserManager::ShowLevel() const {

@@ -36,6 +36,7 @@ private:
     void OnDestroy() override;
 
     void ShowLevel() const;
+    void ShowAva() const;
     void ShowGoldMineCoeff() const;
     void FillExp(int levelsGained);
     void PlayEarnEffect();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "chat/profile/user_profile_dialog.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buffs/buff_manager.hpp"
 #include "city/buildings/swinging_icon.hpp"
@@ -117,6 +118,9 @@ void VipPanelManager::DisplayVipBenefit(int vipOrder) {
 void VipPanelManager::UpdateNotes() {
     notiControl.SetNoteValue(kDailyNote, !Player().isGetVipDailyReward);
     notiControl.SetNoteValue(kLevelNote, !Player().isGetVipReward);
+    // The profile counts them too, up to the city's avatar.
+    UserProfileDialog::notiControl.SetNoteValue(UserProfileDialog::kVipDailyRewardNote, !Player().isGetVipDailyReward);
+    UserProfileDialog::notiControl.SetNoteValue(UserProfileDialog::kVipRewardNote, !Player().isGetVipReward);
 }
 
 void VipPanelManager::UpdateGetVipRewardText() {

@@ -18,6 +18,8 @@ class UpgradeLvTw;
 class BeautyAvaViewDialog;
 class BeautyGiftStoreDialog;
 class CardPackageViewDialog;
+class ChangeUserAvaDialog;
+class ChangeUserNameDialog;
 class ChatDialog;
 class CompleteMainMissionDialog;
 class DoRescueDialog;
@@ -43,6 +45,7 @@ class SignInDialog;
 class UpgradedConstructionDialog;
 class UpdateNewsDialog;
 class UpgradeFactoryDialog;
+class UserProfileDialog;
 
 class Dialog : public Singleton<Dialog> {
 public:
@@ -59,6 +62,8 @@ public:
     static inline Ref<BeautyAvaViewDialog> GetBeautyAvaViewDialogI;
     static inline Ref<BeautyGiftStoreDialog> BeautyGiftStoreDialogI;
     static inline Ref<CardPackageViewDialog> CardPackageViewDialogI;
+    static inline Ref<ChangeUserAvaDialog> ChangeUserAvaDialogI;
+    static inline Ref<ChangeUserNameDialog> ChangeUserNameDialogI;
     static inline Ref<ChatDialog> ChatDialogI;
     static inline Ref<CompleteMainMissionDialog> CompleteMainMissionDialogI;
     static inline Ref<DoRescueDialog> DoRescueDialogI;
@@ -82,6 +87,7 @@ public:
     static inline Ref<UpgradedConstructionDialog> UpgradedConstructionDialogI;
     static inline Ref<UpdateNewsDialog> UpdateNewsDialogI;
     static inline Ref<UpgradeFactoryDialog> UpgradeFactoryDialogI;
+    static inline Ref<UserProfileDialog> UserProfileDialogI;
 
     // Each opener is defined in its kind's source file.
     void OpenBeautyAvaViewDialog(std::vector<int> ids, Action onSetupDialog = {}, Action onCloseDialog = {});
@@ -92,6 +98,8 @@ public:
                              Action onCloseDialog = {});
     void OpenCompleteMainMissionDialog(int chapter, CardList listReward, Action onSetupDialog = {},
                                        Action onCloseDialog = {});
+    void OpenChangeUserAvaDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenChangeUserNameDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenChatDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLoginDialog(bool ableLogout, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLanguageDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
@@ -121,6 +129,7 @@ public:
     void OpenUpgradedConstructionDialog(UpgradeLvTw& upgradeLv, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenUpdateNewsDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenUpgradeFactory(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenUserProfileDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
 
     // Builds the one instance of a kind.
     template <class Kind>
