@@ -17,7 +17,7 @@ constexpr int kLevel = 11;  // counted from 0, as records do
 Peer::Peer(DirectTransport& host, std::string name, int avaId, std::string region)
     : host_(host), name_(std::move(name)), avaId_(avaId), region_(std::move(region)),
       clock_(std::chrono::system_clock::now), link_{host, clock_, DirectTransport::kUrl}, signIn_(link_, {}),
-      chat_(link_, signIn_) {
+      chat_(link_, signIn_), database_(link_, signIn_) {
     signingIn_ = signIn_.SignInAnonymously();
 }
 
@@ -35,6 +35,8 @@ void Peer::SendSticker(std::string room, int pack, int sticker) {
 
 void Peer::Send(std::string room, std::string wire) { outgoing_.push_back({std::move(room), std::move(wire)}); }
 
+void Peer::Claim(std::string name) { claims_.push_back(std::move(name)); }
+
 void Peer::Poll() {
     clock_.Advance();
     link_.calls.Poll();
@@ -46,10 +48,13 @@ void Peer::Poll() {
         const std::string record = fmt::format("{}/{}", PullSourceManager::normalUserPath, signIn_.UserId());
         isNamed_ = host_.Put(record + "/userName", Json(name_).Dump()) &&
                    host_.Put(record + "/userAssetData/avaId", std::to_string(avaId_)) &&
-                   host_.Put(record + "/userAssetData/level", std::to_string(kLevel));
+                   host_.Put(record + "/userAssetData/level", std::to_string(kLevel)) &&
+                   host_.Put(fmt::format("User names/{}", name_), Json(signIn_.UserId()).Dump());
         if (!isNamed_) return;
         chat_.Connect(chat_wire::JoinSender({.name = name_, .id = signIn_.UserId()}), region_);
     }
+    for (; !claims_.empty(); claims_.pop_front())
+        database_.SetText(fmt::format("User names/{}", claims_.front()), signIn_.UserId());
     if (!chat_.IsConnected()) return;
     while (!outgoing_.empty()) {
         const Outgoing& next = outgoing_.front();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "services/chat/chat_client.hpp"
+#include "services/database/database.hpp"
 #include "services/sign_in/sign_in.hpp"
 
 namespace wk {
@@ -34,6 +35,8 @@ public:
     void Say(std::string room, std::string text);
     void SendSticker(std::string room, int pack, int sticker);
     void Send(std::string room, std::string wire);
+    // Reserves a name for itself, as a rename does, once it is signed in. Its first name is reserved already.
+    void Claim(std::string name);
 
     // Once a frame, after the host has been polled.
     void Poll();
@@ -52,9 +55,11 @@ private:
     HostLink link_;
     SignIn signIn_;
     ChatClient chat_;
+    Database database_;
     std::optional<Pending<>> signingIn_;
     bool isNamed_ = false;
     std::deque<Outgoing> outgoing_;
+    std::deque<std::string> claims_;
     std::set<std::string> asked_;
 };
 

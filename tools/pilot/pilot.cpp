@@ -205,6 +205,7 @@ Failure Pilot::Do(const command::PeerSends& sends) {
         case command::PeerSends::Text: peer.Say(ChatData::kWorldChannel, sends.text); break;
         case command::PeerSends::Sticker: peer.SendSticker(ChatData::kWorldChannel, sends.pack, sends.sticker); break;
         case command::PeerSends::Wire: peer.Send(ChatData::kWorldChannel, sends.text); break;
+        case command::PeerSends::Claim: peer.Claim(sends.text); break;
     }
     return {};
 }

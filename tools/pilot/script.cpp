@@ -138,8 +138,9 @@ Command ReadPeer(Words& words) {
         return PeerSends{
             PeerSends::Sticker, std::move(name), {}, static_cast<int>(pack), static_cast<int>(words.Number())};
     }
-    words.Check(verb == "says" || verb == "sends");
-    return PeerSends{verb == "says" ? PeerSends::Text : PeerSends::Wire, std::move(name), words.RestAsText(), 0, 0};
+    words.Check(verb == "says" || verb == "sends" || verb == "claims");
+    const auto kind = verb == "says" ? PeerSends::Text : verb == "sends" ? PeerSends::Wire : PeerSends::Claim;
+    return PeerSends{kind, std::move(name), words.RestAsText(), 0, 0};
 }
 
 // The picture is always a PNG, so a name that says otherwise is a slip.
@@ -184,7 +185,7 @@ constexpr Syntax kSyntax[] = {
     {"follow SECONDS", [](Words& w) -> Command { return Follow{w.Number()}; }},
     {"shot FILE.png", ReadShot},
     {"tree", [](Words&) -> Command { return Tree{}; }},
-    {"peer NAME says TEXT, peer NAME sticker PACK NUMBER, or peer NAME sends WIRE", ReadPeer},
+    {"peer NAME says TEXT, peer NAME sticker PACK NUMBER, peer NAME sends WIRE, or peer NAME claims NAME", ReadPeer},
 };
 
 class Parser {

@@ -55,8 +55,8 @@ struct FindCity {};
 struct Follow { double seconds; };
 struct Shot { std::string file; };
 struct Tree {};
-// From another player to the world's room: a text, a sticker, or a line of the wire as it stands.
-struct PeerSends { enum Kind { Text, Sticker, Wire } kind; std::string name; std::string text; int pack; int sticker; };
+// From another player to the world's room: a text, a sticker, or a line of the wire as it stands; or a name claimed.
+struct PeerSends { enum Kind { Text, Sticker, Wire, Claim } kind; std::string name; std::string text; int pack; int sticker; };
 }  // namespace command
 // clang-format on
 
