@@ -91,7 +91,8 @@ void UserProfileDialog::OnCreate() {
 void UserProfileDialog::OnStart() {
     for (int row = 0; row < kRecordRows; ++row)
         notiControl.ShowOn(RowNote(row), rankIcons[static_cast<std::size_t>(row)]->node());
-    notiControl.ShowOn(kVipNote, vipBtn->node());
+    // At the medal's far corner, clear of the rename button.
+    notiControl.ShowOn(kVipNote, vipBtn->node(), {{-20, -20}, {1, 1}});
 }
 
 void UserProfileDialog::SetupDialog() {
