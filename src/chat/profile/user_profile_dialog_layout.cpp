@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kCardHeight = 420;
 constexpr float kHintTop = kCardHeight + 36;
-constexpr float kRowsTop = kHintTop + 110;
+constexpr float kRowsTop = kHintTop + 150;
 constexpr float kRowHeight = 100;
 constexpr float kRowGap = 12;
 constexpr float kTextX = 530;  // the middle of the column beside the avatar
@@ -16,7 +16,7 @@ constexpr float kTextWidth = 440;
 }  // namespace
 
 void UserProfileDialog::OnBuild() {
-    const auto frame = BuildFrame("UserProfileDialog", {1040, 1580}, {.title = {"user profile", "title"}});
+    const auto frame = BuildFrame("UserProfileDialog", {1040, 1620}, {.title = {"user profile", "title"}});
     Node& card = kit::Panel(frame.body, "card", at::TopBand(24, kCardHeight, 24), kit::Surface::Row).node();
     changeUserAvaBtn =
         kit::IconButton(card, "changeUserAvaBtn", at::TopLeft(160, -170, 250, 250), "Overlay/avatar_frame");
