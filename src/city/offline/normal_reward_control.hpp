@@ -21,6 +21,7 @@ private:
     int secondsAway = 0;
     Number offlineReward;
     bool isUnpaid = false;
+    bool isFirstEntry = false;
 };
 
 }  // namespace wk

@@ -23,6 +23,8 @@
 #include "city/surroundings/helicopter_envir.hpp"
 #include "city/surroundings/vacant_lots.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
+#include "events/dialog/panel_event_control.hpp"
+#include "events/packs/gift_package_ui.hpp"
 #include "events/slots/slot_machine_control.hpp"
 #include "events/store/item_store_manager.hpp"
 #include "foundation/scenes/scene_name.hpp"
@@ -78,6 +80,8 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<PanelUpgradeControl>("PanelUpgrade"));
     scene.steps.push_back(Step<UIMainMenuControl>("UIMainMenuControl"));
     scene.steps.push_back(Step<BotMainMenuControl>("BotMainMenuControl"));
+    scene.steps.push_back(Step<GiftPackageUI>("GiftPackageUI"));
+    scene.steps.push_back(Step<PanelEventControl>("PanelEventControl"));
     scene.steps.push_back(Step<QuickMainMissionControl>("QuickMainMissionControl"));
     scene.steps.push_back(Step<UserManager>("UserManager"));
     scene.steps.push_back(Step<EnergyView>("EnergyView"));
