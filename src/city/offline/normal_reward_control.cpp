@@ -43,7 +43,7 @@ Number NormalRewardControl::GetOffRewardValues(float second) {
 void NormalRewardControl::ShowOfflineReward() {
     if (AdManager::isRewardedVideoRunning) return;
     // Once a sign-in, after the earnings of the absence if there are any.
-    const Action greet = std::exchange(isFirstEntry, false) ? Action{OpenEventsDialog} : Action{};
+    const Action greet = std::exchange(isFirstEntry, false) && greetsWithEvents ? Action{OpenEventsDialog} : Action{};
     const int seconds = std::min(std::exchange(secondsAway, 0), kLongestAbsence);
     offlineReward = seconds > kShortestAbsence ? GetOffRewardValues(ToFloat(seconds)) : Number();
     if (offlineReward == Number()) return Call(greet);

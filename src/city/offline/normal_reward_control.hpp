@@ -11,6 +11,8 @@ public:
     // Offers the absence that ended with the sign-in, once.
     void ShowOfflineReward();
     static Number GetOffRewardValues(float second);
+    // Whether the events dialog follows, when events are on; scripted play asks for it.
+    static inline bool greetsWithEvents = true;
 
 private:
     void OnCreate() override;

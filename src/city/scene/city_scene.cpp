@@ -79,9 +79,12 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<PanelArmiesUpgradeDisplay>("Armies"));
     scene.steps.push_back(PanelStep<PanelUpgradeControl>("PanelUpgrade"));
     scene.steps.push_back(Step<UIMainMenuControl>("UIMainMenuControl"));
-    scene.steps.push_back(Step<BotMainMenuControl>("BotMainMenuControl"));
-    scene.steps.push_back(Step<GiftPackageUI>("GiftPackageUI"));
-    scene.steps.push_back(Step<PanelEventControl>("PanelEventControl"));
+    scene.steps.push_back([](Node& root) {
+        root.AddChild("BotMainMenuControl").Add<BotMainMenuControl>();
+        // The packs' icons and the events' dots belong with the overlay's buttons.
+        root.AddChild("GiftPackageUI").Add<GiftPackageUI>();
+        root.AddChild("PanelEventControl").Add<PanelEventControl>();
+    });
     scene.steps.push_back(Step<QuickMainMissionControl>("QuickMainMissionControl"));
     scene.steps.push_back(Step<UserManager>("UserManager"));
     scene.steps.push_back(Step<EnergyView>("EnergyView"));

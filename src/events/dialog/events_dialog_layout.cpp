@@ -20,10 +20,10 @@ EventsDialog::PackageObj BuildBanner(Node& list, int order) {
                {"events", "name " + art});
     kit::Words(obj, "about", at::TopLeft(330, -150, 620, 80).Pivot(0, 0.5f), kit::Outlined(36),
                {"events", "about " + art});
-    Node& plate = kit::Panel(obj, "plate", at::BottomLeft(330, 30, 380, 72).Pivot(0, 0), kit::Surface::Pill).node();
-    auto& timeText = kit::Words(plate, "timeText", at::Fill(16, 4, 16, 6), kit::Outlined(34).Tinted(palette::kGold),
+    Node& plate = kit::Panel(obj, "plate", at::BottomLeft(326, 30, 410, 72).Pivot(0, 0), kit::Surface::Pill).node();
+    auto& timeText = kit::Words(plate, "timeText", at::Fill(16, 4, 16, 6), kit::Outlined(32).Tinted(palette::kGold),
                                 {"reward", "until end event", {""}});
-    auto& gotoBtn = kit::TextButton(obj, "gotoBtn", at::BottomRight(-24, 24, 240, 110).Pivot(1, 0), ButtonTone::Green,
+    auto& gotoBtn = kit::TextButton(obj, "gotoBtn", at::BottomRight(-24, 24, 220, 110).Pivot(1, 0), ButtonTone::Green,
                                     {"events", "go"});
     return {&obj, &timeText, &gotoBtn};
 }

@@ -42,7 +42,7 @@ void GiftPackageUI::OnBuild() {
                                           fmt::format("GiftPack/banner_{}", order))
                                  .node();
     banner.AddChild("twinkle", at::Centre(0, 120)).Add<ParticleSystem>(kit::Twinkle({900, 600}));
-    kit::Words(banner, "title", at::Top(0, -120, 860, 110), kit::Outlined(70), {"gift pack", "title"});
+    kit::Words(banner, "title", at::Top(0, -92, 880, 76), kit::Outlined(64), {"gift pack", "title"});
     Node& plate = kit::Panel(banner, "plate", at::Bottom(0, 250, 620, 84), kit::Surface::Pill).node();
     bannerTimeText = kit::Words(plate, "bannerTimeText", at::Fill(20, 4, 20, 6), kit::Outlined(44),
                                 {"gift pack", "until end", {""}});
