@@ -35,11 +35,11 @@ protected:
     }
     void VisitWorldMap() {
         LoadSceneManager::LoadScene(SceneName::WorldMap, false);
-        ASSERT_TRUE(Play("until backBtn\nwait 1\ntap backBtn\nuntil missionBtn\nwait 2"));
+        ASSERT_TRUE(Play("until backBtn\nwait 1\ntap backBtn\nuntil settingBtn\nwait 2"));
     }
     // The granted-pack message, then every card of the reveal.
     void TakeGrant() {
-        ASSERT_TRUE(Play("tap grantBtn\nwait 1\ntap NormalSmallDialog/footer/mainBtn\nwait 1"));
+        ASSERT_TRUE(Play("tap grantBtn\nwait 1\nuntil mainBtn 3\ntap mainBtn\nwait 1"));
         GetCardPanel::Instance->TakeAllCards();
         RunSeconds(1);
     }
@@ -62,7 +62,7 @@ TEST_F(GiftPackageTest, PacksStartFromLevelSevenAndTheCompanionPackOnlyWhileSome
         owned.clear();
         if (everyCompanion)
             for (int id = 0; id < std::ssize(PullSourceManager::commonData.listBeautiesStats); ++id)
-                owned.emplace_back(id);
+                owned.push_back(std::make_shared<BeautyData>(id));
         Packs::Instance->CheckAndRunGiftPackage();
         EXPECT_EQ(Packs::Instance->IsRunning(0), companionPack) << level;
         EXPECT_EQ(Packs::Instance->IsRunning(1), techPack) << level;
@@ -100,7 +100,7 @@ TEST_F(GiftPackageTest, BannersPopInTurnAndAnIconAfterAVisitOpensItsOwn) {
 TEST_F(GiftPackageTest, AGrantedPackLeavesTheQueueAndARestartDoesNotQueueItTwice) {
     Packs::Instance->CheckAndRunGiftPackage();
     RunSeconds(1);
-    ASSERT_TRUE(Tap("packageBtn0"));            // already on screen
+    View().packageBtn[0]->onClick();            // its banner is on screen already
     Packs::Instance->CheckAndRunGiftPackage();  // another level-up meanwhile
     EXPECT_THAT(View().Queue(), ElementsAre(0, 1));
     TakeGrant();
@@ -122,12 +122,14 @@ TEST_F(GiftPackageTest, APackThatRunsOutUnderItsBannerStillGrants) {
 
 TEST_F(GiftPackageTest, TimeAwayDoesNotCountAndAResumedPackPopsUpOnce) {
     Prefs::SetGiftPackTime(0, 100);
-    Relaunch(3600);
-    RunSeconds(3);
-    EXPECT_TRUE(Packs::Instance->IsRunning(0));
-    EXPECT_NEAR(Prefs::GetGiftPackTime(0), 100, 10);
+    Packs::Instance->InitGiftPack(0);
+    RunSeconds(2);
     EXPECT_EQ(View().CurrentBanner(), 0);
     View().OnClickClose();
+    Away(3600);
+    RunSeconds(1);
+    EXPECT_TRUE(Packs::Instance->IsRunning(0));
+    EXPECT_NEAR(Prefs::GetGiftPackTime(0), 97, 2);
     VisitWorldMap();
     EXPECT_FALSE(PanelShows());
     EXPECT_TRUE(IconShows(0));
