@@ -28,6 +28,8 @@
 #include "companions/collection/beauty_data_manager.hpp"
 #include "companions/gifts/beauty_gift_store_dialog.hpp"
 #include "companions/scene/beauty_scene.hpp"
+#include "events/dialog/events_dialog.hpp"
+#include "events/packs/gift_package_manager.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "events/slots/slot_machine_reward_dialog.hpp"
 #include "foundation/ads/ad_manager.hpp"
@@ -151,6 +153,7 @@ void AddManagers(Node& kept) {
     kept.AddChild("GovernmentDataManager").Add<GovernmentDataManager>();
     kept.AddChild("NormalRewardControl").Add<NormalRewardControl>();
     kept.AddChild("OnlEventsManager").Add<OnlEventsManager>();
+    kept.AddChild("GiftPackageManager").Add<GiftPackageManager>();
     kept.AddChild("PhotonChatManager").Add<PhotonChatManager>();
     kept.AddChild("AdManager").Add<AdManager>();
     kept.AddChild("RewardedVideoCard").Add<RewardedVideoCard>();
@@ -177,6 +180,7 @@ void AddManagers(Node& kept) {
     dialogs.AddKind(Dialog::CompleteMainMissionDialogI);
     dialogs.AddKind(Dialog::DoRescueDialogI);
     dialogs.AddKind(Dialog::DoHuntZombieDialogI);
+    dialogs.AddKind(Dialog::EventsDialogI);
     dialogs.AddKind(Dialog::LanguageDialogI);
     dialogs.AddKind(Dialog::LoginDialogI);
     dialogs.AddKind(Dialog::InforFactoryDialogI);

@@ -44,25 +44,28 @@ CommandLine Options::Table() {
         hasStory = false;
         return true;
     };
+    const auto readGreeting = [this](std::string_view) { return hasGreeting = true; };
     const auto readWindow = [this](std::string_view) { return hasWindow = true; };
 
-    return {.program = kProgram,
-            .operandName = "SCRIPT|-",
-            .readOperand = readScript,
-            .options = {
-                {"--data", "DIR", "the data folder (default: a temporary one)", ReadText(dataFolder)},
-                {"--out", "DIR", "where screenshots go (default: here)", ReadText(outFolder)},
-                {"--seed", "N", "of all chance (default: 1)", readSeed},
-                {"--time", "YYYY-MM-DDThh:mm:ss", "when the run starts (default: 2026-03-04T10:00:00)", readTime},
-                {"--record", "FILE.json", "a merge patch over a new player's remote record", readRecord},
-                {"--no-story", "", "leave a new player's city to the script, without the opening", readNoStory},
-                {"--host", "URL", "play on this service host instead of the built-in one", ReadUrl(hostUrl)},
-                {"--language", "NAME", "of the device and, until the player picks one, the game", ReadText(language)},
-                {"--notification", "CHANNEL", "open the game as from a notification", ReadText(notificationChannel)},
-                {"--size", "WxH", "of the screen (default: 828x1472)", ReadSize(size)},
-                {"--gallery", "NAME", galleryHelp, readGallery},
-                {"--window", "", "play by hand in a real window, after the script if there is one", readWindow},
-            }};
+    return {
+        .program = kProgram,
+        .operandName = "SCRIPT|-",
+        .readOperand = readScript,
+        .options = {
+            {"--data", "DIR", "the data folder (default: a temporary one)", ReadText(dataFolder)},
+            {"--out", "DIR", "where screenshots go (default: here)", ReadText(outFolder)},
+            {"--seed", "N", "of all chance (default: 1)", readSeed},
+            {"--time", "YYYY-MM-DDThh:mm:ss", "when the run starts (default: 2026-03-04T10:00:00)", readTime},
+            {"--record", "FILE.json", "a merge patch over a new player's remote record", readRecord},
+            {"--no-story", "", "leave a new player's city to the script, without the opening", readNoStory},
+            {"--greeting", "", "let the events dialog greet the city after sign-in, as the game does", readGreeting},
+            {"--host", "URL", "play on this service host instead of the built-in one", ReadUrl(hostUrl)},
+            {"--language", "NAME", "of the device and, until the player picks one, the game", ReadText(language)},
+            {"--notification", "CHANNEL", "open the game as from a notification", ReadText(notificationChannel)},
+            {"--size", "WxH", "of the screen (default: 828x1472)", ReadSize(size)},
+            {"--gallery", "NAME", galleryHelp, readGallery},
+            {"--window", "", "play by hand in a real window, after the script if there is one", readWindow},
+        }};
 }
 
 }  // namespace wk::pilot

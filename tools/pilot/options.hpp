@@ -32,6 +32,7 @@ struct Options {
     PixelSize size;
     std::string galleryPage;
     bool hasStory = true;
+    bool hasGreeting = false;  // the events dialog on entering the city
     bool hasWindow = false;
 };
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "chat/rooms/chat_data_manager.hpp"
+#include "city/offline/normal_reward_control.hpp"
 #include "city/scene/main_menu_control.hpp"
 #include "engine/core/camera.hpp"
 #include "engine/core/random.hpp"
@@ -84,6 +85,7 @@ std::unique_ptr<Session> Session::Launch(Options options, const Carry& carry, st
     Random::Seed(self->seed_);
     self->game_ = std::make_unique<Game>(std::move(packs), *self->transport_, self->Addresses());
     if (!setup.hasStory || !setup.galleryPage.empty()) LeaveStoryOut();
+    NormalRewardControl::greetsWithEvents = setup.hasGreeting;
 
     if (!setup.galleryPage.empty()) {
         if (!self->FinishStartUp()) {

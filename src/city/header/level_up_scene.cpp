@@ -6,6 +6,7 @@
 #include "companions/collection/beauty_data_manager.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/widgets/layout.hpp"
+#include "events/packs/gift_package_manager.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/text/language_manager.hpp"
@@ -105,9 +106,12 @@ void LevelUpScene::TurnOff() {
     HideAll();
     const int shownLevel = listLevelUp.front();
     listLevelUp.pop_front();
-    if (IsShowing())
+    if (IsShowing()) {
         Start(ShowIE(listLevelUp.front()));
-    else if (IsGuest() && !TutorialManager::IsRunningTut() && std::ranges::count(kLinkOfferLevels, shownLevel) > 0)
+        return;
+    }
+    GiftPackageManager::Instance->CheckAndRunGiftPackage();
+    if (IsGuest() && !TutorialManager::IsRunningTut() && std::ranges::count(kLinkOfferLevels, shownLevel) > 0)
         Dialog::Instance->OpenLoginDialog(false);
 }
 

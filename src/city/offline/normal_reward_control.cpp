@@ -2,9 +2,11 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "city/offline/offline_dialog.hpp"
+#include "events/schedule/onl_events_manager.hpp"
 #include "foundation/ads/ad_manager.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "foundation/util/master.hpp"
+#include "missions/progress/mission_data_manager.hpp"
 #include "ui/money/money_effect.hpp"
 #include "ui/rewards/reward_obj.hpp"
 
@@ -16,12 +18,22 @@ constexpr int kLongestAbsence = 86400;
 constexpr float kSecondsPerCoeff = 100;  // divided by: times 0.01f, 305 gold would round down to 304
 constexpr float kVideoFactor = 10;
 constexpr int kFlyingCoins = 15;
+constexpr int kEventsChapter = 5;  // the events dialog greets a player past it
+
+void OpenEventsDialog() {
+    if (OnlEventsManager::Instance->NumberEventActive() > 0 &&
+        MissionDataManager::Instance->mainData.currentMainMissionChapter > kEventsChapter)
+        Dialog::Instance->OpenEventsDialog();
+}
 
 }  // namespace
 
 void NormalRewardControl::OnCreate() {
     // Kept, because a trip to the background before the city opens measures a new, short absence.
-    WorldClockManager::AfterInitDateFirstTime.Add(this, [this] { secondsAway = WorldClockManager::offlineSecond; });
+    WorldClockManager::AfterInitDateFirstTime.Add(this, [this] {
+        secondsAway = WorldClockManager::offlineSecond;
+        isFirstEntry = true;
+    });
 }
 
 Number NormalRewardControl::GetOffRewardValues(float second) {
@@ -30,13 +42,17 @@ Number NormalRewardControl::GetOffRewardValues(float second) {
 
 void NormalRewardControl::ShowOfflineReward() {
     if (AdManager::isRewardedVideoRunning) return;
+    // Once a sign-in, after the earnings of the absence if there are any.
+    const Action greet = std::exchange(isFirstEntry, false) && greetsWithEvents ? Action{OpenEventsDialog} : Action{};
     const int seconds = std::min(std::exchange(secondsAway, 0), kLongestAbsence);
-    if (seconds <= kShortestAbsence) return;
-    offlineReward = GetOffRewardValues(ToFloat(seconds));
-    if (offlineReward == Number()) return;
+    offlineReward = seconds > kShortestAbsence ? GetOffRewardValues(ToFloat(seconds)) : Number();
+    if (offlineReward == Number()) return Call(greet);
     isUnpaid = true;
     Dialog::Instance->OpenOffRewardDialog([this, seconds] { SetupOffRewardDialog(seconds); },
-                                          [this] { Pay(offlineReward); });
+                                          [this, greet] {
+                                              Pay(offlineReward);
+                                              Call(greet);
+                                          });
 }
 
 void NormalRewardControl::SetupOffRewardDialog(int seconds) {

@@ -11,6 +11,8 @@ public:
     // Offers the absence that ended with the sign-in, once.
     void ShowOfflineReward();
     static Number GetOffRewardValues(float second);
+    // Whether the events dialog follows, when events are on; scripted play asks for it.
+    static inline bool greetsWithEvents = true;
 
 private:
     void OnCreate() override;
@@ -21,6 +23,7 @@ private:
     int secondsAway = 0;
     Number offlineReward;
     bool isUnpaid = false;
+    bool isFirstEntry = false;
 };
 
 }  // namespace wk

@@ -125,7 +125,8 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn}) button->onClick.Add(this, ShowComingSoon);
+    giftStoreBtn->onClick.Add(this, ShowComingSoon);
+    eventsBtn->onClick.Add(this, [] { Dialog::Instance->OpenEventsDialog(); });
     researchTechBtn->onClick.Add(this, LuckyTreasureControl::OpenSpinTechControl);
     slotMachineBtn->onClick.Add(this, [] { SlotMachineControl::Instance->OpenPanel(true); });
     radarBtn->onClick.Add(this, [] { Dialog::Instance->OpenSignalDialog(); });

@@ -23,6 +23,8 @@
 #include "city/surroundings/helicopter_envir.hpp"
 #include "city/surroundings/vacant_lots.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
+#include "events/dialog/panel_event_control.hpp"
+#include "events/packs/gift_package_ui.hpp"
 #include "events/slots/slot_machine_control.hpp"
 #include "events/store/item_store_manager.hpp"
 #include "foundation/scenes/scene_name.hpp"
@@ -77,7 +79,12 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<PanelArmiesUpgradeDisplay>("Armies"));
     scene.steps.push_back(PanelStep<PanelUpgradeControl>("PanelUpgrade"));
     scene.steps.push_back(Step<UIMainMenuControl>("UIMainMenuControl"));
-    scene.steps.push_back(Step<BotMainMenuControl>("BotMainMenuControl"));
+    scene.steps.push_back([](Node& root) {
+        root.AddChild("BotMainMenuControl").Add<BotMainMenuControl>();
+        // The packs' icons and the events' dots belong with the overlay's buttons.
+        root.AddChild("GiftPackageUI").Add<GiftPackageUI>();
+        root.AddChild("PanelEventControl").Add<PanelEventControl>();
+    });
     scene.steps.push_back(Step<QuickMainMissionControl>("QuickMainMissionControl"));
     scene.steps.push_back(Step<UserManager>("UserManager"));
     scene.steps.push_back(Step<EnergyView>("EnergyView"));

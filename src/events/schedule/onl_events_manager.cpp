@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "events/dialog/events_dialog.hpp"
 #include "foundation/app/game_controller.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "remote/tables/remote_values.hpp"
@@ -69,6 +70,7 @@ void OnlEventsManager::InitAllEvents() {
     InitBeautyMonthlyEvent();
     for (OnlEvent* event : AllEvents()) InitDefaultEvent(*event);
     currentMinTimeEvent = nullptr;
+    Dialog::EventsDialogI->InitEventsDialog();
     beautyMonthlyEvent.OnTimeEventDone.Add(this, [this] {
         if (beautyMonthlyEvent.eventState == EventState::NonActive) SetupNextBeautyMonthlyEvent();
     });

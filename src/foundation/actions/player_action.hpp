@@ -84,6 +84,7 @@ enum class PlayerActionKind {
     winSlotMachine,     // detail: the result, which is the prize row
     spinTreasure,       // detail: 1 for a free turn, 0 for diamonds; amount: spins
     showTreasurePrize,  // a spinner stopped on it, taken or not; detail: the card's DailyMissionName
+    grantGiftPack,      // detail: the timed pack
 
     // The chat
     sendChatMessage,    // detail: 0 for a text, 1 for a sticker; a repeated text, dropped unsent, is not told

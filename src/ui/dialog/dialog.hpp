@@ -24,6 +24,7 @@ class ChatDialog;
 class CompleteMainMissionDialog;
 class DoRescueDialog;
 class DoHuntZombieDialog;
+class EventsDialog;
 class LoginDialog;
 class LanguageDialog;
 class InforFactoryDialog;
@@ -68,6 +69,7 @@ public:
     static inline Ref<CompleteMainMissionDialog> CompleteMainMissionDialogI;
     static inline Ref<DoRescueDialog> DoRescueDialogI;
     static inline Ref<DoHuntZombieDialog> DoHuntZombieDialogI;
+    static inline Ref<EventsDialog> EventsDialogI;
     static inline Ref<LoginDialog> LoginDialogI;
     static inline Ref<LanguageDialog> LanguageDialogI;
     static inline Ref<InforFactoryDialog> InforFactoryDialogI;
@@ -101,6 +103,7 @@ public:
     void OpenChangeUserAvaDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenChangeUserNameDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenChatDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
+    void OpenEventsDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLoginDialog(bool ableLogout, Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenLanguageDialog(Action onSetupDialog = {}, Action onCloseDialog = {});
     void OpenInforFactoryDialog(int type, int factoryNumber);

@@ -10,6 +10,7 @@
 #include "engine/render/picking.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "events/offers/offer_messages.hpp"
+#include "events/packs/gift_pack_messages.hpp"
 #include "events/spins/spin_messages.hpp"
 #include "missions/government/government_messages.hpp"
 #include "missions/rewards/reward_messages.hpp"
@@ -62,6 +63,8 @@ const std::vector<std::function<void(Small&)>> kModes = {
     WarningOutDateBeauty,
     SetupGotoSlotMachine,
     SetupRadarInfo,
+    [](Small& d) { SetupGrantedGiftPack(d, 0); },
+    [](Small& d) { SetupGrantedGiftPack(d, 1); },
 };
 
 // Closing each mode shows the next.
