@@ -190,7 +190,13 @@ void ChatDialog::SelectSubChannel(const std::string& channelName) {
 void ChatDialog::ShowGiftPanel() {
     const bool isShown = Chat().hasGift && currentChannelName == PhotonChatManager::NotificationRoom();
     giftPanel->SetActive(isShown);
+    // A box that showed its newest message still shows it once the area has changed.
+    std::vector<ScrollView*> atEnd;
+    for (RoomChatData& room : roomChatDatas)
+        if (ScrollView& scroll = *room.chatBoxObj->scroll; scroll.Offset() >= scroll.MaxOffset() - 1)
+            atEnd.push_back(&scroll);
     chatArea->placement = ChatAreaPlacement(isShown);
+    for (ScrollView* scroll : atEnd) scroll->SetNormalized(1);
 }
 
 void ChatDialog::UpdateCurrentMessage(std::string senderName, std::string content, std::string channelName,

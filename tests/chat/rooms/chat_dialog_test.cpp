@@ -7,6 +7,7 @@
 #include "chat/rooms/claim_chat_gift.hpp"
 #include "chat/views/message_object.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/widgets/scroll_view.hpp"
 #include "engine/widgets/text_field.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "foundation/app/internet_checker.hpp"
@@ -208,6 +209,18 @@ TEST_F(ChatDialogTest, AnnouncementsHandOutOneGiftNamingTheLastSender) {
     EXPECT_FALSE(Chat().giftPanel->IsActive());
     EXPECT_GT(Chat().chatArea->WorldRect().Size().y, messages.Size().y);
     EXPECT_EQ(Check(ClaimChatGift{}).kind, Refusal::locked);
+}
+
+TEST_F(ChatDialogTest, TheGiftsOfferLeavesTheNewestMessageInSight) {
+    Dialog::Instance->OpenChatDialog();
+    for (int n = 1; n <= 12; ++n) Say("Bea", "line " + std::to_string(n));
+    RunSeconds(4);
+    Peer("Cyd").Send(ChatData::kWorldChannel, "slot machine:2|3");
+    RunSeconds(3);
+    ASSERT_TRUE(Chat().giftPanel->IsActive());
+    const ScrollView& scroll = *Box().scroll;
+    ASSERT_GT(scroll.MaxOffset(), 0);
+    EXPECT_GE(scroll.Offset(), scroll.MaxOffset() - 1);
 }
 
 TEST_F(ChatDialogTest, ATappedAnnouncementShowsItsCardWithoutGivingIt) {
