@@ -107,7 +107,8 @@ void ChatRooms::Publish(const Caller& caller, const Json& body, const std::funct
     const std::string room = TextMember(body, "room", kMaxNameBytes);
     const Json message = {{"sender", from.sender}, {"text", TextMember(body, "text", kMaxMessageBytes)}};
     const std::string region = from.region;
-    store_.Transact([&] {
+    // Delivered at once; on the disk a moment later, with the rest of that moment's chat.
+    store_.TransactUnsynced([&] {
         Make(caller, region, {room});
         const std::string id = store_
                                    .Value("INSERT INTO messages(room, json) VALUES(?, ?) RETURNING id",

@@ -1,7 +1,10 @@
 #include "host/store.hpp"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -14,6 +17,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 // SQLite's own default, in pages of the log.
 constexpr int kCheckpointPages = 1000;
+// How long unsynced commits gather before one wait for the disk takes them all: what a failing machine may lose.
+constexpr auto kSyncDelay = std::chrono::milliseconds(100);
 
 constexpr const char* kSchema = R"sql(
     PRAGMA journal_mode = WAL;
@@ -74,7 +79,7 @@ void SqliteStore::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_fi
 // Done in a request's commit, a checkpoint's writes and syncs would hold up every other request behind it.
 class SqliteStore::Checkpointer {
 public:
-    explicit Checkpointer(const std::filesystem::path& file) {
+    explicit Checkpointer(const std::filesystem::path& file) : log_(file.string() + "-wal") {
         sqlite3* opened = nullptr;
         const int result = sqlite3_open(file.c_str(), &opened);
         database_.reset(opened);
@@ -85,30 +90,53 @@ public:
         thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
 
-    void Wake() {
+    void Wake() { Mark(isDue_); }
+    // After an unsynced commit.
+    void SyncSoon() { Mark(isSyncDue_); }
+
+private:
+    void Mark(bool& flag) {
         {
             const std::lock_guard lock(mutex_);
-            isDue_ = true;
+            flag = true;
         }
         wake_.notify_one();
     }
 
-private:
     void Run(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
-        while (wake_.wait(lock, stop, [this] { return isDue_; })) {
-            isDue_ = false;
+        while (wake_.wait(lock, stop, [this] { return isDue_ || isSyncDue_; })) {
+            if (isSyncDue_) {
+                wake_.wait_for(lock, stop, kSyncDelay, [] { return false; });
+                isSyncDue_ = false;
+                lock.unlock();
+                SyncLog();
+                lock.lock();
+            }
+            if (!std::exchange(isDue_, false)) continue;
             lock.unlock();
             // A passive one never keeps a writer waiting; what it leaves, the next one takes.
             sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             lock.lock();
         }
+        if (isSyncDue_) SyncLog();
     }
 
+    // The log's pages are the file's wherever they were written from, so syncing it here syncs the commits of the
+    // requests' connection.
+    void SyncLog() const {
+        const int log = open(log_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (log < 0) return;  // checkpointed away meanwhile
+        fdatasync(log);
+        close(log);
+    }
+
+    std::string log_;
     std::unique_ptr<sqlite3, Closer> database_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     bool isDue_ = false;
+    bool isSyncDue_ = false;
     std::jthread thread_;
 };
 
@@ -229,6 +257,17 @@ void SqliteStore::Transact(const std::function<void()>& body) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+// The setting is read as the statement is prepared, so each change is prepared anew.
+void SqliteStore::TransactUnsynced(const std::function<void()>& body) {
+    if (isBatching_ || !checkpointer_) return Transact(body);
+    sqlite3_exec(database_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    const std::unique_ptr<sqlite3, void (*)(sqlite3*)> restoreAtExit(database_.get(), [](sqlite3* database) {
+        sqlite3_exec(database, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    });
+    Transact(body);
+    checkpointer_->SyncSoon();
 }
 
 void SqliteStore::CommitBatch() {

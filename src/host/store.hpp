@@ -49,6 +49,9 @@ public:
     }
     // All of `body` or none of it, as if no other host or process wrote meanwhile. It may run more than once.
     virtual void Transact(const std::function<void()>& body) = 0;
+    // As `Transact`, for what the players may lose the last moment of when the machine fails, such as chat: it
+    // returns without waiting for the disk, which has it a moment later. Outside a batch.
+    virtual void TransactUnsynced(const std::function<void()>& body) { Transact(body); }
 
     // From here each `Transact` is a savepoint in one transaction, and only `CommitBatch` commits them, so that many
     // writes share one wait for the disk. A failed body undoes only itself; inside a batch, the body's statements
@@ -83,7 +86,8 @@ protected:
 
 // Makes the folder and the tables when they are missing. An empty folder keeps everything in memory.
 // With `replacesDamage`, a damaged file is set aside as "host.sqlite.bad" and a new one begun.
-// The log is copied back into the file on a thread of its own, so that no request waits for that.
+// The log is copied back into the file on a thread of its own, so that no request waits for that, and that thread
+// also brings unsynced commits to the disk within a tenth of a second.
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& folder, bool replacesDamage = false);
@@ -91,6 +95,7 @@ public:
 
     std::vector<Row> Run(std::string_view sql, Arguments arguments = {}) override;
     void Transact(const std::function<void()>& body) override;
+    void TransactUnsynced(const std::function<void()>& body) override;
     void StartBatch() override { isBatching_ = true; }
     void CommitBatch() override;
     void AbandonBatch() override;

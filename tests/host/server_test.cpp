@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <atomic>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "host/message.hpp"
@@ -273,6 +275,63 @@ TEST_P(HostProcessTest, LosesNoAcknowledgedWriteWhenKilled) {
         for (int i = 0; i < kWriters; ++i)
             ASSERT_GE(std::stoi(RawClient(host->Port()).Ask("GET", slot(i), account.token).body), acknowledged[i]);
     }
+}
+
+// Chat reaches the disk a moment after the room, beside saves that wait for it: what a player joining sees, and
+// what is left after the host is killed, is still each room's last 50 in the order sent.
+TEST_P(HostProcessTest, ChatHistoryStaysWholeAndInOrderAcrossARestart) {
+    constexpr int kMessages = 80;
+    constexpr std::size_t kKept = 50;
+    const TestStore store(GetParam());
+    if (const auto missing = store.Missing()) GTEST_SKIP() << *missing;
+    std::optional<HostProcess> host(store.Arguments());
+    const Account account(host->Port());
+    const auto connect = [&](RawClient& chat) {
+        EXPECT_EQ(chat.OpenStream("/chat/connect?region=EU&sender=" + account.id + "-", account.token), 200);
+        return std::stoll(chat.NextEvent().Member("connection"));
+    };
+    const auto history = [&](const std::string& room) {
+        RawClient chat(host->Port());
+        const long long connection = connect(chat);
+        const auto body = nlohmann::json{{"connection", connection}, {"rooms", {room}}};
+        EXPECT_EQ(RawClient(host->Port()).Ask("POST", "/chat/subscribe", account.token, body.dump()).status, 200);
+        chat.NextEvent();  // subscribed
+        const auto event = nlohmann::json::parse(chat.NextEvent().body);
+        std::vector<std::string> texts;
+        for (const auto& message : event.at("messages")) texts.push_back(message.at("text"));
+        return texts;
+    };
+
+    RawClient speaker(host->Port());
+    const long long connection = connect(speaker);
+    std::map<std::string, std::vector<std::string>> sent;
+    int saved = 0;
+    for (int i = 0; i < kMessages; ++i) {
+        const std::string room = i % 3 == 0 ? "Rare" : "Busy";
+        const std::string text = fmt::format("t:0|{}", i);
+        const auto body = nlohmann::json{{"connection", connection}, {"room", room}, {"text", text}};
+        ASSERT_EQ(RawClient(host->Port()).Ask("POST", "/chat/publish", account.token, body.dump()).status, 200);
+        sent[room].push_back(text);
+        if (i % 10 != 0) continue;
+        ASSERT_EQ(RawClient(host->Port())
+                      .Ask("PUT", fmt::format("/db/Users/{}/w.json", account.id), account.token, std::to_string(i))
+                      .status,
+                  200);
+        saved = i;
+    }
+    for (auto& [room, texts] : sent)
+        if (texts.size() > kKept) texts.erase(texts.begin(), texts.end() - kKept);
+
+    for (const bool restarts : {false, true}) {
+        if (restarts) {
+            host.reset();
+            host.emplace(store.Arguments());
+        }
+        for (const auto& [room, texts] : sent)
+            EXPECT_EQ(history(room), texts) << room << (restarts ? ", restarted" : "");
+    }
+    EXPECT_EQ(RawClient(host->Port()).Ask("GET", fmt::format("/db/Users/{}/w.json", account.id), account.token).body,
+              std::to_string(saved));
 }
 
 }  // namespace

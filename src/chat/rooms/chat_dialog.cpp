@@ -11,6 +11,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/core/time.hpp"
 #include "engine/widgets/layout.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "engine/widgets/text_field.hpp"
@@ -42,6 +43,9 @@ const std::vector<std::string>& SuggestedRooms() {
         default: return tables.listEuDefaultChannels;
     }
 }
+
+// Half way down a room's toggle, by its left edge.
+constexpr NoticeSpot kRoomDot{{20, 0}, {0, 0.5f}};
 
 }  // namespace
 
@@ -177,13 +181,22 @@ void ChatDialog::SelectSubChannel(const std::string& channelName) {
         Toggle& toggle = *room.subChannelObj->channelSelectionToggle;
         toggle.SetInteractable(!isSelected);
         toggle.SetOnSilently(isSelected);
-        room.subChannelObj->removeChannelBtn->node().SetActive(!isSelected);
+        room.subChannelObj->removeChannelBtn->node().SetActive(!isSelected &&
+                                                               !PhotonChatManager::CheckDefaultChannel(room.roomName));
         room.chatBoxObj->viewport->SetActive(isSelected);
     }
 }
 
 void ChatDialog::ShowGiftPanel() {
-    giftPanel->SetActive(Chat().hasGift && currentChannelName == PhotonChatManager::NotificationRoom());
+    const bool isShown = Chat().hasGift && currentChannelName == PhotonChatManager::NotificationRoom();
+    giftPanel->SetActive(isShown);
+    // A box that showed its newest message still shows it once the area has changed.
+    std::vector<ScrollView*> atEnd;
+    for (RoomChatData& room : roomChatDatas)
+        if (ScrollView& scroll = *room.chatBoxObj->scroll; scroll.Offset() >= scroll.MaxOffset() - 1)
+            atEnd.push_back(&scroll);
+    chatArea->placement = ChatAreaPlacement(isShown);
+    for (ScrollView* scroll : atEnd) scroll->SetNormalized(1);
 }
 
 void ChatDialog::UpdateCurrentMessage(std::string senderName, std::string content, std::string channelName,
@@ -253,10 +266,10 @@ void ChatDialog::AddPublicChannelObj(const std::vector<std::string>& channelName
         box.node().SetParent(*chatArea);
         box.messMax = messPublicChannelMax;
         box.viewport->SetActive(false);
-        roomChatDatas.push_back({name, &room, &box});
+        roomChatDatas.push_back({name, &room, &box, Time::Frame()});
 
         notiControl.AddNote(RoomNote(name), {parentNote});
-        notiControl.ShowOn(RoomNote(name), room.node(), kDotCorner);
+        notiControl.ShowOn(RoomNote(name), room.node(), kRoomDot);
         if (name == currentChannelName) {
             room.channelSelectionToggle->SetOnSilently(true);
             SelectSubChannel(name);
@@ -292,7 +305,8 @@ void ChatDialog::CreateMessage(const std::string& channelName,
     RoomChatData* room = FindRoom(channelName);
     if (!room || listMess.empty()) return;
     room->chatBoxObj->PushlishMessage(listMess);
-    if (!IsOpen() || channelName != currentChannelName) notiControl.SetNoteValue(RoomNote(channelName), 1);
+    const bool isUnread = !IsOpen() || channelName != currentChannelName;
+    if (isUnread && room->addedFrame != Time::Frame()) notiControl.SetNoteValue(RoomNote(channelName), 1);
     const PhotonChatManager::Received& last = listMess.back();
     UpdateCurrentMessage(PhotonChatManager::ShownName(last.sender), last.message.payload, channelName,
                          last.message.type);
@@ -384,7 +398,12 @@ void ChatDialog::OnClickStickerPgBtn(int pgId) {
     for (int pack = 0; pack < kStickerPacks; ++pack) {
         const bool isShown = pack == pgId;
         const auto index = static_cast<std::size_t>(pack);
-        stickerPgBtns[index]->face->color = kWhite.WithAlpha(isShown ? 0.3f : 0);
+        KitButton& button = *stickerPgBtns[index];
+        button.face->color = kWhite.WithAlpha(isShown ? 0.3f : 0);
+        if (isShown)
+            NoticeEffectManager::Instance->SetSquareEffect(button.node());
+        else
+            NoticeEffectManager::Instance->SetOffSquareEffect(button.node());
         stickerContent->Children()[index]->SetActive(isShown);
     }
     currentStickerPgId = pgId;
@@ -420,8 +439,8 @@ void ChatDialog::ActionOnHaveGift(const std::string& senderName) {
 }
 
 void ChatDialog::OnClickGiftBtn() {
-    giftPanel->SetActive(false);
     const CardList cards = Execute(ClaimChatGift{});
+    ShowGiftPanel();
     if (!cards.empty()) GetCardPanel::Instance->ShowCard(cards);
 }
 

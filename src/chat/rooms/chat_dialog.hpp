@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ public:
         std::string roomName;
         Ref<SubChannelObj> subChannelObj;
         Ref<ChatBoxObj> chatBoxObj;
+        std::int64_t addedFrame = 0;  // its unread mark counts from the next frame on, after the history
     };
 
     static constexpr int messPublicChannelMax = 50;
@@ -134,6 +136,8 @@ private:
     void OnClickStickerPgBtnOf(int pgId);
     void OnNetwork(bool isOnline);
     void ShowGiftPanel();
+    // The messages make room for the gift's offer rather than show a strip of themselves above it.
+    static Placement ChatAreaPlacement(bool isGiftShown);
 
     std::vector<Ref<KitButton>> suggestedButtons_;
     bool isStickerBuilt_ = false;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kTopRow = 130;
 constexpr float kInputRow = 170;
+constexpr float kGiftRow = 150;
+constexpr float kGap = 10;
 
 }  // namespace
 
@@ -22,7 +24,7 @@ void ChatDialog::OnBuild() {
     openSuggestedChannelPanelBtn =
         kit::IconButton(body, "openSuggestedChannelPanelBtn", at::TopLeft(210, -66, 110, 110), "Chat/suggested");
 
-    chatArea = kit::Panel(body, "chatArea", at::Fill(20, kTopRow, 20, kInputRow), kit::Surface::Groove).node();
+    chatArea = kit::Panel(body, "chatArea", ChatAreaPlacement(false), kit::Surface::Groove).node();
     disconnectTextObj = kit::Words(*chatArea, "disconnectTextObj", at::Centre(0, 0, 900, 200),
                                    kit::Prose(48).Tinted(palette::kDarkRed), {"chat", "disconnected"})
                             .node();
@@ -33,7 +35,7 @@ void ChatDialog::OnBuild() {
     messageInput->characterLimit = static_cast<int>(chat_wire::kMessageMax);
     sendMessageBtn = kit::IconButton(inputRow, "sendMessageBtn", at::Right(-80, 0, 120, 120), "Chat/send");
 
-    Image& gift = kit::Panel(body, "giftPanel", at::TopBand(kTopRow + 10, 150, 40), kit::Surface::Row);
+    Image& gift = kit::Panel(body, "giftPanel", at::TopBand(kTopRow + kGap, kGiftRow, 40), kit::Surface::Row);
     giftPanel = gift.node();
     giftMessage = kit::Words(gift.node(), "giftMessage", at::Fill(30, 10, 330, 10), kit::Ink(40).Left().Wrapped(),
                              {"chat", "gift", {""}});
@@ -48,6 +50,10 @@ void ChatDialog::OnBuild() {
 
     BuildSuggestedPanel(body);
     BuildStickerPanel(body);
+}
+
+Placement ChatDialog::ChatAreaPlacement(bool isGiftShown) {
+    return at::Fill(20, kTopRow + (isGiftShown ? kGiftRow + kGap * 2 : 0), 20, kInputRow);
 }
 
 void ChatDialog::BuildSuggestedPanel(Node& parent) {

@@ -48,10 +48,7 @@ std::string Summary(const ChatMessage& message) {
 void BotMainMenuControl::OnCreate() {
     MainMission::OnGetRewardDoneChapter.Add(this, [this](int chapter) { OnGetRewardDoneChapter(chapter); });
     MainMenuControl::OnInitScene.Add(this, [this] { effectWorldParti->Play(); });
-    PhotonChatManager::OnGetMessages.Add(this, [this](const std::string&, const auto& messages) {
-        if (!messages.empty())
-            ShowLastMessage(PhotonChatManager::ShownName(messages.back().sender), messages.back().message);
-    });
+    ChatDialog::OnGetNewMess.Add(this, [this] { ShowDialogsLastMessage(); });
     PhotonChatManager::OnHaveGift.Add(this, [this](const std::string&) { giftChatBtn->SetActive(true); });
     // The rooms with unread messages, as the chat counts them.
     Dialog::ChatDialogI->notiControl.Watch(ChatDialog::parentNote, this, [this](int unread) {
@@ -102,19 +99,22 @@ Task BotMainMenuControl::ShowChatIE() {
     if (MissionDataManager::Instance->mainData.currentMainMissionChapter >= kChatChapter) ShowChat();
 }
 
+// The chat keeps the last line for the whole run, so a city entered again shows what was said meanwhile.
 void BotMainMenuControl::ShowChat() {
     quickChatTextBg->SetActive(true);
-    if (!hasMessage)
-        ShowLastMessage(
-            PhotonChatManager::ShownName({LocalDataManager::localUserName,
-                                          FirebaseManager::IsSignedIn() ? FirebaseManager::auth->UserId() : ""}),
-            {.payload = Translate("general", "join chat")});
+    ChatDialog& chat = *Dialog::ChatDialogI;
+    if (!chat.lastChannelName.empty()) return ShowDialogsLastMessage();
+    chat.UpdateCurrentMessage(
+        PhotonChatManager::ShownName(
+            {LocalDataManager::localUserName, FirebaseManager::IsSignedIn() ? FirebaseManager::auth->UserId() : ""}),
+        Translate("general", "join chat"), ChatData::kWorldChannel, ChatMessType::Text);
 }
 
-void BotMainMenuControl::ShowLastMessage(std::string_view senderName, const ChatMessage& message) {
-    hasMessage = true;
+void BotMainMenuControl::ShowDialogsLastMessage() {
+    const ChatDialog& chat = *Dialog::ChatDialogI;
+    const ChatMessage message{.type = chat.lastMessageType, .payload = chat.lastMessageContent};
     std::string line =
-        fmt::format("<color=#FFED99>{}:</color> {}", Text::Escape(senderName), Text::Escape(Summary(message)));
+        fmt::format("<color=#FFED99>{}:</color> {}", Text::Escape(chat.lastSenderName), Text::Escape(Summary(message)));
     std::ranges::replace(line, '\n', ' ');
     quickChatText->SetText(line);
 }

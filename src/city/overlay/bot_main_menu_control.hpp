@@ -8,7 +8,6 @@ namespace wk {
 class Button;
 class ParticleSystem;
 class Text;
-struct ChatMessage;
 
 class BotMainMenuControl : public Singleton<BotMainMenuControl> {
 public:
@@ -30,7 +29,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void WireButtons();
-    void ShowLastMessage(std::string_view senderName, const ChatMessage& message);
+    void ShowDialogsLastMessage();
     Task ShowChatIE();
     void ShowChat();
 
@@ -39,7 +38,6 @@ private:
     Ref<Text> quickChatText;
     Ref<Button> giftChatBtn;
     Ref<ParticleSystem> effectWorldParti;
-    bool hasMessage = false;
 };
 
 }  // namespace wk

@@ -7,6 +7,7 @@
 #include "chat/rooms/claim_chat_gift.hpp"
 #include "chat/views/message_object.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/widgets/scroll_view.hpp"
 #include "engine/widgets/text_field.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "foundation/app/internet_checker.hpp"
@@ -14,6 +15,7 @@
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
 #include "ui/cards/get_card_panel.hpp"
+#include "ui/kit/buttons.hpp"
 
 namespace wk {
 namespace {
@@ -117,6 +119,24 @@ TEST_F(ChatDialogTest, AReconnectionRebuildsTheRoomsFromTheHistoryOnce) {
     ASSERT_TRUE(Chat().CheckChannelName(ChatData::kWorldChannel));
     EXPECT_THAT(Texts(), ElementsAre("before", "the outage"));
     EXPECT_FALSE(Chat().disconnectTextObj->IsActive());
+    // The marks from before went with the rooms, and the history that comes with a room marks nothing.
+    EXPECT_EQ(Note(ChatDialog::parentNote), 0);
+}
+
+TEST_F(ChatDialogTest, OnlyARoomThatMayBeLeftAndIsNotShownOffersItsRemoveButton) {
+    PhotonChatManager::SubChannel({"Trade"});
+    RunSeconds(2);
+    Dialog::Instance->OpenChatDialog();
+    RunSeconds(1);
+    const auto offersRemove = [](std::string_view room) {
+        const KitButton& button = *Chat().FindRoom(room)->subChannelObj->removeChannelBtn;
+        return button.node().IsActive() && button.IsInteractable();
+    };
+    for (const std::string shown : {"Trade", "World Channel"}) {
+        Chat().SelectSubChannel(shown);
+        EXPECT_FALSE(offersRemove(ChatData::kWorldChannel)) << shown;
+        EXPECT_EQ(offersRemove("Trade"), shown != "Trade") << shown;
+    }
 }
 
 TEST_F(ChatDialogTest, TheCooldownLastsOneSecondLessThanTheTableAndARepeatIsDroppedUnsent) {
@@ -182,10 +202,25 @@ TEST_F(ChatDialogTest, AnnouncementsHandOutOneGiftNamingTheLastSender) {
     Dialog::Instance->OpenChatDialog();
     RunSeconds(1);
     ASSERT_TRUE(Chat().giftPanel->IsActive());
+    const Rect messages = Chat().chatArea->WorldRect();
+    EXPECT_FALSE(messages.Overlaps(Chat().giftPanel->WorldRect()));  // no message shows around the offer
     Chat().OnClickGiftBtn();
     EXPECT_FALSE(ChatDataManager::Instance->hasGift);
     EXPECT_FALSE(Chat().giftPanel->IsActive());
+    EXPECT_GT(Chat().chatArea->WorldRect().Size().y, messages.Size().y);
     EXPECT_EQ(Check(ClaimChatGift{}).kind, Refusal::locked);
+}
+
+TEST_F(ChatDialogTest, TheGiftsOfferLeavesTheNewestMessageInSight) {
+    Dialog::Instance->OpenChatDialog();
+    for (int n = 1; n <= 12; ++n) Say("Bea", "line " + std::to_string(n));
+    RunSeconds(4);
+    Peer("Cyd").Send(ChatData::kWorldChannel, "slot machine:2|3");
+    RunSeconds(3);
+    ASSERT_TRUE(Chat().giftPanel->IsActive());
+    const ScrollView& scroll = *Box().scroll;
+    ASSERT_GT(scroll.MaxOffset(), 0);
+    EXPECT_GE(scroll.Offset(), scroll.MaxOffset() - 1);
 }
 
 TEST_F(ChatDialogTest, ATappedAnnouncementShowsItsCardWithoutGivingIt) {
