@@ -3,8 +3,11 @@
 #include "city/buildings/construction_manager.hpp"
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "city/scene/main_menu_control.hpp"
+#include "events/techgift/tech_gift_control.hpp"
+#include "events/treasure/lucky_treasure_control.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/util/master.hpp"
+#include "missions/progress/mission_data_manager.hpp"
 #include "ui/kit/buttons.hpp"
 
 namespace wk {
@@ -13,6 +16,7 @@ namespace {
 constexpr float kTabEffectFps = 24;
 constexpr std::string_view kTowerNote = "tower";
 constexpr NoticeSpot kCityButtonSpot{{10, 50}, {0, 0}};
+constexpr int kBoxFingerChapter = 5;  // by then the player knows the tech cards
 
 }  // namespace
 
@@ -28,6 +32,7 @@ void GiftStoreControl::OnCreate() {
 void GiftStoreControl::OnStart() {
     InitNotes();
     // The pages hang their notes under the tabs' from here on.
+    techGift->Init();
     DisplayContentReward(kTechGiftTab);
 }
 
@@ -70,6 +75,10 @@ void GiftStoreControl::OpenPanel(bool anim) {
     tabEffect.Stop();
     tabEffect =
         Master::PlayAnimationFPS(*tabEffImage, MainMenuControl::Instance->tabEffect, kTabEffectFps, true, *this);
+    techGift->PlayFigure();
+    if (LuckyTreasureControl::Instance) LuckyTreasureControl::Instance->GuideGetFreeSpinTurn2();
+    hasBoxFinger = MissionDataManager::Instance->mainData.currentMainMissionChapter >= kBoxFingerChapter;
+    if (hasBoxFinger) NoticeEffectManager::Instance->SetFingerPointerCV(techGift->boxBtn->node());
 }
 
 void GiftStoreControl::OpenOn(int tab) {
@@ -80,6 +89,9 @@ void GiftStoreControl::OpenOn(int tab) {
 void GiftStoreControl::ClosePanel() {
     FullSizePanel::ClosePanel();
     tabEffect.Stop();
+    techGift->StopFigure();
+    if (std::exchange(hasBoxFinger, false))
+        NoticeEffectManager::Instance->SetOffFingerPointerCV(techGift->boxBtn->node());
 }
 
 }  // namespace wk

@@ -9,6 +9,11 @@
 
 namespace wk {
 
+class FreeGiftPage;
+class HotSaleGiftControl;
+class TechGiftControl;
+class VipGiftPage;
+
 class GiftStoreControl : public Singleton<GiftStoreControl, FullSizePanel> {
 public:
     static constexpr int kTabs = 6;
@@ -30,6 +35,11 @@ public:
     std::array<NumberNotification::Note*, kTabs> tabNotes{};
     Ref<BuildingManager> building;
 
+    Ref<TechGiftControl> techGift;
+    Ref<HotSaleGiftControl> hotSale;
+    Ref<VipGiftPage> vipPage;
+    Ref<FreeGiftPage> freePage;
+
     static std::string TabNote(int tab) { return "tab" + std::to_string(tab); }
 
     // Opens on the tab shown last; a caller that wants another shows it after opening.
@@ -47,6 +57,7 @@ private:
     void InitNotes();
 
     TaskHandle tabEffect;
+    bool hasBoxFinger = false;
 };
 
 }  // namespace wk
