@@ -35,10 +35,10 @@ void TechGiftControl::OnBuild() {
                    {"gift store", "package " + std::to_string(order)});
         Node& art = package.AddChild("art", at::Centre(0, 20, 300, 300));
         kit::Picture(art, "picture", at::Fill(), "GiftStore/package" + std::to_string(order));
-        Image& cd = kit::Picture(art, "cd image", at::Fill(-10), "GiftStore/cooldown");
+        Image& cd = kit::Picture(art, "cdImage", at::Fill(-10), "GiftStore/cooldown");
         cd.fill = Fill::RadialTop;
         cd.node().SetActive(false);
-        kit::Label(art, "cd text", at::Bottom(0, -10, 320, 70), kit::Outlined(48)).node().SetActive(false);
+        kit::Label(art, "cdText", at::Bottom(0, -10, 320, 70), kit::Outlined(48)).node().SetActive(false);
         KitButton& button = kit::TextButton(package, "packageBtn", at::Bottom(0, 80, 440, 120), ButtonTone::Green,
                                             {"gift store", "watch"});
         button.label->node().placement = at::Fill(110, 4, 20, 20);
