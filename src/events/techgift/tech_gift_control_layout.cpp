@@ -46,7 +46,7 @@ void TechGiftControl::OnBuild() {
         packageObjs[order] = package;
     }
 
-    Node& box = kit::Panel(page, "box", at::BottomBand(0, 540, 0), kit::Surface::Row).node();
+    Node& box = kit::Panel(page, "box", at::TopBand(kIntroHeight + kPackageSize.y + 50, 540), kit::Surface::Row).node();
     kit::Words(box, "title", at::TopLeft(790, -80, 600, 80), kit::Ink(50), {"gift store", "box title"});
     kit::Words(box, "description", at::TopLeft(790, -230, 600, 220), kit::Prose(38), {"gift store", "box description"});
     boxBtn = kit::IconButton(box, "boxBtn", at::Left(250, 0, 400, 400), "GiftStore/box");
