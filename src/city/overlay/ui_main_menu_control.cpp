@@ -13,6 +13,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "events/giftstore/gift_store_control.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "events/slots/slot_machine_control.hpp"
 #include "events/treasure/lucky_treasure_control.hpp"
@@ -125,7 +126,7 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    giftStoreBtn->onClick.Add(this, ShowComingSoon);
+    giftStoreBtn->onClick.Add(this, [] { GiftStoreControl::Instance->OpenPanel(true); });
     eventsBtn->onClick.Add(this, [] { Dialog::Instance->OpenEventsDialog(); });
     researchTechBtn->onClick.Add(this, LuckyTreasureControl::OpenSpinTechControl);
     slotMachineBtn->onClick.Add(this, [] { SlotMachineControl::Instance->OpenPanel(true); });

@@ -25,6 +25,7 @@
 #include "city/surroundings/wall_env_manager.hpp"
 #include "events/dialog/panel_event_control.hpp"
 #include "events/packs/gift_package_ui.hpp"
+#include "events/giftstore/gift_store_control.hpp"
 #include "events/slots/slot_machine_control.hpp"
 #include "events/store/item_store_manager.hpp"
 #include "foundation/scenes/scene_name.hpp"
@@ -73,7 +74,11 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<UpgradedConstructionManager>("UpgradedConstructionManager"));
     scene.steps.push_back(PanelStep<HonorableTwControl>("HonorableTwControl"));
     scene.steps.push_back(PanelStep<ItemStoreManager>("ItemStore"));
-    scene.steps.push_back(PanelStep<SlotMachineControl>("SlotMachine"));
+    // Two light panels in one frame, so that the city takes no longer to load.
+    scene.steps.push_back([](Node& root) {
+        PanelStep<SlotMachineControl>("SlotMachine")(root);
+        PanelStep<GiftStoreControl>("GiftStore")(root);
+    });
     scene.steps.push_back(PanelStep<BenefitRewardControl>("BenefitReward"));
     scene.steps.push_back(PanelStep<VipPanelManager>("VipPanel"));
     scene.steps.push_back(PanelStep<PanelArmiesUpgradeDisplay>("Armies"));

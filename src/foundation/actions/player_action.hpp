@@ -85,6 +85,9 @@ enum class PlayerActionKind {
     spinTreasure,       // detail: 1 for a free turn, 0 for diamonds; amount: spins
     showTreasurePrize,  // a spinner stopped on it, taken or not; detail: the card's DailyMissionName
     grantGiftPack,      // detail: the timed pack
+    claimVideoPackage,  // a tech gift after its video; detail: the package
+    takeTechGiftBox,    // the box's very rare card kept; detail: its CardTechType
+    grantNoAds,
 
     // The chat
     sendChatMessage,    // detail: 0 for a text, 1 for a sticker; a repeated text, dropped unsent, is not told

@@ -9,6 +9,7 @@
 #include "companions/dates/date_messages.hpp"
 #include "engine/render/picking.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "events/giftstore/gift_store_messages.hpp"
 #include "events/offers/offer_messages.hpp"
 #include "events/packs/gift_pack_messages.hpp"
 #include "events/spins/spin_messages.hpp"
@@ -65,6 +66,7 @@ const std::vector<std::function<void(Small&)>> kModes = {
     SetupRadarInfo,
     [](Small& d) { SetupGrantedGiftPack(d, 0); },
     [](Small& d) { SetupGrantedGiftPack(d, 1); },
+    SetupGrantedOffer,
 };
 
 // Closing each mode shows the next.
