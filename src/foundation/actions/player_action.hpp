@@ -80,10 +80,14 @@ enum class PlayerActionKind {
     giftBeauty,     // detail: the CardBeautyGiftType; amount: the gifts given
 
     // Events
-    spinSlotMachine,    // detail: the bet option
-    winSlotMachine,     // detail: the result, which is the prize row
-    spinTreasure,       // detail: 1 for a free turn, 0 for diamonds; amount: spins
-    showTreasurePrize,  // a spinner stopped on it, taken or not; detail: the card's DailyMissionName
+    spinSlotMachine,          // detail: the bet option
+    winSlotMachine,           // detail: the result, which is the prize row
+    spinTreasure,             // detail: 1 for a free turn, 0 for diamonds; amount: spins
+    showTreasurePrize,        // a spinner stopped on it, taken or not; detail: the card's DailyMissionName
+    spinNoelWheel,            // detail: the sector; amount: its points
+    claimNoelWheelMileStone,  // detail: the milestone, 0 to 4
+    claimMonthlyMission,      // detail: the monthly event's slot, 0 to 4
+    claimMonthlyProgress,     // detail: the progress reward, 0 to 3, or 4 for the companion
 
     // The chat
     sendChatMessage,  // detail: 0 for a text, 1 for a sticker; a repeated text, dropped unsent, is not told
