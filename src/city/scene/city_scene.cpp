@@ -23,8 +23,10 @@
 #include "city/surroundings/helicopter_envir.hpp"
 #include "city/surroundings/vacant_lots.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
+#include "events/monthly/beauty_monthly_event_manager.hpp"
 #include "events/slots/slot_machine_control.hpp"
 #include "events/store/item_store_manager.hpp"
+#include "events/wheel/noel_wheel_event_display.hpp"
 #include "foundation/scenes/scene_name.hpp"
 #include "missions/rewards/benefit_reward_control.hpp"
 #include "missions/views/quick_main_mission_control.hpp"
@@ -72,6 +74,8 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<HonorableTwControl>("HonorableTwControl"));
     scene.steps.push_back(PanelStep<ItemStoreManager>("ItemStore"));
     scene.steps.push_back(PanelStep<SlotMachineControl>("SlotMachine"));
+    scene.steps.push_back(PanelStep<NoelWheelEventDisplay>("NoelWheel"));
+    scene.steps.push_back(PanelStep<BeautyMonthlyEventManager>("BeautyMonthlyEvent"));
     scene.steps.push_back(PanelStep<BenefitRewardControl>("BenefitReward"));
     scene.steps.push_back(PanelStep<VipPanelManager>("VipPanel"));
     scene.steps.push_back(PanelStep<PanelArmiesUpgradeDisplay>("Armies"));
