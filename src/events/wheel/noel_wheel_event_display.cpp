@@ -46,6 +46,7 @@ void NoelWheelEventDisplay::OnCreate() {
 
 void NoelWheelEventDisplay::OnStart() {
     snowFlakeSprite = kit::Art("NoelWheel/snowflake");
+    FitWheel();
     InitNote();
     InitPanel();
     InitEvent();
@@ -54,6 +55,13 @@ void NoelWheelEventDisplay::OnStart() {
 void NoelWheelEventDisplay::OpenPanel(bool anim) {
     PlaySound("11_SpinCards");
     FullSizePanel::OpenPanel(anim);
+}
+
+void NoelWheelEventDisplay::FitWheel() {
+    constexpr float kMostGrowth = 1.25f;
+    const Vec2 room = stand->Parent()->Size();
+    const Vec2 size = stand->Size();
+    stand->SetScale(std::clamp(std::min(room.x / size.x, (room.y - 40) / size.y), 1.0f, kMostGrowth));
 }
 
 // Red dots and highlights

@@ -55,6 +55,7 @@ private:
     void ShowBar(bool fromEmpty);
     void ShowPoint(int value);
     void ClaimMileStone(int order);
+    void FitWheel();
 
     std::array<Ref<KitButton>, kMileStones> mileStones;
     std::array<Ref<Node>, kMileStones> mileStoneTicks;  // shown once taken
@@ -65,6 +66,7 @@ private:
     Ref<ChangeTextLanguageControl> timeEventText;
     Ref<KitButton> spinBtn;
     Ref<Node> pointer;
+    Ref<Node> stand;        // the wheel with its rim and pointer, grown to the room that a taller screen leaves
     int pendingPoints = 0;  // credited by spins whose snowflakes are still flying
     int ShownPoints() const;
     TaskHandle rotation;

@@ -7,8 +7,8 @@
 namespace wk {
 namespace {
 
-constexpr float kWheelSize = 940;
-constexpr float kLabelRadius = 320;
+constexpr float kWheelSize = 860;
+constexpr float kLabelRadius = 290;
 constexpr float kBarWidth = 900;
 constexpr float kTopHeight = 620;  // the countdown, Santa and the bar
 
@@ -33,33 +33,33 @@ void NoelWheelEventDisplay::OnBuild() {
                                         {"noel wheel event", "next snowflake", {"00:00"}});
 
     Node& bar = top.AddChild("bar", at::Bottom(0, 110, kBarWidth, 220));
-    progressBar = kit::Bar(bar, "progressBar", at::Centre(0, 20, kBarWidth, 44), BarTone::Green);
+    progressBar = kit::Bar(bar, "progressBar", at::Centre(0, -10, kBarWidth, 44), BarTone::Green);
     for (int order = 0; order < kMileStones; ++order) {
         const float x = kBarWidth * (static_cast<float>(Noel::pointRewardMileStones[order]) / Noel::pointMax - 0.5f);
-        KitButton& button = kit::IconButton(bar, fmt::format("mileStone{}", order), at::Centre(x - 40, 20, 120, 120),
+        KitButton& button = kit::IconButton(bar, fmt::format("mileStone{}", order), at::Centre(x, 60, 110, 110),
                                             order == kMileStones - 1 ? "NoelWheel/gift_big" : "NoelWheel/gift");
         mileStoneTicks[order] =
             kit::Picture(button.node(), "taken", at::Centre(30, -30, 64, 64), "NoelWheel/tick").node();
-        kit::Label(bar, fmt::format("point{}", order), at::Centre(x - 40, -70, 160, 50), kit::Ink(38),
+        kit::Label(bar, fmt::format("point{}", order), at::Centre(x, -75, 160, 50), kit::Ink(38),
                    Number(Noel::pointRewardMileStones[order]).DisplayNumber());
         mileStones[order] = button;
     }
 
     Node& show = page.AddChild("show", at::Fill(0, kTopHeight, 0, 0));
-    Node& stand = show.AddChild("stand", at::Centre(0, 0, kWheelSize, kWheelSize + 80));
-    kit::Picture(stand, "rim", at::Centre(0, -20, kWheelSize, kWheelSize), "NoelWheel/rim");
-    spinRewardTrans = stand.AddChild("spinRewardTrans", at::Centre(0, -20, kWheelSize - 80, kWheelSize - 80));
+    stand = show.AddChild("stand", at::Centre(0, 0, kWheelSize, kWheelSize + 80));
+    kit::Picture(*stand, "rim", at::Centre(0, -20, kWheelSize, kWheelSize), "NoelWheel/rim");
+    spinRewardTrans = stand->AddChild("spinRewardTrans", at::Centre(0, -20, kWheelSize - 80, kWheelSize - 80));
     kit::Picture(*spinRewardTrans, "face", at::Fill(), "NoelWheel/face");
     for (int sector = 0; sector < kSectors; ++sector) {
         Node& spoke = spinRewardTrans->AddChild(fmt::format("sector{}", sector), at::Centre(0, 0, 10, 10));
         spoke.rotation = SectorAngle(sector);
         kit::Label(spoke, "points", at::Centre(0, kLabelRadius, 200, 80), kit::Outlined(60),
                    std::to_string(Noel::spinResult[sector]));
-        kit::Picture(spoke, "flake", at::Centre(0, kLabelRadius - 90, 56, 56), "NoelWheel/snowflake");
+        kit::Picture(spoke, "flake", at::Centre(0, kLabelRadius - 85, 52, 52), "NoelWheel/snowflake");
     }
-    kit::Picture(stand, "hub", at::Centre(0, -20, 200, 200), "NoelWheel/hub");
-    pointer = kit::Picture(stand, "pointer", at::Top(0, -20, 130, 170), "NoelWheel/pointer").node();
-    snowFlakesText = kit::Label(stand, "snowFlakesText", at::Centre(0, -20, 400, 140), kit::Outlined(110));
+    kit::Picture(*stand, "hub", at::Centre(0, -20, 200, 200), "NoelWheel/hub");
+    pointer = kit::Picture(*stand, "pointer", at::Top(0, -70, 120, 156), "NoelWheel/pointer").node();
+    snowFlakesText = kit::Label(*stand, "snowFlakesText", at::Centre(0, -20, 400, 140), kit::Outlined(110));
     snowFlakesText->node().SetActive(false);
 
     spinBtn = kit::PriceButton(frame.footer, "spinBtn", at::Centre(0, 0, 520, 160), ButtonTone::Green,
