@@ -58,6 +58,14 @@ auto PanelStep(const char* name) {
     return [name](Node& root) { root.GetInChildren<FullSizePanelManager>()->AddPanel<T>(name); };
 }
 
+// The event screens, in one step: each step of the scene is a frame of loading.
+void EventPanels(Node& root) {
+    auto& panels = *root.GetInChildren<FullSizePanelManager>();
+    panels.AddPanel<SlotMachineControl>("SlotMachine");
+    panels.AddPanel<NoelWheelEventDisplay>("NoelWheel");
+    panels.AddPanel<BeautyMonthlyEventManager>("BeautyMonthlyEvent");
+}
+
 }  // namespace
 
 SceneDefinition CityScene() {
@@ -73,9 +81,7 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<UpgradedConstructionManager>("UpgradedConstructionManager"));
     scene.steps.push_back(PanelStep<HonorableTwControl>("HonorableTwControl"));
     scene.steps.push_back(PanelStep<ItemStoreManager>("ItemStore"));
-    scene.steps.push_back(PanelStep<SlotMachineControl>("SlotMachine"));
-    scene.steps.push_back(PanelStep<NoelWheelEventDisplay>("NoelWheel"));
-    scene.steps.push_back(PanelStep<BeautyMonthlyEventManager>("BeautyMonthlyEvent"));
+    scene.steps.push_back(EventPanels);
     scene.steps.push_back(PanelStep<BenefitRewardControl>("BenefitReward"));
     scene.steps.push_back(PanelStep<VipPanelManager>("VipPanel"));
     scene.steps.push_back(PanelStep<PanelArmiesUpgradeDisplay>("Armies"));

@@ -25,7 +25,7 @@ namespace {
 using Monthly = EventDataManager::BeautyMonthlyStats;
 
 constexpr Vec2 kHighlightGrow{40, 40};
-constexpr float kModelScale = 0.62f;
+constexpr float kModelScale = 0.55f;
 
 EventData::BeautyMonthlyData& Record() { return EventDataManager::Instance->data.beautyMonthlyData; }
 OnlEventsManager::OnlEvent& WindowEvent() { return OnlEventsManager::Instance->beautyMonthlyEvent; }
