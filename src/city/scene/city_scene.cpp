@@ -26,8 +26,10 @@
 #include "events/dialog/panel_event_control.hpp"
 #include "events/packs/gift_package_ui.hpp"
 #include "events/giftstore/gift_store_control.hpp"
+#include "events/monthly/beauty_monthly_event_manager.hpp"
 #include "events/slots/slot_machine_control.hpp"
 #include "events/store/item_store_manager.hpp"
+#include "events/wheel/noel_wheel_event_display.hpp"
 #include "foundation/scenes/scene_name.hpp"
 #include "missions/rewards/benefit_reward_control.hpp"
 #include "missions/views/quick_main_mission_control.hpp"
@@ -59,6 +61,15 @@ auto PanelStep(const char* name) {
     return [name](Node& root) { root.GetInChildren<FullSizePanelManager>()->AddPanel<T>(name); };
 }
 
+// The event screens, in one step: each step of the scene is a frame of loading.
+void EventPanels(Node& root) {
+    auto& panels = *root.GetInChildren<FullSizePanelManager>();
+    panels.AddPanel<SlotMachineControl>("SlotMachine");
+    panels.AddPanel<NoelWheelEventDisplay>("NoelWheel");
+    panels.AddPanel<BeautyMonthlyEventManager>("BeautyMonthlyEvent");
+    panels.AddPanel<GiftStoreControl>("GiftStore");
+}
+
 }  // namespace
 
 SceneDefinition CityScene() {
@@ -74,11 +85,7 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<UpgradedConstructionManager>("UpgradedConstructionManager"));
     scene.steps.push_back(PanelStep<HonorableTwControl>("HonorableTwControl"));
     scene.steps.push_back(PanelStep<ItemStoreManager>("ItemStore"));
-    // Two light panels in one frame, so that the city takes no longer to load.
-    scene.steps.push_back([](Node& root) {
-        PanelStep<SlotMachineControl>("SlotMachine")(root);
-        PanelStep<GiftStoreControl>("GiftStore")(root);
-    });
+    scene.steps.push_back(EventPanels);
     scene.steps.push_back(PanelStep<BenefitRewardControl>("BenefitReward"));
     scene.steps.push_back(PanelStep<VipPanelManager>("VipPanel"));
     scene.steps.push_back(PanelStep<PanelArmiesUpgradeDisplay>("Armies"));

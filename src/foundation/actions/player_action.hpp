@@ -88,6 +88,10 @@ enum class PlayerActionKind {
     claimVideoPackage,  // a tech gift after its video; detail: the package
     takeTechGiftBox,    // the box's very rare card kept; detail: its CardTechType
     grantNoAds,
+    spinNoelWheel,            // detail: the sector; amount: its points
+    claimNoelWheelMileStone,  // detail: the milestone, 0 to 4
+    claimMonthlyMission,      // detail: the monthly event's slot, 0 to 4
+    claimMonthlyProgress,     // detail: the progress reward, 0 to 3, or 4 for the companion
 
     // The chat
     sendChatMessage,    // detail: 0 for a text, 1 for a sticker; a repeated text, dropped unsent, is not told
