@@ -2,8 +2,11 @@
 
 #include "city/overlay/bot_main_menu_control.hpp"
 #include "engine/widgets/scroll_view.hpp"
+#include "events/giftstore/gift_store_control.hpp"
+#include "events/monthly/beauty_monthly_event_manager.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "events/slots/slot_machine_control.hpp"
+#include "events/wheel/noel_wheel_event_display.hpp"
 #include "foundation/text/change_text_language_control.hpp"
 #include "missions/views/mission_dialog.hpp"
 #include "ui/kit/buttons.hpp"
@@ -24,16 +27,27 @@ void OpenFridayMissions() {
     });
 }
 
-void OpenSlotMachine() {
+void OpenGiftStore(int tab) {
     CloseDialog();
-    if (SlotMachineControl::Instance) SlotMachineControl::Instance->OpenPanel(true);
+    if (!GiftStoreControl::Instance) return;
+    GiftStoreControl::Instance->OpenPanel(true);
+    GiftStoreControl::Instance->DisplayContentReward(tab);
 }
 
-// The gift store, the Noel wheel and the monthly panel are reached from here once they stand in the city.
+template <typename Panel>
+void OpenEventPanel() {
+    CloseDialog();
+    if (Panel::Instance) Panel::Instance->OpenPanel(true);
+}
+
 std::array<Action, EventsDialog::kBanners> Routes() {
-    return {Action{[] { CloseDialog(); }}, Action{[] { CloseDialog(); }}, Action{[] { CloseDialog(); }},
-            Action{[] { CloseDialog(); }}, Action{OpenFridayMissions},    Action{OpenSlotMachine},
-            Action{[] { CloseDialog(); }}};
+    return {Action{[] { OpenGiftStore(2); }},
+            Action{[] { OpenGiftStore(3); }},
+            Action{[] { OpenGiftStore(3); }},
+            Action{OpenEventPanel<NoelWheelEventDisplay>},
+            Action{OpenFridayMissions},
+            Action{OpenEventPanel<SlotMachineControl>},
+            Action{OpenEventPanel<BeautyMonthlyEventManager>}};
 }
 
 std::string_view CountdownKey(const OnlEvent& event) {

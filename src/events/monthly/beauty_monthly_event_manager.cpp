@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/core/template.hpp"
+#include "events/dialog/panel_event_control.hpp"
 #include "events/monthly/claim_monthly_rewards.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "foundation/assets/load_source.hpp"
@@ -68,9 +69,15 @@ void BeautyMonthlyEventManager::HidePanel() {
 }
 
 void BeautyMonthlyEventManager::InitNote() {
-    const auto watch = [this](const std::string& name, Node& element) {
-        notifControl.AddNote(name);
-        notifControl.Watch(name, this, [held = Ref<Node>(&element)](int value) {
+    // The claims' dots add up on the events dialog's monthly banner and the city's events button.
+    std::vector<std::string> parents;
+    if (PanelEventControl::Instance) {
+        notes = &PanelEventControl::Instance->notifControl;
+        parents = {"beautyMonthlyBanner"};
+    }
+    const auto watch = [this, &parents](const std::string& name, Node& element) {
+        notes->AddNote(name, parents);
+        notes->Watch(name, this, [held = Ref<Node>(&element)](int value) {
             if (!held) return;
             if (value != 0)
                 NoticeEffectManager::Instance->SetHighlight(*held, kHighlightGrow);
@@ -120,8 +127,8 @@ void BeautyMonthlyEventManager::ShowModel() {
 void BeautyMonthlyEventManager::UpdateProgress() {
     const int done = Record().DoneMissionNumber();
     for (int step = 0; step < kProgressSteps; ++step)
-        notifControl.SetNoteValue(ProgressNote(step), Check(ClaimMonthlyProgress{step}) ? 0 : 1);
-    notifControl.SetNoteValue(kBeautyNote, Check(ClaimMonthlyProgress{ClaimMonthlyProgress::kCompanion}) ? 0 : 1);
+        notes->SetNoteValue(ProgressNote(step), Check(ClaimMonthlyProgress{step}) ? 0 : 1);
+    notes->SetNoteValue(kBeautyNote, Check(ClaimMonthlyProgress{ClaimMonthlyProgress::kCompanion}) ? 0 : 1);
     progressBarImage->SetFraction(static_cast<float>(done) / kSlots);
 }
 
@@ -138,7 +145,7 @@ void BeautyMonthlyEventManager::UpdateProcess(int slot) {
 void BeautyMonthlyEventManager::UpdateActiveBtn(int slot) {
     const MissionRow& row = *missionElements[slot];
     const Refusal refusal = Check(ClaimMonthlyMission{slot});
-    notifControl.SetNoteValue(MissionNote(slot), refusal ? 0 : 1);
+    notes->SetNoteValue(MissionNote(slot), refusal ? 0 : 1);
     if (refusal.kind == Refusal::maxed) return row.SetGotRewardBtn();
     if (!refusal) {
         row.SetHasRewardBtn();

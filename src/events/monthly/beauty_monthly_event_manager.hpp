@@ -18,8 +18,8 @@ public:
     static constexpr int kSlots = EventData::BeautyMonthlyData::kSlotCount;
     static constexpr int kProgressSteps = 4;
 
-    // The panel's own red dots; the events dialog's tree is apart from it.
-    NumberNotification notifControl;
+    NumberNotification notifControl;  // used while no events panel stands
+    NumberNotification* notes = &notifControl;
 
     void ShowPanel() override;
     void HidePanel() override;

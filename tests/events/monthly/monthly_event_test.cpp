@@ -21,7 +21,7 @@ protected:
     }
     static EventData::BeautyMonthlyData& Window() { return EventDataManager::Instance->data.beautyMonthlyData; }
     static int Note(std::string_view name) {
-        const NumberNotification::Note* note = BeautyMonthlyEventManager::Instance->notifControl.Find(name);
+        const NumberNotification::Note* note = BeautyMonthlyEventManager::Instance->notes->Find(name);
         return note ? note->CurrentValue() : -1;
     }
 
