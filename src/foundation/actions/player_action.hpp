@@ -84,6 +84,8 @@ enum class PlayerActionKind {
     winSlotMachine,     // detail: the result, which is the prize row
     spinTreasure,       // detail: 1 for a free turn, 0 for diamonds; amount: spins
     showTreasurePrize,  // a spinner stopped on it, taken or not; detail: the card's DailyMissionName
+    takeDiamondPack,    // detail: the pack; amount: the diamonds, bonus and all
+    buyPotionPack,      // detail: the pack; units: the potions
 
     // The chat
     sendChatMessage,  // detail: 0 for a text, 1 for a sticker; a repeated text, dropped unsent, is not told

@@ -1,0 +1,37 @@
+#include <fmt/format.h>
+
+#include "engine/canvas/text.hpp"
+#include "events/offers/offer_tab_layout.hpp"
+#include "events/offers/potion_gift_control.hpp"
+#include "missions/rewards/online_reward_control.hpp"
+#include "ui/kit/kit.hpp"
+
+namespace wk {
+
+void PotionGiftControl::OnBuild() {
+    Node& tab = node().AddChild("potionGift", at::Fill());
+    const offer_layout::Strip strip =
+        offer_layout::BuildStrip(tab, "GiftOffers/banner_potion", {"reward", "potion default"}, defaultBanner);
+    eventBanners[kNoelBanner] = BuildAdBanner(strip.inside, "noelPotionBanner", "GiftOffers/banner_noel",
+                                              {"reward", "noel potion event", {"0"}});
+    eventBanners[kSaleBanner] = BuildAdBanner(strip.inside, "salePotionBanner", "GiftOffers/banner_sale",
+                                              {"reward", "sale potion event", {"0"}});
+    onlReward = strip.box.node().Add<OnlineRewardControl>("gift store potions", OnlineRewardControl::RewardType::Gold,
+                                                          strip.box);
+
+    contentPg = offer_layout::BuildCardGrid(tab, 470);
+    for (int order = 0; order < PotionPackTable::kPacks; ++order) {
+        Node& card = contentPg->AddChild(fmt::format("pack{}", order), at::Centre(0, 0, 380, 470));
+        kit::Picture(card, "art", at::Fill(), fmt::format("GiftOffers/potion_card_{}", order / 3));
+        Node& amount = kit::Panel(card, "amountPlate", at::Centre(0, -12, 290, 74), kit::Surface::Pill).node();
+        kit::Label(amount, "amount", at::Fill(8, 0, 8, 0), kit::Outlined(44),
+                   "x " + PotionPackTable::Potions(order).DisplayNumber());
+        realDiamondText[order] =
+            kit::Label(card, "realDiamondText", at::Bottom(0, 136, 300, 44), kit::Outlined(34).Tinted(palette::kGold));
+        buyPgBtn[order] =
+            kit::PriceButton(card, "buyPgBtn", at::Bottom(0, 22, 300, 112), ButtonTone::Gold, "Card/small_diamond");
+        requiredDiamondText[order] = buyPgBtn[order]->price;
+    }
+}
+
+}  // namespace wk
