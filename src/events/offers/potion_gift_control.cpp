@@ -1,6 +1,7 @@
 #include "events/offers/potion_gift_control.hpp"
 
 #include "city/buildings/building_manager.hpp"
+#include "events/offers/buy_potion_pack.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/core/delays.hpp"
 #include "events/schedule/onl_events_manager.hpp"
