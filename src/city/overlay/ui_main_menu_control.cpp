@@ -13,6 +13,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "events/giftstore/gift_store_control.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "events/slots/slot_machine_control.hpp"
 #include "events/treasure/lucky_treasure_control.hpp"
@@ -125,7 +126,8 @@ void UIMainMenuControl::OnStart() {
 }
 
 void UIMainMenuControl::WireButtons() {
-    for (const Ref<Button>& button : {giftStoreBtn, eventsBtn}) button->onClick.Add(this, ShowComingSoon);
+    giftStoreBtn->onClick.Add(this, [] { GiftStoreControl::Instance->OpenPanel(true); });
+    eventsBtn->onClick.Add(this, ShowComingSoon);
     researchTechBtn->onClick.Add(this, LuckyTreasureControl::OpenSpinTechControl);
     slotMachineBtn->onClick.Add(this, [] { SlotMachineControl::Instance->OpenPanel(true); });
     radarBtn->onClick.Add(this, [] { Dialog::Instance->OpenSignalDialog(); });

@@ -23,6 +23,7 @@
 #include "city/surroundings/helicopter_envir.hpp"
 #include "city/surroundings/vacant_lots.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
+#include "events/giftstore/gift_store_control.hpp"
 #include "events/slots/slot_machine_control.hpp"
 #include "events/store/item_store_manager.hpp"
 #include "foundation/scenes/scene_name.hpp"
@@ -72,6 +73,7 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<HonorableTwControl>("HonorableTwControl"));
     scene.steps.push_back(PanelStep<ItemStoreManager>("ItemStore"));
     scene.steps.push_back(PanelStep<SlotMachineControl>("SlotMachine"));
+    scene.steps.push_back(PanelStep<GiftStoreControl>("GiftStore"));
     scene.steps.push_back(PanelStep<BenefitRewardControl>("BenefitReward"));
     scene.steps.push_back(PanelStep<VipPanelManager>("VipPanel"));
     scene.steps.push_back(PanelStep<PanelArmiesUpgradeDisplay>("Armies"));

@@ -2,9 +2,12 @@
 
 #include "city/tech/tech_data_manager.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/core/delays.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "events/giftstore/gift_store_control.hpp"
 #include "events/spins/spin_messages.hpp"
 #include "events/store/item_store_manager.hpp"
+#include "events/techgift/tech_gift_control.hpp"
 #include "events/treasure/claim_treasure_prize.hpp"
 #include "events/treasure/spin_free_treasure.hpp"
 #include "events/treasure/spin_treasure_by_diamond.hpp"
@@ -14,7 +17,7 @@
 #include "ui/cards/card_messages.hpp"
 #include "ui/dialog/dialog.hpp"
 #include "ui/kit/kit.hpp"
-#include "ui/notice/coming_soon.hpp"
+#include "ui/notice/notice_effect_manager.hpp"
 #include "ui/notice/notice_text.hpp"
 #include "ui/notice/refusal_notice.hpp"
 
@@ -41,8 +44,7 @@ void LuckyTreasureControl::OnStart() {
     UpdateFreeTurn();
     OnSpinMachineTime(TechDataManager::Instance->data.cooldownSpinMachineTime);
     UpdateDiamondPrice();
-    // The gift store is not open yet.
-    giftStoreBtn->onClick.Set(this, ShowComingSoon);
+    giftStoreBtn->onClick.Set(this, [] { GiftStoreControl::OpenOn(GiftStoreControl::kTechGiftTab); });
     researchBtn->onClick.Set(this, [this] { OnClickRunMachineFree(); });
     spinByDiamondBtn->onClick.Set(this, [this] { OpenDiamondSpinDialog(); });
 }
@@ -56,14 +58,18 @@ void LuckyTreasureControl::OnEnable() {
 
 void LuckyTreasureControl::OnDisable() { spinLoop.Stop(); }
 
-void LuckyTreasureControl::OnDestroy() { OnReceiveAward = {}; }
+void LuckyTreasureControl::OnDestroy() {
+    OnReceiveAward = {};
+    guideTimer.Stop();
+}
 
 void LuckyTreasureControl::OnClickRunMachineFree() {
     const SpinFreeTreasure action;
     if (const Refusal refusal = Check(action)) {
-        // Pointing the way to more turns waits for the gift store.
-        if (refusal.kind == Refusal::locked)
-            return NoticeText::Instance->ShowFlashText("lucky treasure", "cannot spin");
+        if (refusal.kind == Refusal::locked) {
+            NoticeText::Instance->ShowFlashText("lucky treasure", "cannot spin");
+            return GuideGetFreeSpinTurn1();
+        }
         return NoticeText::Instance->ShowFlashText("lucky treasure", "machine is running");
     }
     RunAllLuckyMachine(Execute(action).prizes);
@@ -130,6 +136,47 @@ void LuckyTreasureControl::UpdateFreeTurn() {
     researchText->SetInserts({std::to_string(turns)});
     ItemStoreManager::SetFreeSpinNote(turns);
     cooldownText->node().SetActive(turns < TechDataManager::freeTurnsSpinMax);
+}
+
+void LuckyTreasureControl::GuideGetFreeSpinTurn1() {
+    ClearGuideGetFreeTurn();
+    isGuideGetFreeTurn = true;
+    NoticeEffectManager::Instance->SetFingerPointerCV(giftStoreBtn->node());
+    guideTimer = ItemStoreManager::Instance->Start(CallAfterIE(kGuideSeconds, WhileAlive(this, [this] {
+                                                                   NoticeEffectManager::Instance->SetOffFingerPointerCV(
+                                                                       giftStoreBtn->node());
+                                                                   isGuideGetFreeTurn = false;
+                                                               })));
+}
+
+void LuckyTreasureControl::GuideGetFreeSpinTurn2() {
+    if (!isGuideGetFreeTurn || !TechGiftControl::Instance) return;
+    SetOffGuideGetFreeTurn1();
+    isGuideGetFreeTurn = true;
+    NoticeEffectManager::Instance->SetFingerPointerCV(
+        TechGiftControl::Instance->videoRewardPgObjs[0].packageBtn->node());
+    guideTimer = ItemStoreManager::Instance->Start(
+        CallAfterIE(kGuideSeconds, WhileAlive(this, [this] { SetOffGuideGetFreeTurn2(); })));
+}
+
+void LuckyTreasureControl::SetOffGuideGetFreeTurn1() {
+    if (!isGuideGetFreeTurn) return;
+    guideTimer.Stop();
+    NoticeEffectManager::Instance->SetOffFingerPointerCV(giftStoreBtn->node());
+}
+
+void LuckyTreasureControl::SetOffGuideGetFreeTurn2() {
+    if (!isGuideGetFreeTurn) return;
+    guideTimer.Stop();
+    if (TechGiftControl::Instance)
+        NoticeEffectManager::Instance->SetOffFingerPointerCV(
+            TechGiftControl::Instance->videoRewardPgObjs[0].packageBtn->node());
+    isGuideGetFreeTurn = false;
+}
+
+void LuckyTreasureControl::ClearGuideGetFreeTurn() {
+    SetOffGuideGetFreeTurn1();
+    SetOffGuideGetFreeTurn2();
 }
 
 void LuckyTreasureControl::OnSpinMachineTime(int time) { cooldownText->SetInserts({Master::ConvertSecond(time)}); }

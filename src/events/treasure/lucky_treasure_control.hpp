@@ -38,6 +38,16 @@ public:
     void UpdateFreeTurn();
     void OnSpinMachineTime(int time);
 
+    // The way to more turns: for a few seconds a finger on the gift store button, and then, if the store opens
+    // meanwhile, on its first video package.
+    static constexpr float kGuideSeconds = 4;
+    bool isGuideGetFreeTurn = false;
+    void GuideGetFreeSpinTurn1();
+    void GuideGetFreeSpinTurn2();
+    void SetOffGuideGetFreeTurn1();
+    void SetOffGuideGetFreeTurn2();
+    void ClearGuideGetFreeTurn();
+
 private:
     void OnBuild() override;
     void OnCreate() override;
@@ -53,6 +63,7 @@ private:
 
     Ref<ParticleSystem> buttonTwinkle;
     TaskHandle spinLoop;
+    TaskHandle guideTimer;  // on the item store, which stays awake while the gift store covers it
     struct SlidingPart {
         Ref<Node> part;
         Vec2 offset;

@@ -86,6 +86,9 @@ enum class PlayerActionKind {
     showTreasurePrize,  // a spinner stopped on it, taken or not; detail: the card's DailyMissionName
     takeDiamondPack,    // detail: the pack; amount: the diamonds, bonus and all
     buyPotionPack,      // detail: the pack; units: the potions
+    claimVideoPackage,  // a tech gift after its video; detail: the package
+    takeTechGiftBox,    // the box's very rare card kept; detail: its CardTechType
+    grantNoAds,
 
     // The chat
     sendChatMessage,  // detail: 0 for a text, 1 for a sticker; a repeated text, dropped unsent, is not told

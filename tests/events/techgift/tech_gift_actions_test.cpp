@@ -1,0 +1,122 @@
+#include <set>
+
+#include "city/tech/tech_data_manager.hpp"
+#include "events/techgift/claim_video_package.hpp"
+#include "events/techgift/take_box_card.hpp"
+#include "foundation/prefs/player_prefs_manager.hpp"
+#include "remote/tables/pull_source_manager.hpp"
+#include "support/game_test.hpp"
+
+namespace wk {
+namespace {
+
+// Two video packages that cool down for 300 and 600 seconds, and very rare tech ranges of one value each: 40 plus the
+// type, for 2,000 seconds.
+class TechGiftActions : public GameTest {
+protected:
+    void SetUp() override {
+        options.galleryPage = "purse";
+        Launch();
+        auto& tables = PullSourceManager::commonData;
+        tables.listVideoRewardPgDatas = {{.cardPackageId = 1, .adsCd = 300}, {.cardPackageId = 2, .adsCd = 600}};
+        tables.techCardStats.resize(kEnumCount<CardTechType>);
+        for (int type = 0; type < kEnumCount<CardTechType>; ++type) {
+            tables.techCardStats[type].coeffVeryRareValue = {40 + type, 41 + type};
+            tables.techCardStats[type].timeVeryRareValue = {2000, 2001};
+            PlayerPrefsManager::SetAutoRunCard(type, false);
+        }
+        Tech().data.cdPackageVR = {0, 0};
+        listener =
+            PlayerActions::OnPlayerAction.AddUnowned([this](const PlayerAction& action) { told.push_back(action); });
+    }
+    void TearDown() override { PlayerActions::OnPlayerAction.Remove(listener); }
+
+    static TechDataManager& Tech() { return *TechDataManager::Instance; }
+    static std::size_t Stored() { return Tech().data.listCardBuffStore.size() + Tech().data.listCurrentTech.size(); }
+
+    ListenerId listener{};
+    std::vector<PlayerAction> told;
+};
+
+TEST_F(TechGiftActions, AClaimLocksItsOwnPackageForItsCooldownAndHandsOverItsCards) {
+    struct Case {
+        int order;
+        int cooldown;
+    };
+    for (const Case c : {Case{0, 300}, Case{1, 600}}) {
+        SCOPED_TRACE(c.order);
+        Tech().data.cdPackageVR = {0, 0};
+        told.clear();
+        const ClaimVideoPackage action{c.order};
+        ASSERT_FALSE(Check(action));
+        const CardList cards = Execute(action);
+        EXPECT_EQ(cards.size(), VideoPackageCards(c.order).size());
+        EXPECT_EQ(Tech().data.cdPackageVR[c.order], c.cooldown);
+        EXPECT_EQ(Tech().data.cdPackageVR[1 - c.order], 0);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].kind, PlayerActionKind::claimVideoPackage);
+        EXPECT_EQ(told[0].detail, c.order);
+
+        EXPECT_EQ(Check(action).kind, Refusal::busy);
+        EXPECT_TRUE(Execute(action).empty());
+        EXPECT_EQ(told.size(), 1u);
+    }
+}
+
+TEST_F(TechGiftActions, TheCooldownRunsDownBySecondsUntilThePackageIsReadyAgain) {
+    ASSERT_TRUE(Execute(ClaimVideoPackage{0}).size() == VideoPackageCards(0).size());
+    RunSeconds(100);
+    EXPECT_NEAR(Tech().data.cdPackageVR[0], 200, 1);
+    EXPECT_EQ(Check(ClaimVideoPackage{0}).kind, Refusal::busy);
+    RunSeconds(201);
+    EXPECT_EQ(Tech().data.cdPackageVR[0], 0);
+    EXPECT_FALSE(Check(ClaimVideoPackage{0}));
+}
+
+TEST_F(TechGiftActions, APackageThatTheTableLacksIsRefusedAndChangesNothing) {
+    for (const int order : {-1, 2}) {
+        EXPECT_EQ(Check(ClaimVideoPackage{order}).kind, Refusal::locked);
+        EXPECT_TRUE(Execute(ClaimVideoPackage{order}).empty());
+    }
+    PullSourceManager::commonData.listVideoRewardPgDatas.resize(1);
+    EXPECT_EQ(Check(ClaimVideoPackage{1}).kind, Refusal::locked);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(Tech().data.cdPackageVR, (std::array<int, 2>{0, 0}));
+}
+
+TEST_F(TechGiftActions, TheBoxDrawsEveryTypeVeryRareFromItsOwnRowAndGrantsNothingUntilTaken) {
+    const std::size_t before = Stored();
+    std::set<CardTechType> types;
+    for (int draw = 0; draw < 200; ++draw) {
+        const auto card = DrawBoxCard();
+        EXPECT_EQ(card->level, LevelCard::VERYRARE);
+        EXPECT_EQ(card->coefficientValue, ToFloat(40 + Index(card->techType)));
+        EXPECT_EQ(card->time, 2000);
+        types.insert(card->techType);
+    }
+    EXPECT_EQ(types.size(), std::size_t{kEnumCount<CardTechType>});
+    EXPECT_EQ(Stored(), before);
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(TechGiftActions, TakingTheBoxCardGrantsItOnceAndOnlyAVeryRareTechCardIsTaken) {
+    const std::size_t before = Stored();
+    const auto card = DrawBoxCard();
+    ASSERT_FALSE(Check(TakeBoxCard{card}));
+    Execute(TakeBoxCard{card});
+    EXPECT_EQ(Stored(), before + 1);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, PlayerActionKind::takeTechGiftBox);
+    EXPECT_EQ(told[0].detail, Index(card->techType));
+
+    const auto rare = std::make_shared<TechCard>(LevelCard::RARE, 5, 100, CardTechType::multipleGold);
+    for (const TakeBoxCard& refused : {TakeBoxCard{rare}, TakeBoxCard{nullptr}}) {
+        EXPECT_EQ(Check(refused).kind, Refusal::locked);
+        Execute(refused);
+    }
+    EXPECT_EQ(Stored(), before + 1);
+    EXPECT_EQ(told.size(), 1u);
+}
+
+}  // namespace
+}  // namespace wk
