@@ -7,6 +7,11 @@
 #include "ui/kit/kit.hpp"
 
 namespace wk {
+namespace {
+
+constexpr float kCardHeight = 500;
+
+}  // namespace
 
 void DiamondGiftControl::OnBuild() {
     Node& tab = node().AddChild("diamondGift", at::Fill());
@@ -21,22 +26,23 @@ void DiamondGiftControl::OnBuild() {
     onlReward = strip.box.node().Add<OnlineRewardControl>("gift store diamonds", OnlineRewardControl::RewardType::Gold,
                                                           strip.box);
 
-    packDiamondContent = offer_layout::BuildCardGrid(tab, 560);
+    packDiamondContent = offer_layout::BuildCardGrid(tab, kCardHeight);
     for (int order = 0; order < DiamondPackTable::kPacks; ++order) {
-        Node& card = packDiamondContent->AddChild(fmt::format("pack{}", order), at::Centre(0, 0, 380, 560));
+        Node& card = packDiamondContent->AddChild(fmt::format("pack{}", order),
+                                                  at::Centre(0, 0, offer_layout::kCardWidth, kCardHeight));
         kit::Picture(card, "art", at::Fill(), fmt::format("GiftOffers/diamond_card_{}", order));
         packageSaveBanner[order] =
-            kit::Words(card, "packageSaveBanner", at::Top(0, -22, 330, 60), kit::Outlined(36),
+            kit::Words(card, "packageSaveBanner", at::Top(0, -44, 290, 54), kit::Outlined(36),
                        order == 0 ? TextData{"reward", "pack value first"} : TextData{"reward", "pack value", {"0"}});
-        Node& amount = kit::Panel(card, "amountPlate", at::Centre(0, -88, 290, 78), kit::Surface::Pill).node();
-        kit::Label(amount, "amount", at::Fill(8, 0, 8, 0), kit::Outlined(46),
+        Node& amount = kit::Panel(card, "amountPlate", at::Centre(0, -90, 260, 68), kit::Surface::Pill).node();
+        kit::Label(amount, "amount", at::Fill(8, 0, 8, 0), kit::Outlined(42),
                    "x " + Number(DiamondPackTable::diamonds[order]).DisplayNumber());
-        packageEventBanner[order] = card.AddChild("packageEventBanner", at::Centre(0, 0, 372, 80));
+        packageEventBanner[order] = card.AddChild("packageEventBanner", at::Centre(0, 4, 364, 96));
         kit::Picture(*packageEventBanner[order], "ribbon", at::Fill(), "GiftOffers/bonus_ribbon");
-        packageEventText[order] = kit::Words(*packageEventBanner[order], "packageEventText", at::Fill(40, 8, 40, 16),
-                                             kit::Outlined(32), {"reward", "first grant bonus", {""}});
+        packageEventText[order] = kit::Words(*packageEventBanner[order], "packageEventText", at::Fill(26, 6, 26, 14),
+                                             kit::Outlined(32).Wrapped(), {"reward", "first grant bonus", {""}});
         packBtn[order] =
-            kit::TextButton(card, "packBtn", at::Bottom(0, 26, 300, 116), ButtonTone::Green, {"reward", "take pack"});
+            kit::TextButton(card, "packBtn", at::Bottom(0, 72, 270, 104), ButtonTone::Green, {"reward", "take pack"});
     }
 }
 

@@ -6,13 +6,14 @@
 namespace wk::offer_layout {
 
 Strip BuildStrip(Node& tab, std::string_view defaultArt, TextData defaultWords, Ref<Node>& defaultBanner) {
-    Node& bg = tab.AddChild("bannerBg", at::TopLeft(24, -12, 900, kStripHeight));
+    Node& row = tab.AddChild("strip", at::TopBand(12, kStripHeight, 24));
+    Node& bg = row.AddChild("bannerBg", at::Fill(0, 0, kBoxSide + 24, 0));
     kit::Panel(bg, "plate", at::Fill(), kit::Surface::Steel);
     Node& inside = bg.AddChild("inside", at::Fill(10));
     inside.Add<Clip>();
     defaultBanner = BuildAdBanner(inside, "defaultBanner", defaultArt, std::move(defaultWords)).obj;
-    KitButton& box = kit::TileButton(tab, "onlRewardBoxBtn", at::TopRight(-34, -38, 250, 250), "Overlay/gift",
-                                     {"reward", "open gift"});
+    KitButton& box = kit::TileButton(row, "onlRewardBoxBtn", at::Right(-kBoxSide / 2, 0, kBoxSide, kBoxSide),
+                                     "Overlay/gift", {"reward", "open gift"});
     box.SetActive(false);
     return {bg, inside, box};
 }

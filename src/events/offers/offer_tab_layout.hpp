@@ -9,8 +9,9 @@ class KitButton;
 
 namespace offer_layout {
 
-inline constexpr float kStripHeight = 300;
-inline constexpr float kCardWidth = 380;
+inline constexpr float kStripHeight = 290;
+inline constexpr float kBoxSide = 250;
+inline constexpr float kCardWidth = 340;  // three to a row
 
 // The strip across the top, whose banners slide inside it, and the online-reward box at its right.
 struct Strip {

@@ -1,9 +1,10 @@
 #include "events/offers/potion_gift_control.hpp"
 
 #include "city/buildings/building_manager.hpp"
-#include "events/offers/buy_potion_pack.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/core/delays.hpp"
+#include "events/giftstore/gift_store_control.hpp"
+#include "events/offers/buy_potion_pack.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "foundation/util/master.hpp"
@@ -22,6 +23,7 @@ bool InProgress(const OnlEventsManager::OnlEvent& event) { return event.eventSta
 
 void PotionGiftControl::OnCreate() {
     onlReward->OnHasReward.Add(this, [this](bool hasReward) { OnOnlRewardChangeState(hasReward); });
+    GiftStoreControl::OnOpenPanel.Add(this, [this](int tab) { SetupPanel(tab); });
 }
 
 void PotionGiftControl::OnStart() {
@@ -98,7 +100,7 @@ void PotionGiftControl::UpdateSalePotionEventTime(int time) {
 
 // The grid lays its cards out wrongly while it has never been shown, so it is laid out again once it is.
 void PotionGiftControl::SetupPanel(int order) {
-    if (order != kTab || !std::exchange(isFirstOpenPanel, false)) return;
+    if (order != GiftStoreControl::kPotionTab || !std::exchange(isFirstOpenPanel, false)) return;
     Start(CallAtEndOfFrameIE(WhileAlive(this, [this] {
         contentPg->SetActive(false);
         contentPg->SetActive(true);

@@ -17,7 +17,6 @@ class Text;
 class PotionGiftControl : public Singleton<PotionGiftControl> {
 public:
     static constexpr int kFlyingIcons = 15;
-    static constexpr int kTab = 3;
     static constexpr std::string_view kNote = "onl reward 3";
     enum BannerKind { kNoelBanner, kSaleBanner };
 

@@ -7,6 +7,11 @@
 #include "ui/kit/kit.hpp"
 
 namespace wk {
+namespace {
+
+constexpr float kCardHeight = 420;
+
+}  // namespace
 
 void PotionGiftControl::OnBuild() {
     Node& tab = node().AddChild("potionGift", at::Fill());
@@ -19,17 +24,18 @@ void PotionGiftControl::OnBuild() {
     onlReward = strip.box.node().Add<OnlineRewardControl>("gift store potions", OnlineRewardControl::RewardType::Gold,
                                                           strip.box);
 
-    contentPg = offer_layout::BuildCardGrid(tab, 470);
+    contentPg = offer_layout::BuildCardGrid(tab, kCardHeight);
     for (int order = 0; order < PotionPackTable::kPacks; ++order) {
-        Node& card = contentPg->AddChild(fmt::format("pack{}", order), at::Centre(0, 0, 380, 470));
+        Node& card =
+            contentPg->AddChild(fmt::format("pack{}", order), at::Centre(0, 0, offer_layout::kCardWidth, kCardHeight));
         kit::Picture(card, "art", at::Fill(), fmt::format("GiftOffers/potion_card_{}", order / 3));
-        Node& amount = kit::Panel(card, "amountPlate", at::Centre(0, -12, 290, 74), kit::Surface::Pill).node();
-        kit::Label(amount, "amount", at::Fill(8, 0, 8, 0), kit::Outlined(44),
+        Node& amount = kit::Panel(card, "amountPlate", at::Centre(0, -6, 260, 66), kit::Surface::Pill).node();
+        kit::Label(amount, "amount", at::Fill(8, 0, 8, 0), kit::Outlined(40),
                    "x " + PotionPackTable::Potions(order).DisplayNumber());
         realDiamondText[order] =
-            kit::Label(card, "realDiamondText", at::Bottom(0, 136, 300, 44), kit::Outlined(34).Tinted(palette::kGold));
+            kit::Label(card, "realDiamondText", at::Bottom(0, 136, 270, 40), kit::Outlined(34).Tinted(palette::kGold));
         buyPgBtn[order] =
-            kit::PriceButton(card, "buyPgBtn", at::Bottom(0, 22, 300, 112), ButtonTone::Gold, "Card/small_diamond");
+            kit::PriceButton(card, "buyPgBtn", at::Bottom(0, 68, 270, 100), ButtonTone::Gold, "Card/small_diamond");
         requiredDiamondText[order] = buyPgBtn[order]->price;
     }
 }
