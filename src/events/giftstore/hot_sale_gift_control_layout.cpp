@@ -17,14 +17,14 @@ void HotSaleGiftControl::OnBuild() {
     Node& content = *scrollContent->content;
 
     noAdsBanner = kit::Panel(content, "noAdsBanner", at::TopBand(0, kBannerHeight), kit::Surface::Row).node();
-    kit::Rays(*noAdsBanner, "rays", at::Top(0, -380, 900, 900), palette::kGold);
-    kit::Picture(*noAdsBanner, "picture", at::Top(0, -380, 560, 560), "GiftStore/no_ads");
+    kit::Rays(*noAdsBanner, "rays", at::Top(0, -340, 800, 800), palette::kGold);
+    kit::Picture(*noAdsBanner, "picture", at::Top(0, -340, 460, 420), "GiftStore/no_ads");
     kit::Ribbon(*noAdsBanner, "ribbon", at::Top(0, -90, 700, 130), {"gift store", "no ads title"});
-    kit::Words(*noAdsBanner, "description", at::Top(0, -740, 980, 150), kit::Prose(44), {"gift store", "no ads text"});
-    Node& potions = noAdsBanner->AddChild("potions", at::Top(0, -650, 400, 80));
+    kit::Words(*noAdsBanner, "description", at::Top(0, -700, 980, 150), kit::Prose(42), {"gift store", "no ads text"});
+    Node& potions = noAdsBanner->AddChild("potions", at::Top(0, -590, 400, 80));
     kit::Picture(potions, "icon", at::Left(40, 0, 80, 80), "Card/small_potion");
     kit::Label(potions, "amount", at::Fill(90, 0, 0, 0), kit::Ink(52).Left(), "+" + std::to_string(kNoAdsPotions));
-    grantBtn = kit::TextButton(*noAdsBanner, "grantBtn", at::Bottom(0, 90, 520, 140), ButtonTone::Gold,
+    grantBtn = kit::TextButton(*noAdsBanner, "grantBtn", at::Bottom(0, 80, 520, 140), ButtonTone::Gold,
                                {"gift store", "get free"});
 
     soldOutNote = kit::Panel(content, "soldOutNote", at::TopBand(0, kNoteHeight), kit::Surface::Groove).node();

@@ -36,8 +36,8 @@ int CooldownOf(int order) {
 
 void TechGiftControl::VideoRewardPgObj::AssignObject(Node& parent) {
     packageBtn = parent.Find("packageBtn")->Get<KitButton>();
-    cdImage = parent.Find("cd image")->Get<Image>();
-    cdText = parent.Find("cd text")->Get<Text>();
+    cdImage = parent.Find("cdImage")->Get<Image>();
+    cdText = parent.Find("cdText")->Get<Text>();
 }
 
 void TechGiftControl::OnCreate() {

@@ -19,7 +19,7 @@ public:
         Ref<Button> packageBtn;
         Ref<Image> cdImage;  // a radial fill over the package while it cools down
         Ref<Text> cdText;
-        // From the package's node: its children "packageBtn", "cd image" and "cd text".
+        // From the package's node: its children "packageBtn", "cdImage" and "cdText".
         void AssignObject(Node& parent);
     };
 

@@ -35,10 +35,10 @@ void TechGiftControl::OnBuild() {
                    {"gift store", "package " + std::to_string(order)});
         Node& art = package.AddChild("art", at::Centre(0, 20, 300, 300));
         kit::Picture(art, "picture", at::Fill(), "GiftStore/package" + std::to_string(order));
-        Image& cd = kit::Picture(art, "cd image", at::Fill(-10), "GiftStore/cooldown");
+        Image& cd = kit::Picture(art, "cdImage", at::Fill(-10), "GiftStore/cooldown");
         cd.fill = Fill::RadialTop;
         cd.node().SetActive(false);
-        kit::Label(art, "cd text", at::Bottom(0, -10, 320, 70), kit::Outlined(48)).node().SetActive(false);
+        kit::Label(art, "cdText", at::Bottom(0, -10, 320, 70), kit::Outlined(48)).node().SetActive(false);
         KitButton& button = kit::TextButton(package, "packageBtn", at::Bottom(0, 80, 440, 120), ButtonTone::Green,
                                             {"gift store", "watch"});
         button.label->node().placement = at::Fill(110, 4, 20, 20);
@@ -46,7 +46,7 @@ void TechGiftControl::OnBuild() {
         packageObjs[order] = package;
     }
 
-    Node& box = kit::Panel(page, "box", at::BottomBand(0, 540, 0), kit::Surface::Row).node();
+    Node& box = kit::Panel(page, "box", at::TopBand(kIntroHeight + kPackageSize.y + 50, 540), kit::Surface::Row).node();
     kit::Words(box, "title", at::TopLeft(790, -80, 600, 80), kit::Ink(50), {"gift store", "box title"});
     kit::Words(box, "description", at::TopLeft(790, -230, 600, 220), kit::Prose(38), {"gift store", "box description"});
     boxBtn = kit::IconButton(box, "boxBtn", at::Left(250, 0, 400, 400), "GiftStore/box");

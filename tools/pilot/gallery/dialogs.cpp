@@ -9,6 +9,7 @@
 #include "companions/dates/date_messages.hpp"
 #include "engine/render/picking.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "events/giftstore/gift_store_messages.hpp"
 #include "events/offers/offer_messages.hpp"
 #include "events/spins/spin_messages.hpp"
 #include "missions/government/government_messages.hpp"
@@ -62,6 +63,7 @@ const std::vector<std::function<void(Small&)>> kModes = {
     WarningOutDateBeauty,
     SetupGotoSlotMachine,
     SetupRadarInfo,
+    SetupGrantedOffer,
 };
 
 // Closing each mode shows the next.
