@@ -28,12 +28,12 @@ TEST_F(NoAdsGrant, IsGrantedOnceWithItsPotionsInThePurseBeforeTheyFly) {
     ASSERT_FALSE(Check(GrantNoAds{}));
     Execute(GrantNoAds{});
     EXPECT_TRUE(UserAssetManager::Instance->data.isNoAds);
-    EXPECT_EQ(Potions(), before + Number(kNoAdsPotions));
+    EXPECT_EQ(Potions(), before.AddNumber(kNoAdsPotions));
     EXPECT_EQ(grants, 1);
 
     EXPECT_EQ(Check(GrantNoAds{}).kind, Refusal::maxed);
     Execute(GrantNoAds{});
-    EXPECT_EQ(Potions(), before + Number(kNoAdsPotions));
+    EXPECT_EQ(Potions(), before.AddNumber(kNoAdsPotions));
     EXPECT_EQ(grants, 1);
 }
 
