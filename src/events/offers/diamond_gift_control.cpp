@@ -29,8 +29,14 @@ void DiamondGiftControl::OnStart() {
         XDiamondEvent().OnTimeEventDone.Add(this, [this] { InitEventBanner(); });
     }
     InitEventBanner();
+    isStarted = true;
     for (int order = 0; order < DiamondPackTable::kPacks; ++order)
         packBtn[order]->onClick.Set(this, [this, order] { ShowGetDiamondDialog(order); });
+}
+
+// A hidden tab's rotation dies with it, so showing the tab again starts the strip afresh.
+void DiamondGiftControl::OnEnable() {
+    if (isStarted) RunBannerStrip();
 }
 
 void DiamondGiftControl::OnDestroy() {
@@ -53,7 +59,6 @@ void DiamondGiftControl::OnOnlRewardChangeState(bool hasReward) {
 
 void DiamondGiftControl::InitEventBanner() {
     listEvents.clear();
-    currentBanner = 0;
     if (HasUngrantedDiamondPack()) {
         listEvents.push_back(kFirstGrantBanner);
         adEventBanners[kFirstGrantBanner].bannerDescripText->SetText("reward", "x2 diamond pack");
@@ -70,6 +75,7 @@ void DiamondGiftControl::InitEventBanner() {
 }
 
 void DiamondGiftControl::RunBannerStrip() {
+    currentBanner = 0;
     const int first = listEvents.empty() ? -1 : listEvents.front();
     for (int kind = 0; kind < std::ssize(adEventBanners); ++kind)
         adEventBanners[kind].Show(kind == first, undisplayBannerPos);

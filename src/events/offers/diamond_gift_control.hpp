@@ -42,6 +42,7 @@ private:
     void OnBuild() override;
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     void RunBannerStrip();
@@ -51,6 +52,7 @@ private:
     void SetBonusLabel(int order);
 
     float undisplayBannerPos = 0;
+    bool isStarted = false;
     TaskHandle rotation;
     Ref<BuildingManager> giftStore;
 };

@@ -13,6 +13,8 @@ namespace {
 using enum EventState;
 using Store = GiftStoreControl;
 
+constexpr auto kTurn = static_cast<double>(DiamondGiftControl::displayBannerTime);
+
 // The city with the gift store open. The host's calendar has every event still to come, so the tabs watch them all.
 class OfferTabs : public GameTest {
 protected:
@@ -45,21 +47,23 @@ TEST_F(OfferTabs, TheDiamondStripAndBonusLabelsFollowTheFirstGrantsAndTheEvent) 
     EXPECT_FALSE(Labelled(0)) << "granted, and no event";
     EXPECT_TRUE(Labelled(1));
 
+    // The event starts while another tab is shown: the banners take turns once this one is back.
     Turn(Events().xDiamondEvent, InEvent);
     EXPECT_EQ(tab.listEvents, (std::vector<int>{0, 1}));
     EXPECT_TRUE(Labelled(0));
+    Store::Instance->DisplayContentReward(Store::kDiamondTab);
     EXPECT_EQ(WordsShown(tab.adEventBanners), (std::vector<bool>{true, false}));
-    RunSeconds(DiamondGiftControl::displayBannerTime + DiamondGiftControl::animTime + 0.2);
+    RunSeconds(kTurn + 0.7);
     EXPECT_EQ(tab.currentBanner, 1);
     EXPECT_EQ(WordsShown(tab.adEventBanners), (std::vector<bool>{false, true}));
-    RunSeconds(DiamondGiftControl::displayBannerTime);
+    RunSeconds(kTurn);
     EXPECT_EQ(tab.currentBanner, 0);
 
     Turn(Events().xDiamondEvent, NonActive);
     EXPECT_EQ(tab.listEvents, (std::vector<int>{0}));
     EXPECT_FALSE(Labelled(0));
     EXPECT_TRUE(Labelled(1));
-    RunSeconds(DiamondGiftControl::displayBannerTime * 2);
+    RunSeconds(kTurn * 2);
     EXPECT_EQ(tab.currentBanner, 0) << "one banner does not rotate";
     EXPECT_FALSE(tab.defaultBanner->IsActive());
 
