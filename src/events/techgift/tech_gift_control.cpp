@@ -184,11 +184,11 @@ void TechGiftControl::OnClickReopenBtn() {
 }
 
 void TechGiftControl::PlayFigure() {
-    if (npcAnim) npcAnim->Loop("idle");
+    npcAnim->speed = 1;
+    npcAnim->Loop("idle");
 }
 
-void TechGiftControl::StopFigure() {
-    if (npcAnim) npcAnim->Seek(0);
-}
+// Held still behind a closed store, so that it costs nothing.
+void TechGiftControl::StopFigure() { npcAnim->speed = 0; }
 
 }  // namespace wk

@@ -11,7 +11,7 @@ namespace wk {
 namespace {
 
 // Two video packages that cool down for 300 and 600 seconds, and very rare tech ranges of one value each: 40 plus the
-// type, for 2,000 seconds.
+// type, for 2,010 seconds, a whole number of half minutes.
 class TechGiftActions : public GameTest {
 protected:
     void SetUp() override {
@@ -22,7 +22,7 @@ protected:
         tables.techCardStats.resize(kEnumCount<CardTechType>);
         for (int type = 0; type < kEnumCount<CardTechType>; ++type) {
             tables.techCardStats[type].coeffVeryRareValue = {40 + type, 41 + type};
-            tables.techCardStats[type].timeVeryRareValue = {2000, 2001};
+            tables.techCardStats[type].timeVeryRareValue = {2010, 2011};
             PlayerPrefsManager::SetAutoRunCard(type, false);
         }
         Tech().data.cdPackageVR = {0, 0};
@@ -91,7 +91,7 @@ TEST_F(TechGiftActions, TheBoxDrawsEveryTypeVeryRareFromItsOwnRowAndGrantsNothin
         const auto card = DrawBoxCard();
         EXPECT_EQ(card->level, LevelCard::VERYRARE);
         EXPECT_EQ(card->coefficientValue, ToFloat(40 + Index(card->techType)));
-        EXPECT_EQ(card->time, 2000);
+        EXPECT_EQ(card->time, 2010);
         types.insert(card->techType);
     }
     EXPECT_EQ(types.size(), std::size_t{kEnumCount<CardTechType>});

@@ -1,0 +1,53 @@
+// What the gift store costs open at its fullest: the keeper's rig, the tab highlight, both packages' radial cooldowns,
+// the box's twinkle and finger, red dots, and a change of tab now and then.
+#include <benchmark/benchmark.h>
+
+#include "city/tech/tech_data_manager.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/render/renderer.hpp"
+#include "events/giftstore/gift_store_control.hpp"
+#include "events/techgift/tech_gift_control.hpp"
+#include "frame_times.hpp"
+#include "pilot/session.hpp"
+
+namespace wk {
+namespace {
+
+constexpr PixelSize kView = pilot::Session::kDefaultSize;
+constexpr int kFramesOnATab = 120;
+constexpr int kFrames = kFramesOnATab * GiftStoreControl::kTabs;
+
+void GiftStoreOpen(benchmark::State& state) {
+    TemporaryFolder folder;
+    const auto record = Json::Parse(ReadFile(WALLKEEP_RECORDS "/chapter6.json").value_or(""));
+    std::string error = "start-up did not reach the city";
+    const auto session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
+    if (!record || !session || !session->FinishStartUp()) return state.SkipWithError(error.c_str());
+    session->RunFor(3);
+    for (int pack = 0; pack < kVideoPackages; ++pack) {
+        TechDataManager::Instance->data.cdPackageVR[pack] = 3600;
+        TechDataManager::Instance->CoolDownVideoRewardPack(pack);
+    }
+    GiftStoreControl& store = *GiftStoreControl::Instance;
+    store.OpenPanel(false);
+    session->RunFor(1);
+
+    FrameTimes times(kFrames);
+    int frame = 0;
+    for (auto _ : state) {
+        // The tech tab half the time, since it is the busiest.
+        if (frame % kFramesOnATab == 0) {
+            const int step = frame / kFramesOnATab;
+            store.DisplayContentReward(step % 2 == 0 ? GiftStoreControl::kTechGiftTab : step % GiftStoreControl::kTabs);
+        }
+        ++frame;
+        times.Start();
+        session->Frame(Engine::kFrameSeconds, [] { Renderer::Current().Build(kView.width, kView.height); });
+        times.Stop();
+    }
+    times.Report(state);
+}
+BENCHMARK(GiftStoreOpen)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+
+}  // namespace
+}  // namespace wk
