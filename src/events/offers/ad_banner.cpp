@@ -31,9 +31,10 @@ void AdBanner::StopSlides() const {
 
 AdBanner BuildAdBanner(Node& strip, std::string name, std::string_view art, TextData words) {
     Node& obj = strip.AddChild(std::move(name), at::Fill());
-    Node& title = obj.AddChild("bannerTitleImage", at::Centre(0, 36, 760, 138));
+    Node& title = obj.AddChild("bannerTitleImage", at::Centre(0, 50, 690, 120));
     kit::Picture(title, "art", at::Fill(), art);
-    auto& text = kit::Words(obj, "bannerDescripText", at::Bottom(0, 46, 760, 70), kit::Outlined(44), std::move(words));
+    auto& text = kit::Words(obj, "bannerDescripText", at::Bottom(0, 60, 760, 100), kit::Outlined(40).Wrapped(),
+                            std::move(words));
     return {obj, title, text};
 }
 

@@ -35,8 +35,9 @@ void DiamondGiftControl::OnBuild() {
             kit::Words(card, "packageSaveBanner", at::Top(0, -44, 290, 54), kit::Outlined(36),
                        order == 0 ? TextData{"reward", "pack value first"} : TextData{"reward", "pack value", {"0"}});
         Node& amount = kit::Panel(card, "amountPlate", at::Centre(0, -90, 260, 68), kit::Surface::Pill).node();
-        kit::Label(amount, "amount", at::Fill(8, 0, 8, 0), kit::Outlined(42),
-                   "x " + Number(DiamondPackTable::diamonds[order]).DisplayNumber());
+        // A number's suffix is no word, in any language.
+        kit::Label(amount, "amount", at::Fill(8, 0, 8, 0), kit::Outlined(42))
+            .SetLiteral("× " + Number(DiamondPackTable::diamonds[order]).DisplayNumber());
         packageEventBanner[order] = card.AddChild("packageEventBanner", at::Centre(0, 4, 364, 96));
         kit::Picture(*packageEventBanner[order], "ribbon", at::Fill(), "GiftOffers/bonus_ribbon");
         packageEventText[order] = kit::Words(*packageEventBanner[order], "packageEventText", at::Fill(26, 6, 26, 14),

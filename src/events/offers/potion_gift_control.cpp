@@ -73,8 +73,8 @@ void PotionGiftControl::SetupPacks() {
     for (int order = 0; order < PotionPackTable::kPacks; ++order) {
         const PotionPackOffer offer = Offer(BuyPotionPack{order});
         realDiamondText[order]->node().SetActive(offer.isDiscount);
-        realDiamondText[order]->SetText("(" + offer.fullPrice.DisplayNumber() + ")");
-        requiredDiamondText[order]->SetText(offer.price.DisplayNumber());
+        realDiamondText[order]->SetLiteral("(" + offer.fullPrice.DisplayNumber() + ")");
+        requiredDiamondText[order]->SetLiteral(offer.price.DisplayNumber());
         buyPgBtn[order]->onClick.Set(this, [this, order] { OnClickBuyPgBtn(order); });
     }
 }

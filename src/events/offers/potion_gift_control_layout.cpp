@@ -30,8 +30,9 @@ void PotionGiftControl::OnBuild() {
             contentPg->AddChild(fmt::format("pack{}", order), at::Centre(0, 0, offer_layout::kCardWidth, kCardHeight));
         kit::Picture(card, "art", at::Fill(), fmt::format("GiftOffers/potion_card_{}", order / 3));
         Node& amount = kit::Panel(card, "amountPlate", at::Centre(0, -6, 260, 66), kit::Surface::Pill).node();
-        kit::Label(amount, "amount", at::Fill(8, 0, 8, 0), kit::Outlined(40),
-                   "x " + PotionPackTable::Potions(order).DisplayNumber());
+        // A number's suffix is no word, in any language.
+        kit::Label(amount, "amount", at::Fill(8, 0, 8, 0), kit::Outlined(40))
+            .SetLiteral("× " + PotionPackTable::Potions(order).DisplayNumber());
         realDiamondText[order] =
             kit::Label(card, "realDiamondText", at::Bottom(0, 136, 270, 40), kit::Outlined(34).Tinted(palette::kGold));
         buyPgBtn[order] =
