@@ -72,8 +72,11 @@ SceneDefinition CityScene() {
     scene.steps.push_back(PanelStep<UpgradedConstructionManager>("UpgradedConstructionManager"));
     scene.steps.push_back(PanelStep<HonorableTwControl>("HonorableTwControl"));
     scene.steps.push_back(PanelStep<ItemStoreManager>("ItemStore"));
-    scene.steps.push_back(PanelStep<SlotMachineControl>("SlotMachine"));
-    scene.steps.push_back(PanelStep<GiftStoreControl>("GiftStore"));
+    // Two light panels in one frame, so that the city takes no longer to load.
+    scene.steps.push_back([](Node& root) {
+        PanelStep<SlotMachineControl>("SlotMachine")(root);
+        PanelStep<GiftStoreControl>("GiftStore")(root);
+    });
     scene.steps.push_back(PanelStep<BenefitRewardControl>("BenefitReward"));
     scene.steps.push_back(PanelStep<VipPanelManager>("VipPanel"));
     scene.steps.push_back(PanelStep<PanelArmiesUpgradeDisplay>("Armies"));
