@@ -3,6 +3,8 @@
 #include "city/buildings/construction_manager.hpp"
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "city/scene/main_menu_control.hpp"
+#include "events/offers/diamond_gift_control.hpp"
+#include "events/offers/potion_gift_control.hpp"
 #include "events/techgift/tech_gift_control.hpp"
 #include "events/treasure/lucky_treasure_control.hpp"
 #include "foundation/audio/music_global.hpp"
@@ -33,6 +35,8 @@ void GiftStoreControl::OnStart() {
     InitNotes();
     // The pages hang their notes under the tabs' from here on.
     techGift->Init();
+    DiamondGiftControl::Instance->Init(*building, TabNote(kDiamondTab));
+    PotionGiftControl::Instance->Init(*building, TabNote(kPotionTab));
     DisplayContentReward(kTechGiftTab);
 }
 

@@ -1,6 +1,8 @@
 #include "events/giftstore/gift_store_control.hpp"
 #include "events/giftstore/gift_store_pages.hpp"
 #include "events/giftstore/hot_sale_gift_control.hpp"
+#include "events/offers/diamond_gift_control.hpp"
+#include "events/offers/potion_gift_control.hpp"
 #include "events/techgift/tech_gift_control.hpp"
 #include "ui/kit/kit.hpp"
 
@@ -26,6 +28,8 @@ void GiftStoreControl::OnBuild() {
     // The diamond and potion pages build into their own contents.
     techGift = listContents[kTechGiftTab]->Add<TechGiftControl>();
     hotSale = listContents[kHotSaleTab]->Add<HotSaleGiftControl>();
+    listContents[kDiamondTab]->Add<DiamondGiftControl>();
+    listContents[kPotionTab]->Add<PotionGiftControl>();
     vipPage = listContents[kVipTab]->Add<VipGiftPage>();
     freePage = listContents[kFreeGiftTab]->Add<FreeGiftPage>();
 

@@ -1,7 +1,11 @@
 #include "events/offers/offer_messages.hpp"
 
-namespace wk {
+#include <string>
 
+#include "city/assets/user_asset_manager.hpp"
+#include "ui/dialog/dialog.hpp"
+
+namespace wk {
 void SetupGetDiamondPackage(NormalSmallDialog& dialog, const Number& amount) {
     dialog.Show({.picture = SmallMessage::kDiamonds,
                  .title = {"UI", "reward"},
@@ -15,6 +19,20 @@ void SetupReceiveVRPackage(NormalSmallDialog& dialog, int orderPg, int coeff) {
                  .message = orderPg == 0 ? TextData{"reward video card", "receive des pg 0", {std::to_string(coeff)}}
                                          : TextData{"reward video card", "receive des pg 1"},
                  .main = {{ButtonTone::Gold, "claim"}}});
+}
+
+// The points are the player's once the diamonds are, so a close by the cross or the back key brings them too.
+void OpenGetDiamondPackage(const Number& amount, std::string_view itemId, Action onClose) {
+    Dialog::Instance->OpenNormalSmallDialog(
+        [amount] {
+            NormalSmallDialog& dialog = *Dialog::NormalSmallDialogI;
+            SetupGetDiamondPackage(dialog, amount);
+            dialog.btn[NormalSmallDialog::kMain]->onClick.Set(&dialog, [] { Dialog::Instance->OnClickCloseDialog(); });
+        },
+        [onClose = std::move(onClose), item = std::string(itemId)] {
+            Call(onClose);
+            if (UserAssetManager::Instance) UserAssetManager::Instance->ShowAndAddVipPoint(item);
+        });
 }
 
 }  // namespace wk

@@ -1,6 +1,8 @@
 // What the small dialog says as an offer pays out.
 #pragma once
 
+#include <string_view>
+
 #include "ui/dialog/normal_small_dialog.hpp"
 
 namespace wk {
@@ -9,5 +11,9 @@ namespace wk {
 void SetupGetDiamondPackage(NormalSmallDialog& dialog, const Number& amount);
 // Package 0 multiplies its cards by `coeff`.
 void SetupReceiveVRPackage(NormalSmallDialog& dialog, int orderPg, int coeff);
+
+// For diamonds granted already: its button closes the dialog, and however the dialog is closed, `onClose` runs and
+// then the VIP points of `itemId` (a name of `vip_item`) are shown and added.
+void OpenGetDiamondPackage(const Number& amount, std::string_view itemId, Action onClose = {});
 
 }  // namespace wk

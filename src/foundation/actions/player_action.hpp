@@ -85,6 +85,8 @@ enum class PlayerActionKind {
     spinTreasure,       // detail: 1 for a free turn, 0 for diamonds; amount: spins
     showTreasurePrize,  // a spinner stopped on it, taken or not; detail: the card's DailyMissionName
     grantGiftPack,      // detail: the timed pack
+    takeDiamondPack,    // detail: the pack; amount: the diamonds, bonus and all
+    buyPotionPack,      // detail: the pack; units: the potions
     claimVideoPackage,  // a tech gift after its video; detail: the package
     takeTechGiftBox,    // the box's very rare card kept; detail: its CardTechType
     grantNoAds,
