@@ -2,8 +2,8 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "city/data/vip_point_stats.hpp"
-#include "events/giftstore/gift_store_messages.hpp"
 #include "events/giftstore/grant_no_ads.hpp"
+#include "events/offers/offer_messages.hpp"
 #include "ui/dialog/dialog.hpp"
 #include "ui/money/money_effect.hpp"
 #include "ui/notice/refusal_notice.hpp"
@@ -42,13 +42,7 @@ void HotSaleGiftControl::GrantNoAds() {
         Call(flight);
         UserAssetManager::Instance->ShowAndAddVipPoint(vip_item::kNoAds);
     };
-    Dialog::Instance->OpenNormalSmallDialog(
-        [] {
-            SetupGrantedOffer(*Dialog::NormalSmallDialogI);
-            Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(
-                Dialog::NormalSmallDialogI.Get(), [] { Dialog::Instance->OnClickCloseDialog(); });
-        },
-        onClosed);
+    OpenGrantedItem({"gift store", "granted"}, onClosed);
 }
 
 }  // namespace wk

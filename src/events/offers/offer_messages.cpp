@@ -35,4 +35,21 @@ void OpenGetDiamondPackage(const Number& amount, std::string_view itemId, Action
         });
 }
 
+void SetupGrantedItem(NormalSmallDialog& dialog, const TextData& message) {
+    dialog.Show({.picture = SmallMessage::kGift,
+                 .title = {"UI", "reward"},
+                 .message = message,
+                 .main = {{ButtonTone::Gold, "claim"}}});
+}
+
+void OpenGrantedItem(const TextData& message, Action onClose) {
+    Dialog::Instance->OpenNormalSmallDialog(
+        [message] {
+            NormalSmallDialog& dialog = *Dialog::NormalSmallDialogI;
+            SetupGrantedItem(dialog, message);
+            dialog.btn[NormalSmallDialog::kMain]->onClick.Set(&dialog, [] { Dialog::Instance->OnClickCloseDialog(); });
+        },
+        std::move(onClose));
+}
+
 }  // namespace wk

@@ -16,4 +16,9 @@ void SetupReceiveVRPackage(NormalSmallDialog& dialog, int orderPg, int coeff);
 // then the VIP points of `itemId` (a name of `vip_item`) are shown and added.
 void OpenGetDiamondPackage(const Number& amount, std::string_view itemId, Action onClose = {});
 
+// The one form for a pack, a card or an item granted: it says what came.
+void SetupGrantedItem(NormalSmallDialog& dialog, const TextData& message = {"gift store", "granted"});
+// Its button closes the dialog; `onClose` runs however it is closed.
+void OpenGrantedItem(const TextData& message, Action onClose);
+
 }  // namespace wk

@@ -4,7 +4,7 @@
 
 #include "city/assets/user_asset_manager.hpp"
 #include "city/data/vip_point_stats.hpp"
-#include "events/packs/gift_pack_messages.hpp"
+#include "events/offers/offer_messages.hpp"
 #include "events/packs/gift_package_manager.hpp"
 #include "events/packs/grant_gift_pack.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
@@ -108,14 +108,7 @@ void GiftPackageUI::GrantGiftPack(int order) {
             UserAssetManager::Instance->ShowAndAddVipPoint(vip_item::kGiftPacks[order]);
         };
     };
-    Dialog::Instance->OpenNormalSmallDialog(
-        WhileAlive(this,
-                   [this, order] {
-                       SetupGrantedGiftPack(*Dialog::NormalSmallDialogI, order);
-                       Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(
-                           this, [] { Dialog::Instance->OnClickCloseDialog(); });
-                   }),
-        grant);
+    OpenGrantedItem({"gift pack", "granted " + std::to_string(order)}, grant);
 }
 
 }  // namespace wk

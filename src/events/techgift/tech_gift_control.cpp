@@ -6,7 +6,6 @@
 #include "engine/canvas/text.hpp"
 #include "engine/rig/rig_player.hpp"
 #include "events/giftstore/gift_store_control.hpp"
-#include "events/giftstore/gift_store_messages.hpp"
 #include "events/offers/offer_messages.hpp"
 #include "events/techgift/take_box_card.hpp"
 #include "events/treasure/lucky_treasure_control.hpp"
@@ -168,13 +167,8 @@ void TechGiftControl::TakeBoxCard() {
     const CardShow shown = Execute(action);
     GetCardPanel::Instance->GetAndShowNext(false);
     Call(shown, from);
-    Dialog::Instance->OpenNormalSmallDialog(
-        [] {
-            SetupGrantedOffer(*Dialog::NormalSmallDialogI);
-            Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(
-                Dialog::NormalSmallDialogI.Get(), [] { Dialog::Instance->OnClickCloseDialog(); });
-        },
-        [] { UserAssetManager::Instance->ShowAndAddVipPoint(vip_item::kVeryRareBox); });
+    OpenGrantedItem({"gift store", "granted"},
+                    [] { UserAssetManager::Instance->ShowAndAddVipPoint(vip_item::kVeryRareBox); });
 }
 
 void TechGiftControl::OnClickReopenBtn() {

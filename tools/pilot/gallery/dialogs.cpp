@@ -9,9 +9,7 @@
 #include "companions/dates/date_messages.hpp"
 #include "engine/render/picking.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "events/giftstore/gift_store_messages.hpp"
 #include "events/offers/offer_messages.hpp"
-#include "events/packs/gift_pack_messages.hpp"
 #include "events/spins/spin_messages.hpp"
 #include "missions/government/government_messages.hpp"
 #include "missions/rewards/reward_messages.hpp"
@@ -64,9 +62,9 @@ const std::vector<std::function<void(Small&)>> kModes = {
     WarningOutDateBeauty,
     SetupGotoSlotMachine,
     SetupRadarInfo,
-    [](Small& d) { SetupGrantedGiftPack(d, 0); },
-    [](Small& d) { SetupGrantedGiftPack(d, 1); },
-    SetupGrantedOffer,
+    [](Small& d) { SetupGrantedItem(d, {"gift pack", "granted 0"}); },
+    [](Small& d) { SetupGrantedItem(d, {"gift pack", "granted 1"}); },
+    [](Small& d) { SetupGrantedItem(d); },
 };
 
 // Closing each mode shows the next.
