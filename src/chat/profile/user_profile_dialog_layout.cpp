@@ -23,16 +23,17 @@ void UserProfileDialog::OnBuild() {
     avaImage = kit::Picture(changeUserAvaBtn->node(), "avaImage", at::Fill(18));
     kit::Picture(changeUserAvaBtn->node(), "edit", at::BottomRight(-14, 14, 72, 72), "Icon/edit");
 
+    // Room for a long name, with the pen beside it above the medal.
     userNameText =
-        kit::Label(card, "userNameText", at::TopLeft(kTextX - 50, -62, kTextWidth - 100, 70), kit::Ink(50).Left());
-    changeUserNameBtn = kit::IconButton(card, "changeUserNameBtn", at::TopLeft(kTextX + 200, -62, 84, 84), "Icon/edit");
+        kit::Label(card, "userNameText", at::TopLeft(kTextX - 15, -62, kTextWidth - 30, 70), kit::Ink(50).Left());
+    changeUserNameBtn = kit::IconButton(card, "changeUserNameBtn", at::TopLeft(kTextX + 250, -62, 84, 84), "Icon/edit");
     userLevelText = kit::Words(card, "userLevelText", at::TopLeft(kTextX, -136, kTextWidth, 54), kit::Ink(40).Left(),
                                {"player profile", "level", {""}});
     userGuildText = kit::Words(card, "userGuildText", at::TopLeft(kTextX, -196, kTextWidth, 54), kit::Ink(40).Left(),
                                {"player profile", "guild", {""}});
     idText = kit::Label(card, "idText", at::TopLeft(kTextX, -256, kTextWidth, 54),
                         kit::Ink(36).Left().Tinted(palette::kBrown));
-    vipBtn = kit::IconButton(card, "vipBtn", at::TopRight(-110, -150, 170, 170), "VIP/vip_medal_silver");
+    vipBtn = kit::IconButton(card, "vipBtn", at::TopRight(-110, -190, 170, 170), "VIP/vip_medal_silver");
     vipNumberImage = kit::Picture(vipBtn->node(), "vipNumberImage", at::Bottom(0, -10, 130, 64));
 
     Node& exp = card.AddChild("exp", at::BottomBand(34, 60, 40));
