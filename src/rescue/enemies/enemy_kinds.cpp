@@ -84,6 +84,14 @@ void Rest(Body& shot, Node& muzzle) {
     node.SetActive(false);
 }
 
+// A shot stops on a figure's solid body, which can hide it before the figure's wider zone hears of it in the same
+// step; so the stop itself hands the figure the shot, and what reaches a figure hurts it whatever the contacts' order.
+void Strike(const Collider& stopper, Body& shot) {
+    HeroRescuePerson* person = stopper.node().Get<HeroRescuePerson>();
+    Collider* shotZone = shot.node().Get<CircleCollider>();
+    if (person && shotZone && person->colli.Get() == &stopper) person->OnBodyTouch(*shotZone);
+}
+
 // Whether the collider is part of the shooter itself.
 bool IsOwn(const Collider& other, const Node& shooter) { return other.node().IsWithin(shooter); }
 
@@ -159,7 +167,10 @@ void HeroRescueRangeZombie::OnBulletTouchSmt(Collider& other, int bulletOrder) {
     Body* bullet = bullets[static_cast<std::size_t>(bulletOrder)].Get();
     if (!bullet || IsOwn(other, node())) return;
     bool& isTeleporting = isBulletTeleporting[static_cast<std::size_t>(bulletOrder)];
-    if (!other.isTrigger && StopsShots(other.layer)) return Rest(*bullet, *bulletTrans);
+    if (!other.isTrigger && StopsShots(other.layer)) {
+        Strike(other, *bullet);
+        return Rest(*bullet, *bulletTrans);
+    }
     if (other.tag == tag::kTeleport && !isTeleporting) {
         isTeleporting = true;
         lastBulletV = bullet->velocity;
@@ -213,7 +224,10 @@ Task HeroRescueDragonZombie::FireIE() {
 
 void HeroRescueDragonZombie::OnBulletTouchSmt(Collider& other) {
     if (!bullets || IsOwn(other, node())) return;
-    if (!other.isTrigger && StopsShots(other.layer)) return Rest(*bullets, *bulletTrans);
+    if (!other.isTrigger && StopsShots(other.layer)) {
+        Strike(other, *bullets);
+        return Rest(*bullets, *bulletTrans);
+    }
     if (other.tag == tag::kTeleport && !isBulletTeleporting) {
         isBulletTeleporting = true;
         lastBulletV = bullets->velocity;

@@ -23,6 +23,13 @@ void TurnTo(Node& node, float worldDegrees) {
     node.rotation = worldDegrees - Degrees(std::atan2(axis.y, axis.x));
 }
 
+// A piece's own chance, from where it starts, so that a map plays the same whatever was drawn before it.
+Rng RngAt(Vec2 at) {
+    const auto x = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(at.x * 100)));
+    const auto y = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(at.y * 100)));
+    return Rng((std::uint64_t{x} << 32) | y);
+}
+
 bool IsPerson(std::string_view tag) {
     return tag == rescue_tag::kPlayer || tag == rescue_tag::kBeauty || tag == rescue_tag::kEnemies;
 }
@@ -30,6 +37,7 @@ bool IsPerson(std::string_view tag) {
 }  // namespace
 
 void GeneratorUnit::OnStart() {
+    rng = RngAt(node().WorldPosition());
     if (icon) icon->color = iconColor[static_cast<int>(type)];
 }
 
@@ -48,7 +56,7 @@ void GeneratorUnit::GenerateUnit() {
     const Template* prefab = Template::Find(generatePrefabs[static_cast<int>(type)]);
     if (!prefab || !spawnTrans) return;
     Node& made = prefab->Instantiate(*spawnTrans);
-    made.SetLocalPosition({Random::Range(-kSpawnSpread, kSpawnSpread), 0});
+    made.SetLocalPosition({rng.Range(-kSpawnSpread, kSpawnSpread), 0});
 }
 
 void GasController::OnCreate() {
@@ -56,10 +64,7 @@ void GasController::OnCreate() {
 }
 
 void GasController::OnStart() {
-    const Vec2 at = node().WorldPosition();
-    const auto x = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(at.x * 100)));
-    const auto y = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(at.y * 100)));
-    rng = Rng((std::uint64_t{x} << 32) | y);
+    rng = RngAt(node().WorldPosition());
     currentAngle = rng.Range(0, 360);
 }
 

@@ -24,6 +24,8 @@ public:
     std::array<std::string, 3> generatePrefabs{};  // template paths, by type
     Ref<Node> spawnTrans;
     Ref<SpriteRenderer> icon;
+    // Where its elements land comes from where it stands, not from the game's chance.
+    Rng rng;
 
     void GenerateUnit();
 

@@ -67,6 +67,45 @@ TEST_F(RescueEnemies, LavaSparesTheDragonAloneAndItsFireballTurnsWithIt) {
     EXPECT_GT(dragon.endPoint->LocalPosition().x, 0);
 }
 
+// A shot stops on the solid body, and the wider zone may come later in the same step; the figure dies either way.
+TEST_F(RescueEnemies, AFireballThatReachesAFigureKillsIt) {
+    const struct {
+        float below;  // how much lower the dragon stands than the hero
+        bool walks;
+    } cases[]{{0, false}, {0.4f, false}, {0.4f, true}, {0.8f, false}, {0.8f, true}};
+    for (const auto& [below, walks] : cases) {
+        Play(R"({"quest": "Beauty", "pieces": [
+            {"kind": "wall", "at": [0, -4.8], "size": [11.6, 1.6]},
+            {"kind": "wall", "at": [-3.5, )" +
+             std::to_string(-4 + below / 2) + R"(], "size": [5, )" + std::to_string(std::max(below, 0.01f)) + R"(]},
+            {"kind": "hero", "name": "hero", "at": [-5, )" +
+             std::to_string(-4 + below) + R"(]},
+            {"kind": "dragon", "name": "dragon", "at": [2, -4], "face": "left"}]})");
+        auto& hero = Figure<HeroRescuePlayer>("hero");
+        auto& dragon = Figure<HeroRescueDragonZombie>("dragon");
+        if (walks) hero.Move();
+        RunSeconds(0.05);
+        // From lower down its sight passes under him, so it fires at what it would see.
+        if (!dragon.isTrackPlayer) {
+            dragon.isTrackPlayer = true;
+            dragon.AtkCharacter();
+        }
+        RunSeconds(1.2);
+        EXPECT_FALSE(hero.isAlive) << below << " lower, walking " << walks;
+    }
+}
+
+TEST_F(RescueEnemies, TwoDragonsFaceToFaceBurnEachOther) {
+    Play(R"({"quest": "KillZombie", "pieces": [
+        {"kind": "wall", "at": [0, -4.8], "size": [11.6, 1.6]},
+        {"kind": "dragon", "name": "left", "at": [-3, -4]},
+        {"kind": "dragon", "name": "right", "at": [3, -4], "face": "left"}]})");
+    RunSeconds(1.5);
+    EXPECT_FALSE(Figure<HeroRescueDragonZombie>("left").isAlive);
+    EXPECT_FALSE(Figure<HeroRescueDragonZombie>("right").isAlive);
+    EXPECT_EQ(MapLevelManager::CurrentZombieNumb(), 0);
+}
+
 TEST_F(RescueEnemies, AShooterKilledWhileAimingFiresNothing) {
     const struct {
         std::string_view kind;

@@ -1,5 +1,6 @@
 #include "rescue/pieces/unit.hpp"
 
+#include "engine/core/random.hpp"
 #include "rescue/pieces/pieces.hpp"
 #include "rescue/pieces/pieces_fixture.hpp"
 
@@ -78,6 +79,23 @@ TEST_F(ElementsTest, AGeneratorGivesOutItsOwnForEachForeignElementAndSparesItsKi
     EXPECT_TRUE(Piece("own").GetInChildren<LavaUnit>()->node().IsActive());
     // The swallowed gem still counts.
     EXPECT_EQ(MapLevelManager::CurrentGemNumb(), 1);
+}
+
+// A stored play must meet the same elements however much chance the game drew before the map.
+TEST_F(ElementsTest, AGeneratorGivesOutTheSameWayWhateverWasDrawnBefore) {
+    std::vector<Vec2> landed[2];
+    for (int run = 0; run < 2; ++run) {
+        for (int i = 0; i < run * 5; ++i) Random::Value();
+        Build(R"([{"kind": "wall", "at": [0, -3], "size": [8, 0.4]},
+                  {"kind": "generator", "name": "maker", "at": [0, -2], "type": "water", "out": [2, 0]},
+                  {"kind": "lava", "at": [0, 0], "size": [0.4, 0.8]},
+                  {"kind": "gem", "at": [0, 1.5]}])");
+        RunSeconds(2);
+        for (const WaterUnit* water : Piece("maker").GetAllInChildren<WaterUnit>())
+            landed[run].push_back(water->node().WorldPosition());
+    }
+    EXPECT_GE(landed[0].size(), 2u);
+    EXPECT_EQ(landed[0], landed[1]);
 }
 
 }  // namespace
