@@ -22,7 +22,7 @@ constexpr std::array<FreeRow, FreeGiftPage::kRows> kFreeRows{{
 
 void VipGiftPage::OnBuild() {
     Node& page = node().AddChild("page", at::Fill(20, 20, 20, 20));
-    Node& card = kit::Panel(page, "card", at::TopBand(0, 900), kit::Surface::Row).node();
+    Node& card = kit::Panel(page, "card", at::TopBand(0, 1060), kit::Surface::Row).node();
     kit::Picture(card, "medal", at::Top(0, -240, 360, 360), "VIP/vip_medal_gold");
     levelText =
         kit::Words(card, "levelText", at::Top(0, -480, 800, 90), kit::Ink(64), {"gift store", "vip level", {"0"}});

@@ -28,15 +28,17 @@ Refusal Check(const ClaimVideoPackage& action) {
     return {};
 }
 
-CardList Execute(const ClaimVideoPackage& action) {
+VideoPackageClaimed Execute(const ClaimVideoPackage& action) {
     if (Check(action)) return {};
     const int order = action.packageOrder;
     TechDataManager& tech = *TechDataManager::Instance;
     tech.data.cdPackageVR[order] = PullSourceManager::commonData.listVideoRewardPgDatas[order].adsCd;
     tech.CoolDownVideoRewardPack(order);
+    VideoPackageClaimed claimed{.cards = VideoPackageCards(order)};
+    for (const CardPtr& card : claimed.cards) claimed.shows.push_back(card ? card->Grant(1) : CardShow());
     GAManager::TrackGetVideoPackageReward(kAnalyticsNames[order]);
     PlayerActions::Tell({PlayerActionKind::claimVideoPackage, order});
-    return VideoPackageCards(order);
+    return claimed;
 }
 
 }  // namespace wk

@@ -135,11 +135,12 @@ void TechGiftControl::ClaimPackage(int packageOrder) {
     const ClaimVideoPackage action{packageOrder};
     Dialog::Instance->OnClickCloseDialog();
     if (Check(action)) return InitPackVideoReward();  // claimed already, while the video ran
-    const CardList cards = Execute(action);
-    const int coeff = packageOrder == 0 && !cards.empty() ? ToInt(cards.front()->coefficientValue) : 0;
-    // The cards wait for the message; they are the player's from the claim on, whichever scene closes it.
-    const auto reveal = [cards] {
-        if (GetCardPanel::Instance) GetCardPanel::Instance->ShowCard(cards);
+    VideoPackageClaimed claimed = Execute(action);
+    const CardPtr first = claimed.cards.empty() ? nullptr : claimed.cards.front();
+    const int coeff = packageOrder == 0 && first ? ToInt(first->coefficientValue) : 0;
+    // The cards are the player's already; the reveal after the message only shows them.
+    const auto reveal = [claimed = std::move(claimed)] {
+        if (GetCardPanel::Instance) GetCardPanel::Instance->ShowGranted(claimed.cards, claimed.shows);
     };
     Dialog::Instance->OpenNormalSmallDialog(
         [packageOrder, coeff] {

@@ -14,7 +14,9 @@
 #include "companions/scene/full_size_panel_beauty_scene_manager.hpp"
 #include "companions/scene/list_beauties_panel.hpp"
 #include "engine/core/random.hpp"
+#include "events/giftstore/gift_store_control.hpp"
 #include "events/store/item_store_manager.hpp"
+#include "events/techgift/tech_gift_control.hpp"
 #include "events/treasure/lucky_treasure_control.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "missions/chapters/main_mission_content.hpp"
@@ -154,7 +156,11 @@ void MainMissionContent::SpinTechGuide() {
     Guide(Tower(BuildingType::TechCenter));
 }
 
-void MainMissionContent::EarnFreeTurnGuide() { Guide(Tower(BuildingType::Gift)); }
+// The store opens on the tab it showed last, so the packages' tab is put in front first.
+void MainMissionContent::EarnFreeTurnGuide() {
+    GiftStoreControl::Instance->DisplayContentReward(GiftStoreControl::kTechGiftTab);
+    Guide(Tower(BuildingType::Gift), TechGiftControl::Instance->videoRewardPgObjs[0].packageBtn);
+}
 void MainMissionContent::GovQuestionGuide() { Guide(UIMainMenuControl::Instance->govQuesBtn); }
 void MainMissionContent::KillZombiesGuide(int level) {
     WorldMapGuide(WorldMapControl::FocusZombieRS, level * ObjectOnMapInfor::kSpotsPerRound);

@@ -53,6 +53,18 @@ void GetCardPanel::ShowCard(const CardList& cardDatas) {
     std::vector<QueuedCard> cards;
     for (const CardPtr& card : cardDatas)
         if (card) cards.push_back({card, nullptr});
+    Queue(std::move(cards));
+}
+
+void GetCardPanel::ShowGranted(const CardList& cardDatas, const std::vector<CardShow>& shows) {
+    std::vector<QueuedCard> cards;
+    for (std::size_t i = 0; i < cardDatas.size(); ++i)
+        if (cardDatas[i])
+            cards.push_back({cardDatas[i], std::make_shared<CardShow>(i < shows.size() ? shows[i] : CardShow())});
+    Queue(std::move(cards));
+}
+
+void GetCardPanel::Queue(std::vector<QueuedCard> cards) {
     if (cards.empty()) {
         // The caller may yet assign OnGetDone, and counts on it.
         Start(Master::WaitForEndOfFrame([this] { FinishIfIdle(); }));

@@ -26,6 +26,8 @@ public:
     // a preview or a choice.
     void ShowCard(const CardList& cardDatas);
     void ShowCard(CardPtr cardData) { ShowCard(CardList{std::move(cardData)}); }
+    // Cards granted already, each with what its grant left to show: the reveal only shows them.
+    void ShowGranted(const CardList& cardDatas, const std::vector<CardShow>& shows);
     void GetAndShowNext(bool getCardOnTurnOff);
     // Takes away what is left to reveal, unseen. A choice is declined.
     void TakeAllCards();
@@ -66,6 +68,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override { OnGetDone = {}; }
 
+    void Queue(std::vector<QueuedCard> cards);
     void ShowNext();
     void ShowSingleCard();
     void PlayFlip();

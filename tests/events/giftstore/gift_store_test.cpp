@@ -4,7 +4,9 @@
 #include "city/tech/tech_data_manager.hpp"
 #include "events/giftstore/gift_store_control.hpp"
 #include "events/techgift/tech_gift_control.hpp"
+#include "missions/chapters/main_mission_content.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "story/guide/guide_manager.hpp"
 #include "support/game_test.hpp"
 #include "ui/kit/buttons.hpp"
 
@@ -98,6 +100,26 @@ TEST_F(GiftStore, TheBoxHasAFingerFromChapterFiveWhileTheStoreIsOpen) {
         RunSeconds(0.5);
         EXPECT_EQ(box.Find("focusFingerCV"), nullptr);
     }
+}
+
+// The daily task for free turns leads through the building to package 0, whichever tab the store showed last.
+TEST_F(GiftStore, TheFreeTurnGoToLeadsThroughTheBuildingToTheFirstPackage) {
+    Visit(3, 0);
+    Open();
+    ASSERT_TRUE(Tap("listTabBtns/tab3"));
+    RunSeconds(0.5);
+    Store().ClosePanel();
+    RunSeconds(0.5);
+
+    MainMissionContent::EarnFreeTurnGuide();
+    RunFrames(1);
+    EXPECT_EQ(GuideManager::Instance->CurrentTarget(),
+              &ConstructionManager::GetBuilding(BuildingType::Gift)->body->node());
+    ASSERT_TRUE(Tap("focusBtn"));
+    RunSeconds(1);
+    Node& package = Package(0).packageBtn->node();
+    EXPECT_EQ(GuideManager::Instance->CurrentTarget(), &package);
+    EXPECT_TRUE(package.IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <set>
 
+#include "city/assets/user_asset_manager.hpp"
 #include "city/tech/tech_data_manager.hpp"
 #include "events/techgift/claim_video_package.hpp"
 #include "events/techgift/take_box_card.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "support/game_test.hpp"
+#include "ui/cards/get_card_panel.hpp"
 
 namespace wk {
 namespace {
@@ -49,7 +51,7 @@ TEST_F(TechGiftActions, AClaimLocksItsOwnPackageForItsCooldownAndHandsOverItsCar
         told.clear();
         const ClaimVideoPackage action{c.order};
         ASSERT_FALSE(Check(action));
-        const CardList cards = Execute(action);
+        const CardList cards = Execute(action).cards;
         EXPECT_EQ(cards.size(), VideoPackageCards(c.order).size());
         EXPECT_EQ(Tech().data.cdPackageVR[c.order], c.cooldown);
         EXPECT_EQ(Tech().data.cdPackageVR[1 - c.order], 0);
@@ -58,13 +60,40 @@ TEST_F(TechGiftActions, AClaimLocksItsOwnPackageForItsCooldownAndHandsOverItsCar
         EXPECT_EQ(told[0].detail, c.order);
 
         EXPECT_EQ(Check(action).kind, Refusal::busy);
-        EXPECT_TRUE(Execute(action).empty());
+        EXPECT_TRUE(Execute(action).cards.empty());
         EXPECT_EQ(told.size(), 1u);
     }
 }
 
+// A game closed while the message before the reveal is open keeps what the claim gave, as it keeps the cooldown.
+TEST_F(TechGiftActions, TheClaimGrantsThePackageAtOnceAndTheRevealOnlyShowsIt) {
+    auto& packages = PullSourceManager::commonData.listPackageReward;
+    packages.resize(std::max<std::size_t>(packages.size(), 2));
+    CardPackage& package = packages[1];
+    package = {};
+    package.listNormalCards = {{{.coefficientValue = 10}, CardNormalType::freeSpinTurn}};
+    package.listCurrencyCards = {{{.coefficientValue = 1}, CurrencyType::diamond}};
+    Tech().data.freeTurnsToSpin = 0;
+    const Number diamonds = UserAssetManager::Instance->Balance(CurrencyType::diamond);
+
+    const VideoPackageClaimed claimed = Execute(ClaimVideoPackage{0});
+    ASSERT_EQ(claimed.cards.size(), 2u);
+    ASSERT_EQ(claimed.shows.size(), 2u);
+    EXPECT_EQ(Tech().data.freeTurnsToSpin, 10);
+    const Number credited = UserAssetManager::Instance->Balance(CurrencyType::diamond);
+    EXPECT_GT(credited, diamonds);
+
+    GetCardPanel::Instance->ShowGranted(claimed.cards, claimed.shows);
+    RunSeconds(1);
+    GetCardPanel::Instance->TakeAllCards();
+    RunSeconds(3);
+    EXPECT_FALSE(GetCardPanel::Instance->IsShowing());
+    EXPECT_EQ(Tech().data.freeTurnsToSpin, 10);
+    EXPECT_EQ(UserAssetManager::Instance->Balance(CurrencyType::diamond), credited);
+}
+
 TEST_F(TechGiftActions, TheCooldownRunsDownBySecondsUntilThePackageIsReadyAgain) {
-    ASSERT_TRUE(Execute(ClaimVideoPackage{0}).size() == VideoPackageCards(0).size());
+    ASSERT_TRUE(Execute(ClaimVideoPackage{0}).cards.size() == VideoPackageCards(0).size());
     RunSeconds(100);
     EXPECT_NEAR(Tech().data.cdPackageVR[0], 200, 1);
     EXPECT_EQ(Check(ClaimVideoPackage{0}).kind, Refusal::busy);
@@ -76,7 +105,7 @@ TEST_F(TechGiftActions, TheCooldownRunsDownBySecondsUntilThePackageIsReadyAgain)
 TEST_F(TechGiftActions, APackageThatTheTableLacksIsRefusedAndChangesNothing) {
     for (const int order : {-1, 2}) {
         EXPECT_EQ(Check(ClaimVideoPackage{order}).kind, Refusal::locked);
-        EXPECT_TRUE(Execute(ClaimVideoPackage{order}).empty());
+        EXPECT_TRUE(Execute(ClaimVideoPackage{order}).cards.empty());
     }
     PullSourceManager::commonData.listVideoRewardPgDatas.resize(1);
     EXPECT_EQ(Check(ClaimVideoPackage{1}).kind, Refusal::locked);
