@@ -91,11 +91,8 @@ void BeautyMonthlyEventManager::InitNote() {
 }
 
 void BeautyMonthlyEventManager::InitPanel() {
-    const int next = OnlEventsManager::nextBeautyEventId;
-    const BeautyStats* stats = BeautyCard::FindStats(next);
-    nextBeautyNameText->SetInserts({stats ? TableName(stats->beautyName) : std::string{}});
-    nextBeautyBtn->onClick.Set(this, [next] {
-        GetCardPanel::Instance->ShowCard(std::make_shared<BeautyCard>(ToFloat(next)));
+    nextBeautyBtn->onClick.Set(this, [] {
+        GetCardPanel::Instance->ShowCard(std::make_shared<BeautyCard>(ToFloat(OnlEventsManager::nextBeautyEventId)));
         GetCardPanel::clickToGetCard = false;  // a look, not a gift
     });
     rewardBeautyBtn->onClick.Set(this, [this] { OnClickProgress(ClaimMonthlyProgress::kCompanion); });
@@ -106,8 +103,11 @@ void BeautyMonthlyEventManager::InitPanel() {
             this, [] { Dialog::Instance->OpenRewardViewDialog(MonthlyMissionReward(), Texts()); });
 }
 
+// The next companion too: once her window starts, the one after her is next.
 void BeautyMonthlyEventManager::UpdatePanel() {
     ShowModel();
+    const BeautyStats* next = BeautyCard::FindStats(OnlEventsManager::nextBeautyEventId);
+    nextBeautyNameText->SetInserts({next ? TableName(next->beautyName) : std::string{}});
     rewardBeautyBtn->icon->sprite = LoadSource::BeautySmallAva(OnlEventsManager::currentBeautyEventId);
     OnResetTimeChange(WindowEvent().currentTimeEvent);
     UpdateProgress();

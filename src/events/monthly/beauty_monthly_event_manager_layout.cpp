@@ -45,10 +45,12 @@ void BeautyMonthlyEventManager::OnBuild() {
     rewardBeautyBtn->icon = kit::Picture(rewardBeautyBtn->node(), "portrait", at::Fill(14));
     kit::Picture(rewardBeautyBtn->node(), "ring", at::Fill(), "MonthlyEvent/frame_ring");
 
+    // Spread over the list, so that a taller screen leaves no empty foot.
     Node& list = page.AddChild("list", at::Fill(0, kShowHeight + 20, 0, 0));
     for (int slot = 0; slot < kSlots; ++slot) {
-        Node& row = list.AddChild(fmt::format("mission{}", slot),
-                                  at::Top(0, -MissionRow::kHeight * (ToFloat(slot) + 0.5f), 1100, MissionRow::kHeight));
+        const float middle = 1 - (ToFloat(slot) + 0.5f) / kSlots;
+        Node& row =
+            list.AddChild(fmt::format("mission{}", slot), at::Anchor({0.5f, middle}, 0, 0, 1100, MissionRow::kHeight));
         missionElements[slot] = row.Add<MissionRow>(LoadSource::Box);
     }
 }
