@@ -103,9 +103,11 @@ void EventsDialog::InitEventsDialog() {
         else
             ShowNotYet(banner, event);
         event.OnTimeEventChange.Add(this, [&banner, &event](int seconds) { ShowCountdown(banner, event, seconds); });
-        event.OnTimeEventDone.Add(this, [this, &event, &banner, route] {
+        // The monthly event starts its next window as soon as one ends, so its banner stays.
+        const bool renews = &event == &schedule.beautyMonthlyEvent;
+        event.OnTimeEventDone.Add(this, [this, &event, &banner, route, renews] {
             if (event.eventState == EventState::InEvent) ShowInEvent(*this, banner, event, route);
-            if (event.eventState == EventState::NonActive) banner.obj->SetActive(false);
+            if (event.eventState == EventState::NonActive && !renews) banner.obj->SetActive(false);
         });
     }
 }

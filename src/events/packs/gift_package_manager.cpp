@@ -3,6 +3,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "companions/collection/beauty_data_manager.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
+#include "foundation/save/local_data_manager.hpp"
 
 namespace wk {
 namespace {
@@ -28,6 +29,8 @@ void GiftPackageManager::CheckAndRunGiftPackage() {
     }
     PlayerPrefsManager::SetGiftPackTime(kTechCardPack, timeGift[kTechCardPack]);
     InitGiftPack(kTechCardPack);
+    // The device keeps the hour only when it saves, and a quit before then would lose the offer.
+    LocalDataManager::SaveSoon();
 }
 
 void GiftPackageManager::RunGiftPackTime(int order) {

@@ -120,6 +120,27 @@ TEST_F(GiftPackageTest, APackThatRunsOutUnderItsBannerStillGrants) {
     EXPECT_EQ(Grants(), 1);
 }
 
+// Until its message closes the pack still runs, so a quit meanwhile keeps it; every way of closing grants it once.
+TEST_F(GiftPackageTest, APackIsGrantedOnceHoweverItsMessageCloses) {
+    for (const char* close : {"tap mainBtn", "tap NormalSmallDialog/closeBtn", "back"}) {
+        told.clear();
+        Prefs::SetGiftPackTime(1, 50);
+        Packs::Instance->InitGiftPack(1);
+        RunSeconds(1);
+        ASSERT_TRUE(Play("tap grantBtn\nwait 1\nuntil mainBtn 3")) << close;
+        EXPECT_TRUE(Packs::Instance->IsRunning(1)) << close;
+        EXPECT_GT(Prefs::GetGiftPackTime(1), 0) << close;
+        ASSERT_TRUE(Play(std::string(close) + "\nwait 1")) << close;
+        GetCardPanel::Instance->TakeAllCards();
+        RunSeconds(2);
+        EXPECT_EQ(Grants(), 1) << close;
+        EXPECT_FALSE(Packs::Instance->IsRunning(1)) << close;
+        EXPECT_EQ(Prefs::GetGiftPackTime(1), 0) << close;
+        EXPECT_FALSE(Sees("mainBtn")) << close;
+        ASSERT_TRUE(Play("until normalBtn 3\ntap normalBtn\nwait 2")) << close;  // the pack's VIP points
+    }
+}
+
 TEST_F(GiftPackageTest, TimeAwayDoesNotCountAndAResumedPackPopsUpOnce) {
     Prefs::SetGiftPackTime(0, 100);
     Packs::Instance->InitGiftPack(0);
