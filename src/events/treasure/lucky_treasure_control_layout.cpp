@@ -44,8 +44,10 @@ void LuckyTreasureControl::OnBuild() {
     buttonTwinkle = researchBtn->node().AddChild("twinkle", at::Centre()).Add<ParticleSystem>(kit::Twinkle({420, 120}));
     spinByDiamondBtn = kit::PriceButton(*btnPanel, "spinByDiamondBtn", at::Centre(250, -20, 480, 150), ButtonTone::Blue,
                                         "Card/small_diamond", {"lucky treasure", "diamond spin"});
-    giftStoreBtn = kit::TextButton(*btnPanel, "giftStoreBtn", at::Bottom(0, 75, 640, 110), ButtonTone::Gold,
+    giftStoreBtn = kit::TextButton(*btnPanel, "giftStoreBtn", at::Bottom(-250, 75, 480, 110), ButtonTone::Gold,
                                    {"lucky treasure", "more turns"});
+    quickSpinBtn = kit::TextButton(*btnPanel, "quickSpinBtn", at::Bottom(250, 75, 480, 110), ButtonTone::Green,
+                                   {"UI", "quick spin", {std::to_string(LuckyTreasureTable::quickSpinNumb)}});
 
     for (const auto& [part, offset] : std::initializer_list<std::pair<Node*, Vec2>>{
              {&*npc, {-600, 0}}, {&*btnPanel, {1242, 0}}, {&*spinMachineBg, {0, 900}}})
