@@ -11,6 +11,7 @@ Refusal Check(const ClaimSlotPrize& action) {
 
 std::optional<WaitingSlotPrize> Execute(const ClaimSlotPrize& action) {
     if (Check(action)) return {};
+    SlotMachinePrize::CountWin();
     return std::exchange(SlotMachinePrize::waiting, std::nullopt);
 }
 

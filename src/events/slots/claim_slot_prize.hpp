@@ -11,7 +11,7 @@ struct ClaimSlotPrize {
 
 // Locked unless that row's win waits.
 Refusal Check(const ClaimSlotPrize& action);
-// The win to fly in. The spin credited and counted it already, so nothing more is told.
+// The win to fly in. The spin credited it and the reels' stop counted it; a claim made sooner counts it first.
 std::optional<WaitingSlotPrize> Execute(const ClaimSlotPrize& action);
 
 }  // namespace wk

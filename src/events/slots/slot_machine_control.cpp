@@ -205,6 +205,7 @@ void SlotMachineControl::Park(Image& item) {
 
 void SlotMachineControl::UpdateResultAfterRunMachine() {
     if (!Table::IsWin(currentResult)) return ResetAfterSpinDone();
+    SlotMachinePrize::CountWin();
     const int row = currentResult;
     FadeAllSlot(kFadedRow);
     GroupOf(*betSlotBtn[row]).alpha = 1;

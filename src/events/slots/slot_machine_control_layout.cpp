@@ -17,7 +17,10 @@ constexpr float kReelGap = 320;
 constexpr Vec2 kReelSize{290, 340};
 constexpr float kRowHeight = 80;
 constexpr float kRowPitch = 88;
-constexpr float kShowHeight = 672;  // the sign, the machine and the Wednesday band
+constexpr float kTitleHeight = 170;
+constexpr float kMachineHeight = 380;
+constexpr float kBandHeight = 100;  // the Wednesday band
+constexpr float kShowHeight = 672;  // the room above the table on the shortest phone
 constexpr float kTableHeight = 828;
 constexpr float kFirstRowY = -760 + kShowHeight;
 
@@ -81,23 +84,31 @@ void ShowPattern(Node& row, int result) {
     }
 }
 
+// A part of the show, its centre `above` the foot when the parts stand shut together, raised by `share` of the spare
+// room: the gaps below it.
+Placement ShowPart(float share, float above, float w, float h) {
+    constexpr float kParts = kTitleHeight + kMachineHeight + kBandHeight;
+    return at::Anchor({0.5f, share}, 0, above - share * kParts, w, h);
+}
+
 }  // namespace
 
 void SlotMachineControl::OnBuild() {
     const kit::Frame frame = BuildScreen({.title = {"slot machine", "slot machine"}, .footer = 210});
-    // The prizes and bets keep to the foot of the paper, and the machine stands in the middle of what is left, so
-    // that a taller phone spreads the room over both gaps.
+    // The prizes and bets keep to the foot of the paper. Above them the sign, the machine and the Wednesday band
+    // stand a quarter of the spare room apart, so that a taller phone spreads it evenly rather than in two holes.
     Node& page = frame.body.AddChild("page", at::Fill(0, 30, 0, 20));
     Node& table = page.AddChild("table", at::Bottom(0, kTableHeight / 2, kPageWidth, kTableHeight));
     Node& above = page.AddChild("above", at::Fill(0, 0, 0, kTableHeight));
-    Node& show = above.AddChild("show", at::Centre(0, 0, kPageWidth, kShowHeight));
+    Node& show = above.AddChild("show", at::Fill());
 
-    Node& title = show.AddChild("title", at::Top(0, -85, 940, 170));
+    Node& title =
+        show.AddChild("title", ShowPart(0.75f, kBandHeight + kMachineHeight + kTitleHeight / 2, 940, kTitleHeight));
     titleImage = kit::Picture(title, "titleImage", at::Fill(), "SlotMachine/title/0");
     titleSprites = Resources::LoadSprites("Textures/SlotMachine/title");
     kit::Words(title, "sign", at::Fill(90, 38, 90, 48), kit::Outlined(80), {"slot machine", "jackpot"});
 
-    spinMachine = show.AddChild("spinMachine", at::Top(0, -370, 1040, 380));
+    spinMachine = show.AddChild("spinMachine", ShowPart(0.5f, kBandHeight + kMachineHeight / 2, 1040, kMachineHeight));
     kit::Picture(*spinMachine, "cabinet", at::Fill(), "SlotMachine/cabinet");
     for (int reel = 0; reel < Table::kReels; ++reel) {
         const float x = kReelGap * ToFloat(reel - 1);
@@ -111,7 +122,7 @@ void SlotMachineControl::OnBuild() {
     kit::Picture(*spinMachine, "payline", at::Centre(0, 0, 1040, 24), "SlotMachine/payline");
     goldExplode = spinMachine->AddChild("goldExplode", at::Centre(0, 100)).Add<ParticleSystem>(GoldBurst());
 
-    eventInforObj = show.AddChild("eventInforObj", at::Top(0, -622, 1040, 100));
+    eventInforObj = show.AddChild("eventInforObj", ShowPart(0.25f, kBandHeight / 2, 1040, kBandHeight));
     kit::Panel(*eventInforObj, "plate", at::Fill(), kit::Surface::Pill);
     kit::Picture(*eventInforObj, "x2", at::Left(66, 0, 110, 110), "SlotMachine/x2");
     kit::Words(*eventInforObj, "wednesday", at::Fill(130, 4, 30, 50), kit::Outlined(38), {"slot machine", "wednesday"});

@@ -1,11 +1,18 @@
 #include "events/slots/spin_slot_machine.hpp"
 
+#include <utility>
+
 #include "chat/connection/photon_chat_manager.hpp"
 #include "city/assets/user_asset_manager.hpp"
 #include "city/tech/tech_data_manager.hpp"
 #include "ui/money/money_effect.hpp"
 
 namespace wk {
+
+void SlotMachinePrize::CountWin() {
+    if (!waiting || std::exchange(waiting->isCounted, true)) return;
+    PlayerActions::Tell({PlayerActionKind::winSlotMachine, waiting->row});
+}
 
 SlotMachineOffer Offer(const SpinSlotMachine& action) {
     return {StakeOf(action.option, UserAssetManager::Instance->Balance(CurrencyType::gold))};
@@ -37,7 +44,6 @@ SlotMachineSpun Execute(const SpinSlotMachine& action) {
     const Number gold = PrizeOf(row, offer.stake);
     spun.prize = WaitingSlotPrize{row, gold, MoneyEffect::Instance->CreditAndHold({CurrencyType::gold, gold})};
     SlotMachinePrize::waiting = spun.prize;
-    PlayerActions::Tell({PlayerActionKind::winSlotMachine, row});
     // The first spin's win is a gift, not luck, so nobody hears of it.
     if (!isFirstSpin) PhotonChatManager::SendInforSlotMachineToPublicChannel(row);
     return spun;

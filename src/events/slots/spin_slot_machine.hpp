@@ -24,6 +24,7 @@ struct WaitingSlotPrize {
     int row = 0;
     Number gold;
     HeldMoney::Id hold = 0;
+    bool isCounted = false;  // a win counts when the reels stop, not at the press
 };
 
 struct SlotMachineSpun {
@@ -35,8 +36,14 @@ struct SlotMachineSpun {
 // The win that waits for its claim, for as long as the city lasts.
 struct SlotMachinePrize {
     static const std::optional<WaitingSlotPrize>& Waiting() { return waiting; }
-    // Leaving the city ends only its showing: it has been credited.
-    static void Drop() { waiting.reset(); }
+    // The reels have stopped: the win counts for the missions, the records and the companions, once. A companion's
+    // award that it brings would open over turning reels if it were told at the press.
+    static void CountWin();
+    // Leaving the city ends only its showing: it has been credited, and is counted now if the reels had not stopped.
+    static void Drop() {
+        CountWin();
+        waiting.reset();
+    }
 
     static inline std::optional<WaitingSlotPrize> waiting;  // the spin and the claim write it
 };
@@ -44,7 +51,7 @@ struct SlotMachinePrize {
 SlotMachineOffer Offer(const SpinSlotMachine& action);
 // Busy while a prize waits, or a shortage of gold or diamonds.
 Refusal Check(const SpinSlotMachine& action);
-// Pays the stake and the fee, draws, credits and holds a win, counts the spin, and tells the spin and any win.
+// Pays the stake and the fee, draws, credits and holds a win, and counts and tells the spin.
 SlotMachineSpun Execute(const SpinSlotMachine& action);
 
 }  // namespace wk

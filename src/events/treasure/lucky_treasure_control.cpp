@@ -9,6 +9,7 @@
 #include "events/store/item_store_manager.hpp"
 #include "events/techgift/tech_gift_control.hpp"
 #include "events/treasure/claim_treasure_prize.hpp"
+#include "events/treasure/quick_spin_treasure.hpp"
 #include "events/treasure/spin_free_treasure.hpp"
 #include "events/treasure/spin_treasure_by_diamond.hpp"
 #include "foundation/audio/music_global.hpp"
@@ -46,6 +47,7 @@ void LuckyTreasureControl::OnStart() {
     UpdateDiamondPrice();
     giftStoreBtn->onClick.Set(this, [] { GiftStoreControl::OpenOn(GiftStoreControl::kTechGiftTab); });
     researchBtn->onClick.Set(this, [this] { OnClickRunMachineFree(); });
+    quickSpinBtn->onClick.Set(this, [this] { OnClickQuickSpinBtn(); });
     spinByDiamondBtn->onClick.Set(this, [this] { OpenDiamondSpinDialog(); });
 }
 
@@ -73,6 +75,12 @@ void LuckyTreasureControl::OnClickRunMachineFree() {
         return NoticeText::Instance->ShowFlashText("lucky treasure", "machine is running");
     }
     RunAllLuckyMachine(Execute(action).prizes);
+}
+
+void LuckyTreasureControl::OnClickQuickSpinBtn() {
+    // No guide here: the free spin beside it shows the way to more turns.
+    if (Check(QuickSpinTreasure{})) return NoticeText::Instance->ShowFlashText("lucky treasure", "cannot spin");
+    Execute(QuickSpinTreasure{});
 }
 
 void LuckyTreasureControl::OpenDiamondSpinDialog() {

@@ -20,13 +20,14 @@ public:
 
     std::array<Ref<LuckySpinnerControl>, LuckyTreasureTable::kSpinners> luckySpinner;
     Ref<Node> btnPanel, spinMachineBg, npc;
-    Ref<KitButton> giftStoreBtn, researchBtn, spinByDiamondBtn;
+    Ref<KitButton> giftStoreBtn, researchBtn, quickSpinBtn, spinByDiamondBtn;
     Ref<ChangeTextLanguageControl> cooldownText, researchText;
 
     // From the city: the item store on this tab.
     static void OpenSpinTechControl();
 
     void OnClickRunMachineFree();
+    void OnClickQuickSpinBtn();
     void OnClickSpinByDiamondBtn();
     void RunAllLuckyMachine(const std::vector<CardPtr>& prizes);
 

@@ -74,9 +74,13 @@ TEST_F(SpinSlotMachineTest, TheFirstSpinPaysStakeAndFeeAndHoldsItsWinUntilTheCla
     EXPECT_EQ(Gold(), 4000 + 20000) << "credited at the spin, so that leaving loses nothing";
     EXPECT_EQ(MoneyEffect::Instance->ShownBalance(CurrencyType::gold).IntValue(), 4000);
     EXPECT_EQ(Spins(), 1);
-    ASSERT_EQ(told.size(), 2u);
+    ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].kind, PlayerActionKind::spinSlotMachine);
     EXPECT_EQ(told[0].detail, 0);
+    EXPECT_EQ(CompanionCounter(), 0) << "a win counts when the reels stop";
+    SlotMachinePrize::CountWin();
+    SlotMachinePrize::CountWin();
+    ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[1].kind, PlayerActionKind::winSlotMachine);
     EXPECT_EQ(told[1].detail, 4);
     EXPECT_EQ(CompanionCounter(), 1);
@@ -161,10 +165,17 @@ TEST_F(SpinSlotMachineTest, EveryWinCountsOnceAndOnlyTheTwoBestRowsMakeALuckyPer
         const int counter = CompanionCounter();
         const SlotMachineSpun spun = Execute(SpinSlotMachine{.option = 1});
         EXPECT_EQ(spun.draw.result, result);
+        EXPECT_EQ(spun.prize.has_value(), Table::IsWin(result));
+        // The reels stop on the first results and their wins are claimed after; the others are claimed, or the
+        // city left, before the reels stop: they count all the same, once.
+        if (result < 3) SlotMachinePrize::CountWin();
+        if (result == Table::kOneLucky)
+            SlotMachinePrize::Drop();
+        else if (spun.prize)
+            EXPECT_TRUE(Execute(ClaimSlotPrize{.row = result}));
+        SlotMachinePrize::CountWin();
         EXPECT_EQ(Lucky() - lucky, result <= 1 ? 1 : 0) << "result " << result;
         EXPECT_EQ(CompanionCounter() - counter, Table::IsWin(result) ? 1 : 0) << "result " << result;
-        EXPECT_EQ(spun.prize.has_value(), Table::IsWin(result));
-        if (spun.prize) EXPECT_TRUE(Execute(ClaimSlotPrize{.row = result}));
     }
     const auto wins = std::ranges::count(told, PlayerActionKind::winSlotMachine, &PlayerAction::kind);
     EXPECT_EQ(wins, Table::kRows);

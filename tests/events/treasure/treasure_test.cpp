@@ -9,6 +9,7 @@
 #include "companions/collection/beauty_data_manager.hpp"
 #include "engine/serial/json_fields.hpp"
 #include "events/treasure/claim_treasure_prize.hpp"
+#include "events/treasure/quick_spin_treasure.hpp"
 #include "events/treasure/spin_free_treasure.hpp"
 #include "events/treasure/spin_treasure_by_diamond.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -182,6 +183,37 @@ TEST_F(LuckyTreasureTest, RefusedSpinsChangeNothing) {
     EXPECT_EQ(Diamonds().IntValue(), 49);
     EXPECT_FALSE(TreasurePrizes::IsWaiting());
     EXPECT_EQ(SpinCounter(), 0);
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(LuckyTreasureTest, AQuickSpinGrantsFiveCardsForFiveTurnsBesideAWaitingSpin) {
+    ASSERT_EQ(Execute(SpinFreeTreasure{}).prizes.size(), std::size_t{Table::kSpinners});
+    const auto waiting = WaitingLooks();
+    TechDataManager::Instance->data.freeTurnsToSpin = 5;
+    told.clear();
+    const std::vector<CardPtr> cards = Execute(QuickSpinTreasure{});
+    ASSERT_EQ(std::ssize(cards), Table::quickSpinNumb);
+    EXPECT_EQ(Turns(), 0);
+    EXPECT_EQ(SpinCounter(), 1 + Table::quickSpinNumb);
+    EXPECT_EQ(WaitingLooks(), waiting) << "the spinners' prizes stay";
+    EXPECT_EQ(Told(PlayerActionKind::showTreasurePrize), Table::quickSpinNumb);
+    ASSERT_EQ(Told(PlayerActionKind::spinTreasure), 1) << "told once, for the one analytics event";
+    EXPECT_EQ(told.back().detail, 1);
+    EXPECT_EQ(told.back().amount, Table::quickSpinNumb);
+
+    int granted = 0;
+    for (const CardPtr& card : cards)
+        if (const auto* currency = dynamic_cast<const CurrencyCard*>(card.get());
+            currency && currency->currencyType == CurrencyType::diamond)
+            granted += static_cast<int>(currency->coefficientValue);
+    RunFrames(2);
+    EXPECT_EQ(Diamonds().IntValue(), 100 + granted);
+
+    TechDataManager::Instance->data.freeTurnsToSpin = 4;
+    told.clear();
+    EXPECT_EQ(Check(QuickSpinTreasure{}).kind, Refusal::locked);
+    EXPECT_TRUE(Execute(QuickSpinTreasure{}).empty());
+    EXPECT_EQ(Turns(), 4);
     EXPECT_TRUE(told.empty());
 }
 
