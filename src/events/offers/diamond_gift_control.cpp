@@ -3,6 +3,7 @@
 #include "city/buildings/building_manager.hpp"
 #include "city/data/vip_point_stats.hpp"
 #include "events/offers/offer_messages.hpp"
+#include "events/offers/offer_tab_layout.hpp"
 #include "events/offers/take_diamond_pack.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "foundation/util/master.hpp"
@@ -23,6 +24,7 @@ void DiamondGiftControl::OnCreate() {
 }
 
 void DiamondGiftControl::OnStart() {
+    offer_layout::FitCardGrid(*packDiamondContent, kCardHeight);
     undisplayBannerPos = (bannerBg->Size().x + adEventBanners[0].bannerTitleImage->Size().x) * 0.5f;
     if (XDiamondEvent().eventState != EventState::NonActive) {
         XDiamondEvent().OnTimeEventChange.Add(this, [this](int time) { UpdateDiamondEventTime(time); });

@@ -19,6 +19,7 @@ public:
     static constexpr float animTime = 0.5f;
     static constexpr float displayBannerTime = 5.0f;
     static constexpr int kFlyingIcons = 15;
+    static constexpr float kCardHeight = 500;
     static constexpr std::string_view kNote = "onl reward 2";
     enum BannerKind { kFirstGrantBanner, kXDiamondBanner };
 

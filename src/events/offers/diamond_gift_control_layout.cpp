@@ -7,12 +7,6 @@
 #include "ui/kit/kit.hpp"
 
 namespace wk {
-namespace {
-
-constexpr float kCardHeight = 500;
-
-}  // namespace
-
 void DiamondGiftControl::OnBuild() {
     Node& tab = node().AddChild("diamondGift", at::Fill());
     const offer_layout::Strip strip =

@@ -1,6 +1,9 @@
 #include "events/offers/offer_tab_layout.hpp"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas.hpp"
+#include "engine/widgets/layout.hpp"
 #include "ui/kit/kit.hpp"
 
 namespace wk::offer_layout {
@@ -18,10 +21,36 @@ Strip BuildStrip(Node& tab, std::string_view defaultArt, TextData defaultWords, 
     return {bg, inside, box};
 }
 
+namespace {
+
+constexpr float kCardGap = 18;
+// Below this, two columns would look no better than three.
+constexpr float kLeastGrowth = 1.1f;
+
+}  // namespace
+
 Node& BuildCardGrid(Node& tab, float cardHeight) {
-    ScrollView& grid =
-        kit::Grid(tab, "cards", at::Fill(24, kStripHeight + 24, 24, 12), {kCardWidth, cardHeight}, {18, 18});
+    ScrollView& grid = kit::Grid(tab, "cards", at::Fill(24, kStripHeight + 24, 24, 12), {kCardWidth, cardHeight},
+                                 {kCardGap, kCardGap});
     return *grid.content;
+}
+
+// The grid keeps its cells and the cards are scaled about their middles, so the gaps and the top and bottom margins
+// make room for what they grew by.
+void FitCardGrid(Node& content, float cardHeight) {
+    auto& grid = *content.Get<GridLayout>();
+    const float margin = grid.padding.left;
+    const Vec2 room = content.Parent()->Size() - Vec2{2 * margin, 2 * margin};
+    const int rows = (content.ChildCount() + 1) / 2;
+    const float scale = std::min((room.x - kCardGap) / (2 * kCardWidth),
+                                 (room.y - ToFloat(rows - 1) * kCardGap) / (ToFloat(rows) * cardHeight));
+    const bool twoColumns = scale >= kLeastGrowth;
+    const float grown = twoColumns ? scale - 1 : 0;
+    grid.columns = twoColumns ? 2 : 0;
+    grid.spacing = {kCardWidth * grown + kCardGap, cardHeight * grown + kCardGap};
+    grid.padding.top = grid.padding.bottom = margin + cardHeight * grown / 2;
+    for (Node* card : content.Children()) card->SetScale(1 + grown);
+    grid.Apply();
 }
 
 }  // namespace wk::offer_layout

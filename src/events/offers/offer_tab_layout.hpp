@@ -22,6 +22,9 @@ struct Strip {
 Strip BuildStrip(Node& tab, std::string_view defaultArt, TextData defaultWords, Ref<Node>& defaultBanner);
 // The cards below the strip, in rows of three.
 Node& BuildCardGrid(Node& tab, float cardHeight);
+// A screen tall enough for the cards in two columns has them larger, filling it, rather than three to a row over an
+// empty foot. Sizes are the screen's, so this runs once the tab is laid out.
+void FitCardGrid(Node& content, float cardHeight);
 
 }  // namespace offer_layout
 }  // namespace wk

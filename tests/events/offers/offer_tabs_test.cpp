@@ -1,3 +1,4 @@
+#include "city/assets/user_asset_manager.hpp"
 #include "city/buildings/building_manager.hpp"
 #include "engine/canvas/text.hpp"
 #include "events/giftstore/gift_store_control.hpp"
@@ -36,6 +37,13 @@ protected:
     static DiamondGiftControl& Diamonds() { return *DiamondGiftControl::Instance; }
     static PotionGiftControl& Potions() { return *PotionGiftControl::Instance; }
     static bool Labelled(int pack) { return Diamonds().packageEventBanner[pack]->IsActive(); }
+    // The diamond cards on screen, and the room of their grid.
+    static std::pair<std::vector<Rect>, Rect> DiamondCards() {
+        const Node& content = *Diamonds().packDiamondContent;
+        std::vector<Rect> cards;
+        for (const Node* card : content.Children()) cards.push_back(card->WorldRect());
+        return {cards, content.Parent()->WorldRect()};
+    }
     static std::vector<bool> WordsShown(const std::array<AdBanner, 2>& banners) {
         return {banners[0].bannerDescripText->node().IsActive(), banners[1].bannerDescripText->node().IsActive()};
     }
@@ -72,6 +80,42 @@ TEST_F(OfferTabs, TheDiamondStripAndBonusLabelsFollowTheFirstGrantsAndTheEvent) 
     EXPECT_TRUE(tab.listEvents.empty());
     EXPECT_TRUE(tab.defaultBanner->IsActive());
     EXPECT_EQ(WordsShown(tab.adEventBanners), (std::vector<bool>{false, false}));
+}
+
+// The cards keep three to a row where two would hardly be larger, and fill a tall screen two to a row, inside it and
+// apart, each still taking its pack.
+class TallOfferTabs : public OfferTabs {
+protected:
+    void SetUp() override {
+        options.size = {1080, 2400};
+        OfferTabs::SetUp();
+    }
+};
+
+TEST_F(OfferTabs, TheDiamondCardsSitThreeToARowOnAStandardScreen) {
+    const auto [cards, room] = DiamondCards();
+    EXPECT_FLOAT_EQ(Diamonds().packDiamondContent->Child(0).scale.x, 1);
+    EXPECT_FLOAT_EQ(cards[2].min.y, cards[0].min.y);
+    EXPECT_LT(cards[3].max.y, cards[0].min.y);
+}
+
+TEST_F(TallOfferTabs, TheDiamondCardsGrowTwoToARowToFillATallScreen) {
+    Store::Instance->DisplayContentReward(Store::kDiamondTab);
+    RunSeconds(0.5);
+    const auto [cards, room] = DiamondCards();
+    EXPECT_GT(Diamonds().packDiamondContent->Child(0).scale.x, 1.1f);
+    EXPECT_FLOAT_EQ(cards[1].min.y, cards[0].min.y);
+    EXPECT_LT(cards[2].max.y, cards[0].min.y);
+    for (std::size_t pack = 0; pack < cards.size(); ++pack) {
+        EXPECT_EQ(room.Intersection(cards[pack]), cards[pack]) << "pack " << pack;
+        for (std::size_t other = pack + 1; other < cards.size(); ++other)
+            EXPECT_FALSE(cards[pack].Overlaps(cards[other])) << pack << " and " << other;
+    }
+    EXPECT_LT(cards[4].min.y - room.min.y, room.Size().y * 0.05f) << "the last row reaches the foot";
+
+    const int diamonds = UserAssetManager::Instance->data.listCurrency[Index(CurrencyType::diamond)].IntValue();
+    ASSERT_TRUE(Tap("pack5/packBtn"));
+    EXPECT_EQ(UserAssetManager::Instance->data.listCurrency[Index(CurrencyType::diamond)].IntValue(), diamonds + 40000);
 }
 
 TEST_F(OfferTabs, ThePotionStripNamesOneEventAndThePricesAreHalvedOnce) {
