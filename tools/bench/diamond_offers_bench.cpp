@@ -2,28 +2,21 @@
 // strip, six cards with their bonus ribbons, and the online-reward box beside them.
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/files.hpp"
-#include "engine/render/renderer.hpp"
 #include "events/giftstore/gift_store_control.hpp"
 #include "events/offers/diamond_gift_control.hpp"
 #include "events/schedule/onl_events_manager.hpp"
-#include "frame_times.hpp"
-#include "pilot/session.hpp"
+#include "panel_bench.hpp"
 
 namespace wk {
 namespace {
 
-constexpr PixelSize kView = pilot::Session::kDefaultSize;
 constexpr int kTurns = 4;
 constexpr int kFramesOfATurn = static_cast<int>(DiamondGiftControl::displayBannerTime * 60);
 
 void DiamondTabBannersTurning(benchmark::State& state) {
-    TemporaryFolder folder;
-    const auto record = Json::Parse(ReadFile(WALLKEEP_RECORDS "/chapter6.json").value_or(""));
-    std::string error = "start-up did not reach the city";
-    const auto session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
-    if (!record || !session || !session->FinishStartUp()) return state.SkipWithError(error.c_str());
-    session->RunFor(3);
+    const TemporaryFolder folder;
+    const auto session = EnterCityFrom("chapter6.json", folder, state);
+    if (!session) return;
     // No pack granted yet on this device, and the event on: both banners apply.
     OnlEventsManager::Instance->xDiamondEvent.eventState = EventState::InEvent;
     GiftStoreControl::OpenOn(GiftStoreControl::kDiamondTab);
@@ -34,9 +27,7 @@ void DiamondTabBannersTurning(benchmark::State& state) {
 
     FrameTimes times(kFramesOfATurn * kTurns);
     for (auto _ : state) {
-        times.Start();
-        session->Frame(Engine::kFrameSeconds, [] { Renderer::Current().Build(kView.width, kView.height); });
-        times.Stop();
+        TimedFrame(*session, times);
     }
     times.Report(state);
 }

@@ -3,27 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include "city/tech/tech_data_manager.hpp"
-#include "engine/platform/files.hpp"
-#include "engine/render/renderer.hpp"
 #include "events/giftstore/gift_store_control.hpp"
 #include "events/techgift/tech_gift_control.hpp"
-#include "frame_times.hpp"
-#include "pilot/session.hpp"
+#include "panel_bench.hpp"
 
 namespace wk {
 namespace {
 
-constexpr PixelSize kView = pilot::Session::kDefaultSize;
 constexpr int kFramesOnATab = 120;
 constexpr int kFrames = kFramesOnATab * GiftStoreControl::kTabs;
 
 void GiftStoreOpen(benchmark::State& state) {
-    TemporaryFolder folder;
-    const auto record = Json::Parse(ReadFile(WALLKEEP_RECORDS "/chapter6.json").value_or(""));
-    std::string error = "start-up did not reach the city";
-    const auto session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
-    if (!record || !session || !session->FinishStartUp()) return state.SkipWithError(error.c_str());
-    session->RunFor(3);
+    const TemporaryFolder folder;
+    const auto session = EnterCityFrom("chapter6.json", folder, state);
+    if (!session) return;
     for (int pack = 0; pack < kVideoPackages; ++pack) {
         TechDataManager::Instance->data.cdPackageVR[pack] = 3600;
         TechDataManager::Instance->CoolDownVideoRewardPack(pack);
@@ -41,9 +34,7 @@ void GiftStoreOpen(benchmark::State& state) {
             store.DisplayContentReward(step % 2 == 0 ? GiftStoreControl::kTechGiftTab : step % GiftStoreControl::kTabs);
         }
         ++frame;
-        times.Start();
-        session->Frame(Engine::kFrameSeconds, [] { Renderer::Current().Build(kView.width, kView.height); });
-        times.Stop();
+        TimedFrame(*session, times);
     }
     times.Report(state);
 }

@@ -3,27 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include "city/tech/tech_data_manager.hpp"
-#include "engine/platform/files.hpp"
-#include "engine/render/renderer.hpp"
 #include "events/treasure/lucky_treasure_control.hpp"
 #include "events/treasure/treasure_prizes.hpp"
-#include "frame_times.hpp"
-#include "pilot/session.hpp"
+#include "panel_bench.hpp"
 
 namespace wk {
 namespace {
 
-constexpr PixelSize kView = pilot::Session::kDefaultSize;
 constexpr int kFramesOfSpin = 120;  // 1.6 s of stream and a moment on the prizes
 constexpr int kSpins = 6;
 
 void LuckyTreasureSpinning(benchmark::State& state) {
-    TemporaryFolder folder;
-    const auto record = Json::Parse(ReadFile(WALLKEEP_RECORDS "/houses.json").value_or(""));
-    std::string error = "start-up did not reach the city";
-    const auto session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
-    if (!record || !session || !session->FinishStartUp()) return state.SkipWithError(error.c_str());
-    session->RunFor(3);
+    const TemporaryFolder folder;
+    const auto session = EnterCityFrom("houses.json", folder, state);
+    if (!session) return;
     LuckyTreasureControl::OpenSpinTechControl();
     session->RunFor(1);
     LuckyTreasureControl& machine = *LuckyTreasureControl::Instance;
@@ -38,9 +31,7 @@ void LuckyTreasureSpinning(benchmark::State& state) {
             TechDataManager::Instance->data.freeTurnsToSpin = 30;
             machine.OnClickRunMachineFree();
         }
-        times.Start();
-        session->Frame(Engine::kFrameSeconds, [] { Renderer::Current().Build(kView.width, kView.height); });
-        times.Stop();
+        TimedFrame(*session, times);
     }
     times.Report(state);
 }

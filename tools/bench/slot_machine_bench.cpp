@@ -3,28 +3,21 @@
 #include <benchmark/benchmark.h>
 
 #include "city/assets/user_asset_manager.hpp"
-#include "engine/platform/files.hpp"
-#include "engine/render/renderer.hpp"
 #include "events/slots/slot_machine_control.hpp"
 #include "events/slots/slot_machine_reward_dialog.hpp"
 #include "events/slots/spin_slot_machine.hpp"
-#include "frame_times.hpp"
-#include "pilot/session.hpp"
+#include "panel_bench.hpp"
 
 namespace wk {
 namespace {
 
-constexpr PixelSize kView = pilot::Session::kDefaultSize;
 constexpr int kFramesOfSpin = 144;  // three reels, 0.8 s each
 constexpr int kSpins = 6;
 
 void SlotMachineSpinning(benchmark::State& state) {
-    TemporaryFolder folder;
-    const auto record = Json::Parse(ReadFile(WALLKEEP_RECORDS "/survivor_bar.json").value_or(""));
-    std::string error = "start-up did not reach the city";
-    const auto session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
-    if (!record || !session || !session->FinishStartUp()) return state.SkipWithError(error.c_str());
-    session->RunFor(3);
+    const TemporaryFolder folder;
+    const auto session = EnterCityFrom("survivor_bar.json", folder, state);
+    if (!session) return;
     SlotMachineControl& machine = *SlotMachineControl::Instance;
     machine.OpenPanel(false);
     session->RunFor(1);
@@ -41,9 +34,7 @@ void SlotMachineSpinning(benchmark::State& state) {
             UserAssetManager::Instance->data.listCurrency[Index(CurrencyType::diamond)] = 1000;
             machine.OnClickSpinBtn();
         }
-        times.Start();
-        session->Frame(Engine::kFrameSeconds, [] { Renderer::Current().Build(kView.width, kView.height); });
-        times.Stop();
+        TimedFrame(*session, times);
     }
     times.Report(state);
 }

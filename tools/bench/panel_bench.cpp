@@ -1,0 +1,29 @@
+#include "panel_bench.hpp"
+
+#include <string>
+
+#include "engine/render/renderer.hpp"
+
+namespace wk {
+
+std::unique_ptr<pilot::Session> EnterCityFrom(std::string_view recordFile, const TemporaryFolder& folder,
+                                              benchmark::State& state) {
+    const auto record = Json::Parse(ReadFile(std::string(WALLKEEP_RECORDS "/") + std::string(recordFile)).value_or(""));
+    std::string error = "start-up did not reach the city";
+    auto session = pilot::Session::Launch({.dataFolder = folder.Path(), .record = record}, {}, error);
+    if (!record || !session || !session->FinishStartUp()) {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    session->RunFor(3);  // the city's entry settles
+    return session;
+}
+
+void TimedFrame(pilot::Session& session, FrameTimes& times) {
+    constexpr PixelSize kView = pilot::Session::kDefaultSize;
+    times.Start();
+    session.Frame(Engine::kFrameSeconds, [] { Renderer::Current().Build(kView.width, kView.height); });
+    times.Stop();
+}
+
+}  // namespace wk

@@ -1,0 +1,22 @@
+// What the benches of one panel in the city share: a game signed in from a stored record and settled in the city, and
+// a timed frame with its batching for the phone's screen.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string_view>
+
+#include "engine/platform/files.hpp"
+#include "frame_times.hpp"
+#include "pilot/session.hpp"
+
+namespace wk {
+
+// `recordFile` is one of the test records; without a city the benchmark is skipped and the result is null.
+std::unique_ptr<pilot::Session> EnterCityFrom(std::string_view recordFile, const TemporaryFolder& folder,
+                                              benchmark::State& state);
+
+void TimedFrame(pilot::Session& session, FrameTimes& times);
+
+}  // namespace wk
