@@ -5,6 +5,7 @@
 #include "chat/rooms/chat_data_manager.hpp"
 #include "chat/rooms/claim_chat_gift.hpp"
 #include "chat/rooms/send_chat_message.hpp"
+#include "chat/rooms/send_chat_sticker.hpp"
 #include "chat/stickers/buy_sticker_pack.hpp"
 #include "chat/stickers/sticker_messages.hpp"
 #include "chat/views/message_object.hpp"

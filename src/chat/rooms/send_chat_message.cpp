@@ -30,17 +30,4 @@ bool Execute(const SendChatMessage& action) {
     return true;
 }
 
-Refusal Check(const SendChatSticker& action) {
-    if (!Chat().HasSticker(action.pack)) return Refusal::locked;
-    if (Chat().sendMessageCdTime > 0) return Refusal::busy;
-    return {};
-}
-
-void Execute(const SendChatSticker& action) {
-    if (Check(action)) return;
-    StartCountdown();
-    PhotonChatManager::SendStickerToPublicChannel(action.room, action.pack, action.sticker);
-    PlayerActions::Tell({PlayerActionKind::sendChatMessage, 1});
-}
-
 }  // namespace wk

@@ -1,5 +1,6 @@
 #include "events/monthly/beauty_monthly_event_manager.hpp"
-#include "events/monthly/claim_monthly_rewards.hpp"
+#include "events/monthly/claim_monthly_mission.hpp"
+#include "events/monthly/claim_monthly_progress.hpp"
 #include "events/schedule/onl_events_manager.hpp"
 #include "missions/events/event_data_manager.hpp"
 #include "support/game_test.hpp"
