@@ -1,6 +1,10 @@
 #include "story/script/story_control.hpp"
 
+#include <algorithm>
+
 #include "city/scene/main_menu_control.hpp"
+#include "missions/main/main_mission.hpp"
+#include "missions/progress/mission_data_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
 
@@ -10,7 +14,14 @@ void StoryControl::OnBuild() { storyObjs = node().AddChild("StoryObjs").Add<Stor
 
 void StoryControl::OnCreate() {
     MainMenuControl::OnInitScene.Add(this, [this] { InitScene(); });
+    MainMission::OnGetRewardDoneChapter.Add(this, [this](int order) { OnGetMainMissionDone(order); });
 }
+
+namespace {
+
+int CurrentChapter() { return MissionDataManager::Instance->mainData.currentMainMissionChapter; }
+
+}  // namespace
 
 void StoryControl::InitScene() {
     const std::string_view step = TutorialDataManager::Instance->LastStoryNotDoneYet();
@@ -24,14 +35,27 @@ void StoryControl::InitScene() {
         IntroUpgradeFactoryGold();
     else if (step == TutorialData::buildSecondFactory)
         IntroBuildSecondGoldFactory();
-    else if (step == TutorialData::upgradeStarHero)
+    else if (step == TutorialData::upgradeStarHero && CurrentChapter() == 2)
         IntroOpenUpStarHero();
 }
 
+// No flag is asked: a chapter's reward is taken once.
+void StoryControl::OnGetMainMissionDone(int order) {
+    switch (order) {
+        case 1: return IntroOpenUpStarHero();
+        default: return;
+    }
+}
+
 void StoryControl::Play(Tutorial tutorial, Action onDone) {
-    for (TutorialElement& element : tutorial.listElements)
-        if (element.onTutDone) element.onTutDone = WhileAlive(this, std::move(element.onTutDone));
-    TutorialManager::Instance->SetTut(std::move(tutorial), onDone ? WhileAlive(this, std::move(onDone)) : Action{});
+    const auto isCrossing = [](const TutorialElement& element) {
+        return std::holds_alternative<tut::CrossScene>(element.kind);
+    };
+    const auto crossing = std::ranges::find_if(tutorial.listElements, isCrossing);
+    for (auto element = tutorial.listElements.begin(); element != crossing; ++element)
+        if (element->onTutDone) element->onTutDone = WhileAlive(this, std::move(element->onTutDone));
+    if (onDone && crossing == tutorial.listElements.end()) onDone = WhileAlive(this, std::move(onDone));
+    TutorialManager::Instance->SetTut(std::move(tutorial), std::move(onDone));
 }
 
 Action StoryControl::Then(void (StoryControl::*step)()) {

@@ -9,6 +9,10 @@
 namespace wk {
 
 // Nothing of a step is saved but its flag, so one that is cut short starts again from its beginning.
+//
+// The controller dies with the city, but a step may go on in the scene that one of its presses loads. Whatever runs
+// after a `CrossScene` element (that element's `onTutDone`, the elements it adds and the tutorial's end) is a static
+// function: it finds its targets in the new scene's singletons and holds nothing of the city's.
 class StoryControl : public Singleton<StoryControl> {
 public:
     // The companions who may be the assistant, in the order offered.
@@ -20,8 +24,11 @@ private:
     void OnBuild() override;
     void OnCreate() override;
     void InitScene();
+    // After the player has taken the reward of a main-mission chapter.
+    void OnGetMainMissionDone(int order);
 
-    // The tutorial outlives the city, so its actions are dropped when the city has gone.
+    // The tutorial outlives the city, so the actions of a step's city part are dropped when the city has gone; those
+    // from its first `CrossScene` on, and the end of a step that has one, are kept.
     void Play(Tutorial tutorial, Action onDone = {});
     Action Then(void (StoryControl::*step)());
     Action Then(Task (StoryControl::*step)());
@@ -44,7 +51,9 @@ private:
     void IntroBuildSecondGoldFactory();
     void IntroQuickMainMission();
 
-    // Fusing tanks.
+    // From the rescue to the first theft.
+
+    // From the tank fusion to the hunt contest.
     void IntroOpenUpStarHero();
     void IntroUpStarHero();
 

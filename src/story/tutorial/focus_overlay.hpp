@@ -16,6 +16,8 @@ public:
     // The target is a button or a picture on the map. It is followed as it moves.
     void Show(Node& newTarget, tut::Side fingerSide, Action onPress);
     void Hide();
+    // The ring that a touch beside the target shows.
+    void CallAttention();
 
 private:
     void OnBuild() override;
@@ -24,7 +26,6 @@ private:
 
     void TrackPointer();
     Task MoveFingerIE(float side);
-    void CallAttention();
 
     Ref<Node> focusObj;
     Ref<EventTrigger> blockOutClickFocus;

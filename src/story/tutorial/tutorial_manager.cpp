@@ -67,7 +67,7 @@ void TutorialManager::Play(const tut::NPC& npc) {
 
 void TutorialManager::Play(const tut::FocusBtnAction& focus) {
     if (!focus.focusingBtn) return DropTutorial();
-    Focus(focus.focusingBtn->node(), focus.fingerSide, [button = focus.focusingBtn] { button->Click(); });
+    Focus(focus.focusingBtn->node(), focus.fingerSide, [button = focus.focusingBtn] { button->onClick(); });
 }
 
 void TutorialManager::Play(const tut::FocusClick2dAction& focus) {
@@ -75,9 +75,23 @@ void TutorialManager::Play(const tut::FocusClick2dAction& focus) {
     Focus(focus.focusingClick->node(), focus.fingerSide, [item = focus.focusingClick] { item->OnClick(); });
 }
 
+namespace {
+
+// A marker, a profile's button or a list's card answers only once its pack or its answer has come; a press before
+// that would do nothing, and the step would go on without it.
+bool IsReady(const Node& target) {
+    if (!target.IsActiveInHierarchy()) return false;
+    if (const auto* button = target.Get<Button>()) return button->AnswersPress();
+    if (const auto* item = target.Get<Click2dItem>()) return item->interactable;
+    return true;
+}
+
+}  // namespace
+
 void TutorialManager::Focus(Node& target, tut::Side fingerSide, Action press) {
     isFocusingTut = true;
-    focusOverlay->Show(target, fingerSide, [this, press = std::move(press)] {
+    focusOverlay->Show(target, fingerSide, [this, target = Ref<Node>(target), press = std::move(press)] {
+        if (!IsReady(*target)) return focusOverlay->CallAttention();
         press();
         focusOverlay->Hide();
         isFocusingTut = false;
