@@ -14,7 +14,6 @@
 #include "story/script/story_control.hpp"
 #include "story/script/story_elements.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
-#include "story/tutorial/tutorial_manager.hpp"
 #include "ui/dialog/dialog.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"

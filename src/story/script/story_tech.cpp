@@ -102,7 +102,7 @@ void StoryControl::GetNextIntroSSRCard() {
     const auto card =
         std::ranges::find_if(cards, [](const CardStoreObj& stored) { return IsVeryRare(stored.cardData); });
     if (card == cards.end() || !card->cardObj) {
-        // The engine drops a tutorial whose target is missing, so this ends the step without its flag; it is given.
+        // The engine drops a tutorial whose target is missing, and its end with it: the flag is recorded first.
         RecordSsrCard();
         return TutorialManager::Instance->PlayContinueTut({{tut::FocusBtnAction{}}});
     }
