@@ -20,6 +20,9 @@ public:
 
     Ref<StoryObjs> storyObjs;
 
+    // A main mission's go-to that takes the player into the story instead, while its step is due. False when none is.
+    static bool StartFromGoTo(int order);
+
 private:
     void OnBuild() override;
     void OnCreate() override;
@@ -56,6 +59,16 @@ private:
     // From the tank fusion to the hunt contest.
     void IntroOpenUpStarHero();
     void IntroUpStarHero();
+    void BuildTechBuilding();
+    void OpenTechFeatures();
+    void IntroAutoCollect();
+    void IntroUseSSRCard();
+    void GetNextIntroSSRCard();
+    void IntroBuildBenefit();
+    Task SettleSecondLandIE();
+    void OpenBenefitFeatures();
+    void IntroGovernmentQues();
+    void IntroPvP();
 
     Task ShootIE(Ref<ZombieEnvStoryGroup> group);
 
