@@ -112,7 +112,10 @@ void BattleFieldUIManager::OnStart() {
         PlaySound("01_ClickNext");
         Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this] {
             SetupExitBattleScene(*Dialog::NormalSmallDialogI);
-            Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(this, [this] { ExitBattle(); });
+            Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(this, [this] {
+                Dialog::Instance->OnClickCloseDialog();
+                ExitBattle();
+            });
         }));
     });
     speedUpGameplayBtn->onClick.Set(this, [] { BattleFieldControl::ChangeSpeed(!BattleFieldControl::IsSpeedUp()); });
