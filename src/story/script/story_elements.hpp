@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/core/node.hpp"
 #include "engine/math/geometry.hpp"
 #include "story/tutorial/tutorial.hpp"
 
@@ -13,6 +14,8 @@ namespace wk::story {
 tut::NPC Say(tut::NpcName speaker, tut::Side side, std::initializer_list<std::string_view> keys);
 // The gold button of the sheet that a build site opens.
 tut::FocusBtnAction PressBuy();
+// The build sprite that a building or a factory site keeps under its plot.
+tut::FocusClick2dAction TapSite(const Node& plot);
 
 inline constexpr float kCameraSpeed = 20;
 void CameraTo(Vec2 position);
