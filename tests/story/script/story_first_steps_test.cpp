@@ -2,9 +2,12 @@
 
 #include "battle/army/battle_data_manager.hpp"
 #include "engine/platform/files.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
 #include "support/game_test.hpp"
+#include "ui/dialog/dialog.hpp"
+#include "worldmap/profile/player_profile_dialog.hpp"
 
 namespace wk {
 namespace {
@@ -90,6 +93,25 @@ TEST_P(FirstStepsLineUpTest, TheStepEndsWithTheFirstTankLinedUp) {
 
 INSTANTIATE_TEST_SUITE_P(Tanks, FirstStepsLineUpTest,
                          testing::Values(LineUp{false, false, {}}, LineUp{true, false, {0}}, LineUp{true, true, {0}}));
+
+// The theft's last press is in the rival's city. A visit that lands anywhere else ends the step unrecorded, rather
+// than pointing at nothing, and the next entry into the city starts it again.
+TEST_F(FirstStepsTest, TheTheftEndsUnrecordedWhenTheRivalsCityNeverComes) {
+    BootAt(TutorialData::firstBattle, 1);
+    ASSERT_TRUE(Play("include shared/story/first_theft.pilot\ninclude shared/opening/press_target.pilot\nuntil visitBtn 10"));
+    PlayerProfileDialog& profile = *Dialog::PlayerProfileDialogI;
+    profile.visitBtn->onClick.Set(&profile, [] {
+        Dialog::Instance->CloseAllCurrentDialogs();
+        LoadSceneManager::LoadScene(SceneName::MainMenu, true);
+    });
+    ASSERT_TRUE(Play("include shared/opening/press_target.pilot\nuntil missionBtn 30\nwait 2"));
+    EXPECT_FALSE(TutorialManager::isRunningTut);
+    EXPECT_FALSE(IsDone(TutorialData::firstSteal));
+
+    Relaunch(1);
+    RunSeconds(1);
+    EXPECT_TRUE(TutorialManager::IsRunningTut(TutorialData::firstSteal));
+}
 
 }  // namespace
 }  // namespace wk
