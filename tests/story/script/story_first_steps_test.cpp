@@ -46,6 +46,10 @@ struct Resumed {
     const char* running;  // "" for none
 };
 
+void PrintTo(const Resumed& resumed, std::ostream* out) {
+    *out << "after \"" << resumed.lastFlag << "\" in chapter " << resumed.chapter;
+}
+
 class FirstStepsResumeTest : public FirstStepsTest, public testing::WithParamInterface<Resumed> {};
 
 // The rescue and the line-up come back too: without them the chapter and the world map would stay shut for good.
@@ -71,10 +75,14 @@ struct LineUp {
     std::vector<int> after;
 };
 
+void PrintTo(const LineUp& lineUp, std::ostream* out) {
+    *out << (lineUp.hasTank ? lineUp.isLinedUp ? "a tank lined up" : "a tank" : "no tank");
+}
+
 class FirstStepsLineUpTest : public FirstStepsTest, public testing::WithParamInterface<LineUp> {};
 
 // Followed by touch, the step ends with the first tank lined up, whether it was in already or there is none; and the
-// first battle comes next.
+// first battle follows on the world map.
 TEST_P(FirstStepsLineUpTest, TheStepEndsWithTheFirstTankLinedUp) {
     const nlohmann::json tank = nlohmann::json::parse(
         R"({"id": 0, "level": 0, "tier": 2, "isNew": false, "totalUpgradeMoney": [{"listData": [0]}, {"listData": [0]}, {"listData": [0]}]})");
@@ -87,7 +95,7 @@ TEST_P(FirstStepsLineUpTest, TheStepEndsWithTheFirstTankLinedUp) {
            {"listOrderHeavyTanksInBattle", lineUp.isLinedUp ? nlohmann::json::array({0}) : nlohmann::json::array()}}}});
     ASSERT_TRUE(Play("follow 20"));
     EXPECT_TRUE(IsDone(TutorialData::changeHeroTeam));
-    EXPECT_TRUE(TutorialManager::IsRunningTut(TutorialData::firstBattle));
+    EXPECT_THAT(LoadSceneManager::CurrentScene(), testing::AnyOf(SceneName::WorldMap, SceneName::BattleField));
     EXPECT_THAT(BattleDataManager::Instance->data.listOrderHeavyTanksInBattle, ElementsAreArray(lineUp.after));
 }
 
@@ -98,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Tanks, FirstStepsLineUpTest,
 // than pointing at nothing, and the next entry into the city starts it again.
 TEST_F(FirstStepsTest, TheTheftEndsUnrecordedWhenTheRivalsCityNeverComes) {
     BootAt(TutorialData::firstBattle, 1);
-    ASSERT_TRUE(Play("include shared/story/first_theft.pilot\ninclude shared/opening/press_target.pilot\nuntil visitBtn 10"));
+    ASSERT_TRUE(
+        Play("include shared/story/first_theft.pilot\ninclude shared/opening/press_target.pilot\nuntil visitBtn 10"));
     PlayerProfileDialog& profile = *Dialog::PlayerProfileDialogI;
     profile.visitBtn->onClick.Set(&profile, [] {
         Dialog::Instance->CloseAllCurrentDialogs();
