@@ -112,10 +112,7 @@ void BattleFieldUIManager::OnStart() {
         PlaySound("01_ClickNext");
         Dialog::Instance->OpenNormalSmallDialog(WhileAlive(this, [this] {
             SetupExitBattleScene(*Dialog::NormalSmallDialogI);
-            Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(this, [this] {
-                Dialog::Instance->OnClickCloseDialog();
-                ExitBattle();
-            });
+            Dialog::NormalSmallDialogI->btn[NormalSmallDialog::kMain]->onClick.Set(this, [this] { ExitBattle(); });
         }));
     });
     speedUpGameplayBtn->onClick.Set(this, [] { BattleFieldControl::ChangeSpeed(!BattleFieldControl::IsSpeedUp()); });
@@ -140,7 +137,10 @@ void BattleFieldUIManager::OnLateUpdate() {
     speedUpGameplayBtn->face->color.a = speed == BattleFieldControl::kFastSpeed ? 1 : kNormalSpeedAlpha;
 }
 
-void BattleFieldUIManager::ExitBattle() { LoadSceneManager::LoadScene(SceneName::WorldMap, true); }
+// The question holds the battle still until it has gone, and then leaves the map behind it free.
+void BattleFieldUIManager::ExitBattle() {
+    LoadSceneManager::LoadScene(SceneName::WorldMap, true, [] { Dialog::Instance->CloseAllCurrentDialogs(); });
+}
 
 // The panels
 
