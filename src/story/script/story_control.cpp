@@ -25,6 +25,8 @@ int CurrentChapter() { return MissionDataManager::Instance->mainData.currentMain
 
 }  // namespace
 
+// The rescue and the line-up come back too, once their triggers have passed: without them the gift store never gets
+// its site, and the world map, the barrack and the automatic line-up stay shut.
 void StoryControl::InitScene() {
     const std::string_view step = TutorialDataManager::Instance->LastStoryNotDoneYet();
     if (step == TutorialData::buildMainBuilding)
@@ -37,6 +39,18 @@ void StoryControl::InitScene() {
         IntroUpgradeFactoryGold();
     else if (step == TutorialData::buildSecondFactory)
         IntroBuildSecondGoldFactory();
+    else if (step == TutorialData::introHeroRescue && CurrentChapter() >= 1)
+        IntroduceRescue();
+    else if (step == TutorialData::introBeauty)
+        IntroBeautyDiscussion();
+    else if (step == TutorialData::buildGiftStore)
+        StartIntroGiftStore();
+    else if (step == TutorialData::changeHeroTeam)
+        OpenBarrack();
+    else if (step == TutorialData::firstBattle)
+        IntroBattle();
+    else if (step == TutorialData::firstSteal)
+        IntroStealSource();
     else if (step == TutorialData::upgradeStarHero && CurrentChapter() == 2)
         IntroOpenUpStarHero();
     else if (step == TutorialData::introAutoCollect)
@@ -48,6 +62,7 @@ void StoryControl::InitScene() {
 // No flag is asked: a chapter's reward is taken once.
 void StoryControl::OnGetMainMissionDone(int order) {
     switch (order) {
+        case 0: return IntroduceRescue();
         case 1: return IntroOpenUpStarHero();
         case 2: return IntroUseSSRCard();
         default: return;

@@ -55,6 +55,20 @@ private:
     void IntroQuickMainMission();
 
     // From the rescue to the first theft.
+    void IntroduceRescue();
+    void StartMiniHeliRun();
+    void IntroBeautyDiscussion();
+    static void GetNextIntroBeauty();
+    void StartIntroGiftStore();
+    void OpenBarrack();
+    void IntroChangeTeam();
+    void FinishChangeTeam();
+    void IntroBattle();
+    static void GetNextIntroBattle();
+    static void GetNextIntroBattle2();
+    void IntroStealSource();
+    static void GetNextIntroStealSource();
+    static void GetNextIntroStealSource2();
 
     // From the tank fusion to the hunt contest.
     void IntroOpenUpStarHero();

@@ -18,7 +18,7 @@ namespace wk::story {
 tut::NPC Say(tut::NpcName speaker, tut::Side side, std::initializer_list<std::string_view> keys);
 // The gold button of the sheet that a build site opens.
 tut::FocusBtnAction PressBuy();
-// The site under a building's plot, which a tap opens that sheet for.
+// The build sprite that a building or a factory site keeps under its plot.
 tut::FocusClick2dAction TapSite(const Node& plot);
 
 inline constexpr float kCameraSpeed = 20;
