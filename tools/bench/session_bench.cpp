@@ -2,11 +2,16 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/platform/files.hpp"
 #include "engine/render/bitmap.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "panel_bench.hpp"
 #include "pilot/monkey.hpp"
+#include "worldmap/players/player_profile_manager.hpp"
 
 namespace wk {
 namespace {
@@ -49,11 +54,48 @@ void AnHourOfPlay(benchmark::State& state) {
     pilot::Monkey monkey(*session, hands);
     monkey.Play(kWarmUpSeconds);
     const double before = ResidentMegabytes();
-    for (auto _ : state) monkey.Play(kHourSeconds);
+    // Where it was at the end of each minute.
+    int minutesAway = 0;
+    for (auto _ : state)
+        for (int minute = 0; minute < kHourSeconds / 60; ++minute) {
+            monkey.Play(60);
+            minutesAway += LoadSceneManager::CurrentScene() == SceneName::MainMenu ? 0 : 1;
+        }
     if (session->HasContentFaults()) return state.SkipWithError(session->TakeContentFaults().front().c_str());
     state.counters["growth MB"] = ResidentMegabytes() - before;
+    state.counters["minutes outside the city"] = minutesAway;
 }
 BENCHMARK(AnHourOfPlay)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Left to itself the monkey keeps mostly to the city and its dialogs, so here it is taken to each scene in turn and
+// plays there until its share of the hour is up, leaving wherever it likes meanwhile.
+constexpr std::array kScenes{SceneName::MainMenu,    SceneName::WorldMap,   SceneName::OtherUserMap,
+                             SceneName::BattleField, SceneName::HeroRescue, SceneName::ZombieHunt,
+                             SceneName::BeautyScene};
+
+void PlayInEveryScene(pilot::Session& session, pilot::Monkey& monkey, double seconds) {
+    for (const SceneName scene : kScenes) {
+        PlayerProfileManager::currentPlayerId = kFinishedRival;
+        LoadSceneManager::LoadScene(scene, true);
+        session.RunFor(30, [scene] { return LoadSceneManager::CurrentScene() == scene; });
+        monkey.Play(seconds / std::size(kScenes));
+    }
+}
+
+void AnHourAcrossTheScenes(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const auto session = EnterCity(folder, state);
+    if (!session || !PutFinishedRival(*session)) return state.SkipWithError("no rival to visit");
+    const pilot::Hands hands([&session] { session->Frame(); });
+    pilot::Monkey monkey(*session, hands);
+    PlayInEveryScene(*session, monkey, kWarmUpSeconds);
+    const double before = ResidentMegabytes();
+    for (auto _ : state) PlayInEveryScene(*session, monkey, kHourSeconds);
+    if (session->HasContentFaults()) return state.SkipWithError(session->TakeContentFaults().front().c_str());
+    state.counters["growth MB"] = ResidentMegabytes() - before;
+    std::fprintf(stderr, "%s\n", monkey.Summary().c_str());
+}
+BENCHMARK(AnHourAcrossTheScenes)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace wk
