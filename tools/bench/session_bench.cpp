@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <fstream>
 
 #include "engine/platform/files.hpp"
@@ -73,13 +72,16 @@ constexpr std::array kScenes{SceneName::MainMenu,    SceneName::WorldMap,   Scen
                              SceneName::BattleField, SceneName::HeroRescue, SceneName::ZombieHunt,
                              SceneName::BeautyScene};
 
-void PlayInEveryScene(pilot::Session& session, pilot::Monkey& monkey, double seconds) {
+// Gives how many of the scenes it reached.
+int PlayInEveryScene(pilot::Session& session, pilot::Monkey& monkey, double seconds) {
+    int reached = 0;
     for (const SceneName scene : kScenes) {
         PlayerProfileManager::currentPlayerId = kFinishedRival;
         LoadSceneManager::LoadScene(scene, true);
-        session.RunFor(30, [scene] { return LoadSceneManager::CurrentScene() == scene; });
+        reached += session.RunFor(30, [scene] { return LoadSceneManager::CurrentScene() == scene; }) ? 1 : 0;
         monkey.Play(seconds / std::size(kScenes));
     }
+    return reached;
 }
 
 void AnHourAcrossTheScenes(benchmark::State& state) {
@@ -90,10 +92,11 @@ void AnHourAcrossTheScenes(benchmark::State& state) {
     pilot::Monkey monkey(*session, hands);
     PlayInEveryScene(*session, monkey, kWarmUpSeconds);
     const double before = ResidentMegabytes();
-    for (auto _ : state) PlayInEveryScene(*session, monkey, kHourSeconds);
+    int reached = 0;
+    for (auto _ : state) reached = PlayInEveryScene(*session, monkey, kHourSeconds);
     if (session->HasContentFaults()) return state.SkipWithError(session->TakeContentFaults().front().c_str());
     state.counters["growth MB"] = ResidentMegabytes() - before;
-    std::fprintf(stderr, "%s\n", monkey.Summary().c_str());
+    state.counters["scenes reached"] = reached;
 }
 BENCHMARK(AnHourAcrossTheScenes)->Unit(benchmark::kSecond)->Iterations(1);
 
