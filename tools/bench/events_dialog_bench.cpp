@@ -19,7 +19,7 @@ void EventsDialogSwept(benchmark::State& state) {
     const auto session = EnterCityFrom("chapter6.json", folder, state);
     if (!session) return;
     Dialog::Instance->OpenEventsDialog();
-    session->RunFor(1);
+    SettleOnScreen(*session, 1);
     if (!Dialog::EventsDialogI || !Dialog::EventsDialogI->panel->IsActive())
         return state.SkipWithError("the events did not open");
     ScrollView& list = *Dialog::EventsDialogI->contentEvents;

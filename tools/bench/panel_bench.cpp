@@ -27,6 +27,12 @@ void TimedFrame(pilot::Session& session, FrameTimes& times) {
     times.Stop();
 }
 
+void SettleOnScreen(pilot::Session& session, double seconds) {
+    constexpr PixelSize kView = pilot::Session::kDefaultSize;
+    for (int frame = 0; frame < ToInt(seconds / static_cast<double>(Engine::kFrameSeconds)); ++frame)
+        session.Frame(Engine::kFrameSeconds, [] { Renderer::Current().Build(kView.width, kView.height); });
+}
+
 bool PutFinishedRival(pilot::Session& session) {
     std::string record = ReadFile(WALLKEEP_RECORDS "/everything_built.json").value_or("");
     if (record.empty() || !session.OwnHost()) return false;

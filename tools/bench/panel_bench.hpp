@@ -18,6 +18,8 @@ std::unique_ptr<pilot::Session> EnterCityFrom(std::string_view recordFile, const
                                               benchmark::State& state);
 
 void TimedFrame(pilot::Session& session, FrameTimes& times);
+// Frames drawn but not measured, as a panel is seen opening: its first pictures make the glyphs of its texts, once.
+void SettleOnScreen(pilot::Session& session, double seconds);
 
 // Another player on the session's own host, by the name `Mara`, whose city is the finished one of the test records.
 inline constexpr char kFinishedRival[] = "Rival";

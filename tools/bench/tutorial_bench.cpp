@@ -32,7 +32,7 @@ void TutorialOverCity(benchmark::State& state) {
     if (!session) return;
     TutorialManager& tutorials = *TutorialManager::Instance;
     if (isFocus) tutorials.SetTut({"bench", {{tut::FocusBtnAction{BotMainMenuControl::Instance->missionBtn}}}});
-    session->RunFor(1);
+    SettleOnScreen(*session, 1);
     Node* next = tutorials.node().Find("nextLineBtn");
     FocusOverlay* focus = tutorials.node().GetInChildren<FocusOverlay>();
     if (!next || !focus) return state.SkipWithError("no speech box or focus");
