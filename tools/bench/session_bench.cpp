@@ -27,11 +27,25 @@ std::unique_ptr<pilot::Session> EnterCity(const TemporaryFolder& folder, benchma
     return nullptr;
 }
 
-double ResidentMegabytes() {
+struct Resident {
+    double all = 0;
+    // Less the pages of the packs and the program, which the system reads again from their files when it needs them.
+    double own = 0;
+};
+
+Resident ResidentMegabytes() {
     double totalPages = 0;
     double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    double filePages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages >> filePages;
+    const double megabytesAPage = static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return {residentPages * megabytesAPage, (residentPages - filePages) * megabytesAPage};
+}
+
+void ReportGrowth(benchmark::State& state, const Resident& before) {
+    const Resident after = ResidentMegabytes();
+    state.counters["growth MB"] = after.all - before.all;
+    state.counters["own growth MB"] = after.own - before.own;
 }
 
 // The clock is simulated, so fades and waits cost only their work. Ends with the city's first picture painted.
@@ -52,7 +66,7 @@ void AnHourOfPlay(benchmark::State& state) {
     const pilot::Hands hands([&session] { session->Frame(); });
     pilot::Monkey monkey(*session, hands);
     monkey.Play(kWarmUpSeconds);
-    const double before = ResidentMegabytes();
+    const Resident before = ResidentMegabytes();
     // Where it was at the end of each minute.
     int minutesAway = 0;
     for (auto _ : state)
@@ -61,7 +75,7 @@ void AnHourOfPlay(benchmark::State& state) {
             minutesAway += LoadSceneManager::CurrentScene() == SceneName::MainMenu ? 0 : 1;
         }
     if (session->HasContentFaults()) return state.SkipWithError(session->TakeContentFaults().front().c_str());
-    state.counters["growth MB"] = ResidentMegabytes() - before;
+    ReportGrowth(state, before);
     state.counters["minutes outside the city"] = minutesAway;
 }
 BENCHMARK(AnHourOfPlay)->Unit(benchmark::kSecond)->Iterations(1);
@@ -91,11 +105,11 @@ void AnHourAcrossTheScenes(benchmark::State& state) {
     const pilot::Hands hands([&session] { session->Frame(); });
     pilot::Monkey monkey(*session, hands);
     PlayInEveryScene(*session, monkey, kWarmUpSeconds);
-    const double before = ResidentMegabytes();
+    const Resident before = ResidentMegabytes();
     int reached = 0;
     for (auto _ : state) reached = PlayInEveryScene(*session, monkey, kHourSeconds);
     if (session->HasContentFaults()) return state.SkipWithError(session->TakeContentFaults().front().c_str());
-    state.counters["growth MB"] = ResidentMegabytes() - before;
+    ReportGrowth(state, before);
     state.counters["scenes reached"] = reached;
 }
 BENCHMARK(AnHourAcrossTheScenes)->Unit(benchmark::kSecond)->Iterations(1);
