@@ -1,6 +1,7 @@
 // What the fullest battle costs at triple speed: twelve soldiers of the last kind, five tanks, the largest wave of
 // the last round with its boss, and the defence gun firing, while every zombie that dies is replaced.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "battle/weapons/gun_defense_control.hpp"
 #include "battle/zombies/zombie_battle_field_manager.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/render/rasteriser.hpp"
 #include "engine/render/renderer.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "frame_times.hpp"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr PixelSize kView = pilot::Session::kDefaultSize;
 constexpr int kFrames = 1800;
+constexpr int kPaintedFrames = 300;
 // Long enough for every pool to have grown to what the battle needs.
 constexpr int kSettleFrames = 20 * 60;
 constexpr int kLastKind = 8;
@@ -120,6 +123,20 @@ void BattleUpdateAndBatching(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BattleUpdateAndBatching)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+
+// The memory is the whole process's, host included.
+void BattlePaintedInSoftware(benchmark::State& state) {
+    FullestBattle battle(state);
+    Bitmap picture(kView.width, kView.height);
+    const auto paint = [&] {
+        Rasterise(Renderer::Current().Build(kView.width, kView.height), Renderer::Background(), picture);
+    };
+    for (auto _ : state) battle.Frame(paint);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak resident MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BattlePaintedInSoftware)->Unit(benchmark::kMillisecond)->Iterations(kPaintedFrames);
 
 }  // namespace
 }  // namespace wk

@@ -20,7 +20,7 @@ void DiamondTabBannersTurning(benchmark::State& state) {
     // No pack granted yet on this device, and the event on: both banners apply.
     OnlEventsManager::Instance->xDiamondEvent.eventState = EventState::InEvent;
     GiftStoreControl::OpenOn(GiftStoreControl::kDiamondTab);
-    session->RunFor(1);
+    SettleOnScreen(*session, 1);
     DiamondGiftControl& tab = *DiamondGiftControl::Instance;
     tab.InitEventBanner();
     if (tab.listEvents.size() < 2) return state.SkipWithError("the banners do not take turns");

@@ -23,7 +23,7 @@ void GiftStoreOpen(benchmark::State& state) {
     }
     GiftStoreControl& store = *GiftStoreControl::Instance;
     store.OpenPanel(false);
-    session->RunFor(1);
+    SettleOnScreen(*session, 1);
 
     FrameTimes times(kFrames);
     int frame = 0;

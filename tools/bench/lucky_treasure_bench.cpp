@@ -18,7 +18,7 @@ void LuckyTreasureSpinning(benchmark::State& state) {
     const auto session = EnterCityFrom("houses.json", folder, state);
     if (!session) return;
     LuckyTreasureControl::OpenSpinTechControl();
-    session->RunFor(1);
+    SettleOnScreen(*session, 1);
     LuckyTreasureControl& machine = *LuckyTreasureControl::Instance;
 
     FrameTimes times(kFramesOfSpin * kSpins);

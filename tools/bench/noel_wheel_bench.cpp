@@ -19,7 +19,7 @@ void NoelWheelSpinning(benchmark::State& state) {
     OnlEventsManager::Instance->noelWheelEvent.eventState = EventState::InEvent;
     NoelWheelEventDisplay& wheel = *NoelWheelEventDisplay::Instance;
     wheel.OpenPanel(false);
-    session->RunFor(1);
+    SettleOnScreen(*session, 1);
 
     FrameTimes times(kFramesOfSpin * kSpins);
     int frame = 0;

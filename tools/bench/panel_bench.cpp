@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "direct/direct_transport.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace wk {
@@ -24,6 +25,19 @@ void TimedFrame(pilot::Session& session, FrameTimes& times) {
     times.Start();
     session.Frame(Engine::kFrameSeconds, [] { Renderer::Current().Build(kView.width, kView.height); });
     times.Stop();
+}
+
+void SettleOnScreen(pilot::Session& session, double seconds) {
+    constexpr PixelSize kView = pilot::Session::kDefaultSize;
+    for (int frame = 0; frame < ToInt(seconds / static_cast<double>(Engine::kFrameSeconds)); ++frame)
+        session.Frame(Engine::kFrameSeconds, [] { Renderer::Current().Build(kView.width, kView.height); });
+}
+
+bool PutFinishedRival(pilot::Session& session) {
+    std::string record = ReadFile(WALLKEEP_RECORDS "/everything_built.json").value_or("");
+    if (record.empty() || !session.OwnHost()) return false;
+    record.insert(record.find('{') + 1, R"("userName": "Mara",)");
+    return session.OwnHost()->Put(std::string("Users/") + kFinishedRival, record);
 }
 
 }  // namespace wk

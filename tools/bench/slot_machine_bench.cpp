@@ -20,7 +20,7 @@ void SlotMachineSpinning(benchmark::State& state) {
     if (!session) return;
     SlotMachineControl& machine = *SlotMachineControl::Instance;
     machine.OpenPanel(false);
-    session->RunFor(1);
+    SettleOnScreen(*session, 1);
 
     FrameTimes times(kFramesOfSpin * kSpins);
     int frame = 0;

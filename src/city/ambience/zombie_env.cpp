@@ -54,7 +54,8 @@ const EnvironmentZombieSprite::StateSprite& ZombieEnv::Frames(bool isUpward) con
 
 void ZombieEnv::Play(const std::vector<Sprite>& frames, float fps, bool isLoop, Action onComplete) {
     anim.Stop();
-    anim = Master::PlayAnimationFPS(*spriteRe, frames, fps, isLoop, *this, {.onComplete = std::move(onComplete)});
+    anim = Master::PlayAnimationFPS(*spriteRe, playedFrames.Share(frames), fps, isLoop, *this,
+                                    {.onComplete = std::move(onComplete)});
 }
 
 void ZombieEnv::PlayAnimBreakWall() {

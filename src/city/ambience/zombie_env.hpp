@@ -5,6 +5,7 @@
 #include "city/ambience/zombie_env_manager.hpp"
 #include "engine/core/node.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/tween/frame_animation.hpp"
 
 namespace wk {
 
@@ -36,6 +37,7 @@ private:
     int orderZombie = 0;  // which look
     Vec2 startPos;
     TaskHandle anim;
+    FrameCache playedFrames;  // it turns from one animation to another for as long as the city is open
 };
 
 }  // namespace wk

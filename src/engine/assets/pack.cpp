@@ -61,7 +61,12 @@ std::unique_ptr<Pack> Pack::Open(const std::filesystem::path& file, std::string&
     }
     auto pack = std::make_unique<Pack>();
     pack->storage_ = mapping.storage;
-    if (pack->ReadIndex(mapping.bytes)) return pack;
+    if (pack->ReadIndex(mapping.bytes)) {
+        // The checksum has read the whole file. What it touched is let go, so that a pack stands in memory only where
+        // it is used; the mapping is read-only, and reads it again from the file.
+        madvise(const_cast<char*>(mapping.bytes.data()), mapping.bytes.size(), MADV_DONTNEED);
+        return pack;
+    }
     error = fmt::format("the pack {} is damaged", file.string());
     return nullptr;
 }

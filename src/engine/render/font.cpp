@@ -40,6 +40,8 @@ bool Convert(GlyphHandle& handle, const auto& conversion) {
 GlyphCoverage CoverageOf(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& bitmap = glyph.bitmap;
     GlyphCoverage coverage{glyph.left, glyph.top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
+    // Once, since a text that changes size makes glyphs by the dozen.
+    coverage.alpha.reserve(static_cast<std::size_t>(coverage.width) * static_cast<std::size_t>(coverage.height));
     for (int y = 0; y < coverage.height; ++y) {
         const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
         coverage.alpha.insert(coverage.alpha.end(), row, row + coverage.width);

@@ -190,7 +190,7 @@ void Scan(const Quad& quad, const Bitmap& target, const Span& span) {
 }
 
 // From pixels to fixed-point texels, solved on the larger half of the quad because clipping can leave slivers.
-Affine PixelsToTexels(const Quad& quad, const Bitmap& texture) {
+Affine PixelsToTexels(const Quad& quad, const TexelView& texture) {
     const auto basis = [&](Vec2 Vertex::* field, int side) {
         return Affine{quad[2].*field - quad[0].*field, quad[side].*field - quad[0].*field, quad[0].*field};
     };
@@ -202,14 +202,14 @@ Affine PixelsToTexels(const Quad& quad, const Bitmap& texture) {
 }
 
 template <Blend kBlend>
-void DrawQuad(const Quad& quad, const Bitmap* texture, Bitmap& target) {
+void DrawQuad(const Quad& quad, const TexelView* texture, Bitmap& target) {
     const std::uint32_t tint = quad[0].rgba;
     if (!texture)
         return Scan(quad, target, [&](int x, int y, int count) { FillSpan<kBlend>(target.Row(y) + x, count, tint); });
 
     // Half a step of the 8-bit weights, so that a picture drawn texel for pixel comes out exact.
     constexpr float kRounding = kFixedOne / kFullWeight / 2;
-    const Sampler sampler{texture->pixels.data(), texture->width, texture->height};
+    const Sampler sampler{texture->texels, texture->width, texture->height};
     const Affine toTexels = PixelsToTexels(quad, *texture);
     const int stepU = ToInt(std::round(toTexels.xAxis.x));
     const int stepV = ToInt(std::round(toTexels.xAxis.y));
@@ -220,14 +220,29 @@ void DrawQuad(const Quad& quad, const Bitmap* texture, Bitmap& target) {
     });
 }
 
+Rect UvBounds(const Quad& quad) {
+    Rect bounds{quad[0].uv, quad[0].uv};
+    for (const Vertex& corner : quad) {
+        bounds.min = {std::min(bounds.min.x, corner.uv.x), std::min(bounds.min.y, corner.uv.y)};
+        bounds.max = {std::max(bounds.max.x, corner.uv.x), std::max(bounds.max.y, corner.uv.y)};
+    }
+    return bounds;
+}
+
 }  // namespace
 
 void Rasterise(const Batcher& batcher, Color background, Bitmap& target) {
     std::ranges::fill(target.pixels, ToPixel(background) | kOpaque);
+    // What the frame reads of each page is decoded in one pass over it.
+    for (const Batch& batch : batcher.Batches())
+        if (batch.texture)
+            for (const Quad& quad : batcher.Quads().subspan(batch.firstQuad, batch.quadCount))
+                batch.texture->Want(UvBounds(quad));
     for (const Batch& batch : batcher.Batches()) {
-        const Bitmap* texture = batch.texture ? &batch.texture->Pixels() : nullptr;
+        const TexelView texels = batch.texture ? batch.texture->Wanted() : TexelView{};
         const auto draw = batch.blend == Blend::Normal ? DrawQuad<Blend::Normal> : DrawQuad<Blend::Additive>;
-        for (const Quad& quad : batcher.Quads().subspan(batch.firstQuad, batch.quadCount)) draw(quad, texture, target);
+        for (const Quad& quad : batcher.Quads().subspan(batch.firstQuad, batch.quadCount))
+            draw(quad, batch.texture ? &texels : nullptr, target);
     }
 }
 

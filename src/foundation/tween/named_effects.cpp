@@ -1,5 +1,9 @@
 #include "foundation/tween/dotween_manager.hpp"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
 namespace wk {
 namespace {
 
@@ -12,12 +16,24 @@ struct Leg {
     float seconds;
 };
 
-// Plays the legs one after another, each as the tween that `play` makes of it.
-void Chain(std::vector<Leg> legs, std::function<Tween(Leg)> play, Action onDone) {
-    if (legs.empty()) return Call(std::move(onDone));
-    const Tween first = play(legs.front());
-    legs.erase(legs.begin());
-    first.OnComplete([legs, play, onDone] { Chain(legs, play, onDone); });
+// In place, with room for the longest chain below, so that a chain that goes on for ever allocates nothing.
+struct Legs {
+    Legs(std::initializer_list<Leg> list) : count(std::min(list.size(), legs.size())) {
+        std::copy_n(list.begin(), count, legs.begin());
+    }
+
+    std::array<Leg, 5> legs{};
+    std::size_t count;
+};
+
+// Plays the legs one after another from `next`, each as the tween that `play` makes of it.
+void Chain(const Legs& legs, std::size_t next, const Callback<Tween(Leg)>& play, Action onDone) {
+    if (next == legs.count) return Call(std::move(onDone));
+    play(legs.legs[next]).OnComplete([legs, next, play, onDone] { Chain(legs, next + 1, play, onDone); });
+}
+
+void Chain(const Legs& legs, const Callback<Tween(Leg)>& play, Action onDone) {
+    Chain(legs, 0, play, std::move(onDone));
 }
 
 void Pulse(Node& trans, float peak, Action onScale) {

@@ -6,6 +6,7 @@
 #include "engine/render/drawing_test.hpp"
 #include "engine/render/picking.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/render/viewport.hpp"
 #include "engine/render/window_painter.hpp"
 
@@ -141,6 +142,26 @@ TEST_F(RendererTest, AnEnlargedPictureIsSmoothUprightMirroredAndTurned) {
             const float texel = Dot({ToFloat(x) - 99.5f, -0.5f}, Affine::From({}, angle, {1, 1}).xAxis) / 20 + 7.5f;
             ASSERT_NEAR(ChannelOf(shot.At(x, kSide / 2), 0), ToInt(std::round(texel * 17)), 1) << angle << ' ' << x;
         }
+    }
+}
+
+// Upright and turned, since a turned quad reads texels on every side of its own.
+TEST_F(RendererTest, APageIsDecodedOnlyWhereItIsDrawnFromAndDrawsAsIfWhole) {
+    constexpr int kPage = 512;
+    for (const float angle : {0.0f, 20.0f}) {
+        const Sprite ramp =
+            MakeSprite(kPage, [](int x, int y) { return Color{ToFloat(x) / kPage, ToFloat(y) / kPage, 1}; });
+        // Four pixels a texel, so the screen shows only the middle of the page.
+        AddImage(canvas, at::Centre(0, 0, 4 * kPage, 4 * kPage), kWhite, ramp).node().rotation = angle;
+        const Bitmap fromWhatWasDrawn = Shoot();
+        Texture& texture = Texture::OfPage(ramp.Page(), 0);
+        const TexelView decoded = texture.Wanted();
+        EXPECT_EQ(decoded.texels[0], 0u) << "a corner far off the screen";
+        EXPECT_NE(decoded.texels[kPage / 2 * kPage + kPage / 2], 0u);
+
+        texture.Pixels();
+        EXPECT_EQ(Shoot().pixels, fromWhatWasDrawn.pixels) << angle;
+        canvas.DestroyChildren();
     }
 }
 
