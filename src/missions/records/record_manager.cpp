@@ -5,6 +5,7 @@
 #include "city/buildings/building_data_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "engine/math/scalar.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
@@ -19,11 +20,11 @@ constexpr int kLuckiestRow = 1;
 
 // Each difficulty of battle has its own share of the ranks.
 struct Difficulty {
-    std::string_view name;
+    std::string_view word;  // under [zombie spot]
     int firstRank;
     int lastRank;
 };
-constexpr std::array<Difficulty, 3> kDifficulties{{{"Normal", 0, 3}, {"Hard", 4, 5}, {"Hell", 6, kTopRank}}};
+constexpr std::array<Difficulty, 3> kDifficulties{{{"normal", 0, 3}, {"hard", 4, 5}, {"hell", 6, kTopRank}}};
 
 const ShortCutNumber& MileStone(int order, int rank) {
     return PullSourceManager::commonData.recordsStats[order].mileStone[rank];
@@ -45,9 +46,14 @@ int RankOf(int order, const auto& total, int lastRank = kTopRank) {
 // A pulled record may hold any rank.
 int NextRank(int rank) { return std::max(rank, RecordsData::kNoRank) + 1; }
 
-std::string LevelProgress(int order, int rank, std::string_view prefix = {}) {
+// The level to reach, in the words of the player's language, after the difficulty it is fought at if any.
+std::string LevelProgress(int order, int rank, std::string_view difficulty = {}) {
     if (rank >= kTopRank) return {};
-    return fmt::format("({}Lv.{})", prefix, MileStone(order, NextRank(rank)).IntValue() + std::int64_t{1});
+    const std::string level = std::to_string(MileStone(order, NextRank(rank)).IntValue() + std::int64_t{1});
+    std::string shown = LanguageManager::GetWord("gold mine upgrade", "level", std::array{level}).value_or("");
+    if (!difficulty.empty())
+        shown = fmt::format("{} {}", LanguageManager::GetWord("zombie spot", difficulty).value_or(""), shown);
+    return fmt::format("({})", shown);
 }
 
 std::string PlainProgress(int order, int rank, int total) {
@@ -170,7 +176,7 @@ std::string RecordManager::DisplayProgressLuckyPersonRecord(int rank, int value)
 
 std::string RecordManager::DisplayProgressKillZombieRecord(int rank) {
     for (const Difficulty& difficulty : kDifficulties)
-        if (rank < difficulty.lastRank) return LevelProgress(kKillZombie, rank, difficulty.name);
+        if (rank < difficulty.lastRank) return LevelProgress(kKillZombie, rank, difficulty.word);
     return {};
 }
 
