@@ -20,11 +20,12 @@ constexpr int kLuckiestRow = 1;
 
 // Each difficulty of battle has its own share of the ranks.
 struct Difficulty {
-    std::string_view word;  // under [zombie spot]
+    std::string_view word;  // the level to reach at it, under [user profile]
     int firstRank;
     int lastRank;
 };
-constexpr std::array<Difficulty, 3> kDifficulties{{{"normal", 0, 3}, {"hard", 4, 5}, {"hell", 6, kTopRank}}};
+constexpr std::array<Difficulty, 3> kDifficulties{
+    {{"normal level", 0, 3}, {"hard level", 4, 5}, {"hell level", 6, kTopRank}}};
 
 const ShortCutNumber& MileStone(int order, int rank) {
     return PullSourceManager::commonData.recordsStats[order].mileStone[rank];
@@ -46,14 +47,11 @@ int RankOf(int order, const auto& total, int lastRank = kTopRank) {
 // A pulled record may hold any rank.
 int NextRank(int rank) { return std::max(rank, RecordsData::kNoRank) + 1; }
 
-// The level to reach, in the words of the player's language, after the difficulty it is fought at if any.
-std::string LevelProgress(int order, int rank, std::string_view difficulty = {}) {
+// The level to reach, in the player's language.
+std::string LevelProgress(int order, int rank, std::string_view word = "next level") {
     if (rank >= kTopRank) return {};
     const std::string level = std::to_string(MileStone(order, NextRank(rank)).IntValue() + std::int64_t{1});
-    std::string shown = LanguageManager::GetWord("gold mine upgrade", "level", std::array{level}).value_or("");
-    if (!difficulty.empty())
-        shown = fmt::format("{} {}", LanguageManager::GetWord("zombie spot", difficulty).value_or(""), shown);
-    return fmt::format("({})", shown);
+    return fmt::format("({})", LanguageManager::GetWord("user profile", word, std::array{level}).value_or(""));
 }
 
 std::string PlainProgress(int order, int rank, int total) {
