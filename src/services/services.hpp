@@ -18,7 +18,7 @@ struct ServiceSettings {
     bool isOwnHost = true;
     std::string timeUrl;               // where the time pages are; the host when left empty
     std::string translationUrl;        // when left empty, translations fail
-    std::string communityUrl;          // when left empty, its button in the settings is greyed out
+    std::string communityUrl;          // when left empty, the settings have no button for it
     std::filesystem::path dataFolder;  // when left empty, nothing is kept between runs
     std::string openedFromChannel;     // `--notification CHANNEL`
     ServiceClock::Source deviceClock = std::chrono::system_clock::now;

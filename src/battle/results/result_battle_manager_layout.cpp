@@ -2,6 +2,7 @@
 #include "city/header/user_manager.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/kit/rays.hpp"
+#include "ui/kit/result_banner.hpp"
 #include "ui/top_bar/resource_view.hpp"
 
 namespace wk {
@@ -11,13 +12,6 @@ constexpr float kBarHeight = kit::kTopBarHeight + 20;
 constexpr std::array<const char*, ResultBattleManager::kTipRows> kTips{"tip soldiers", "tip tanks", "tip merge"};
 constexpr std::array<const char*, ResultBattleManager::kTipRows> kTipIcons{"Result/tip_soldier", "Result/tip_tank",
                                                                            "Result/tip_merge"};
-
-// A banner over the board: its picture, and its word written across it.
-Node& Banner(Node& parent, std::string name, std::string_view picture, const char* word) {
-    Image& banner = kit::Picture(parent, std::move(name), at::Top(0, -300, 1080, 400), picture);
-    kit::Words(banner.node(), "title", at::Fill(170, 160, 170, 100), kit::Outlined(100), {"battle result", word});
-    return banner.node();
-}
 
 }  // namespace
 
@@ -36,7 +30,8 @@ void ResultBattleManager::OnBuild() {
     Node& victoryBox = victoryPanel->AddChild("box", at::Centre(0, 40, 1140, 1500));
     starEffect = kit::Rays(victoryBox, "starEffect", at::Top(0, -280, 1400, 1400), palette::kGold).node();
     Node& board = kit::Panel(victoryBox, "board", at::Fill(20, 300, 20, 240), kit::Surface::Dialog).node();
-    victoryImage = Banner(victoryBox, "victoryImage", "Result/victory_banner", "victory");
+    victoryImage =
+        kit::ResultBanner(victoryBox, "victoryImage", kit::Outcome::Victory, {"battle result", "victory"}).node();
     Node& paper = kit::Panel(board, "paper", at::Fill(40, 200, 40, 40), kit::Surface::Paper).node();
     kit::Words(paper, "rewardsTitle", at::TopBand(30, 80, 40), kit::Ink(56), {"battle result", "rewards"});
     Node& tray = kit::Panel(paper, "tray", at::Fill(40, 140, 40, 40), kit::Surface::Groove).node();
@@ -58,7 +53,7 @@ void ResultBattleManager::OnBuild() {
     kit::Shade(*defeatPanel, "shade");
     Node& defeatBox = defeatPanel->AddChild("box", at::Centre(0, 40, 1140, 1500));
     Node& defeatBoard = kit::Panel(defeatBox, "board", at::Fill(20, 300, 20, 240), kit::Surface::Dialog).node();
-    defeatImage = Banner(defeatBox, "defeatImage", "Result/defeat_banner", "defeat");
+    defeatImage = kit::ResultBanner(defeatBox, "defeatImage", kit::Outcome::Defeat, {"battle result", "defeat"}).node();
     defeatText = kit::Words(defeatBoard, "defeatText", at::TopBand(190, 120, 50), kit::Outlined(52).Wrapped(),
                             {"battle result", "defeat text"})
                      .node();

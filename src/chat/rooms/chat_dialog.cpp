@@ -21,6 +21,7 @@
 #include "foundation/app/internet_checker.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "ui/cards/get_card_panel.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
@@ -46,6 +47,12 @@ const std::vector<std::string>& SuggestedRooms() {
 
 // Half way down a room's toggle, by its left edge.
 constexpr NoticeSpot kRoomDot{{20, 0}, {0, 0.5f}};
+
+// The game's own room is named in the player's language; the others as the players named them.
+std::string ShownRoom(std::string_view room) {
+    if (room == ChatData::kWorldChannel) return LanguageManager::GetWord({"chat", "world room"}).value_or("");
+    return Text::Escape(room);
+}
 
 }  // namespace
 
@@ -107,7 +114,7 @@ void ChatDialog::SetupDialog() {
         room->subChannelObj->channelSelectionToggle->SetOn(true);
         SelectSubChannel(currentChannelName);
     } else {
-        titleText->SetText("chat", "title", {Text::Escape(currentChannelName)});
+        titleText->SetText("chat", "title", {ShownRoom(currentChannelName)});
     }
 }
 
@@ -124,7 +131,7 @@ void ChatDialog::SelectSubChannel(const std::string& channelName) {
     currentChannelName = channelName;
     notiControl.ResetNoteValue(RoomNote(channelName));
     ShowGiftPanel();
-    titleText->SetText("chat", "title", {Text::Escape(channelName)});
+    titleText->SetText("chat", "title", {ShownRoom(channelName)});
     for (RoomChatData& room : roomChatDatas) {
         const bool isSelected = room.roomName == channelName;
         Toggle& toggle = *room.subChannelObj->channelSelectionToggle;
@@ -204,7 +211,10 @@ void ChatDialog::AddPublicChannelObj(const std::vector<std::string>& channelName
         room.roomName = name;
         room.node().SetParent(*listSubChannels->content);
         room.node().SetActive(true);
-        room.channelLabel->SetLiteral(name);
+        if (name == ChatData::kWorldChannel)
+            room.channelLabel->SetText(ShownRoom(name));
+        else
+            room.channelLabel->SetLiteral(name);
         room.channelSelectionToggle->SetOnSilently(false);
         room.channelSelectionToggle->SetInteractable(true);
         const bool isRemovable = !PhotonChatManager::CheckDefaultChannel(name);

@@ -14,7 +14,6 @@
 #include "foundation/util/master.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
-#include "ui/notice/coming_soon.hpp"
 #include "ui/notice/notice_text.hpp"
 #include "ui/notice/refusal_notice.hpp"
 #include "ui/panel/full_size_panel.hpp"
@@ -71,11 +70,7 @@ void BuildingManager::UpdateAnimNoticeState(bool hasNotice) {
 }
 
 void BuildingManager::OnClickOpenPanel() {
-    if (!IsPanelAllowed()) return;
-    if (twPanel)
-        twPanel->OpenPanel(true);
-    else
-        ShowComingSoon();
+    if (IsPanelAllowed() && twPanel) twPanel->OpenPanel(true);
 }
 
 bool BuildingManager::IsPanelAllowed() const {

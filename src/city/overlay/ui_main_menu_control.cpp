@@ -29,7 +29,6 @@
 #include "story/tutorial/tutorial_data_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
 #include "ui/kit/buttons.hpp"
-#include "ui/notice/coming_soon.hpp"
 #include "worldmap/map/world_map_control.hpp"
 #include "worldmap/signals/signal_dialog.hpp"
 

@@ -59,6 +59,8 @@ ParticleStyle Burst() {
 
 void LuckySpinnerControl::OnBuild() {
     kit::Picture(node(), "frame", at::Fill(-14), "LuckyTreasure/window");
+    const Vec2 card = CardObj::kSize * kCardScale;
+    idleCard = kit::Picture(node(), "idleCard", at::Centre(0, 0, card.x, card.y), "Card/card_back").node();
     listParticles[0] = node().AddChild("glow", at::Centre()).Add<ParticleSystem>(Glow());
     displayScreen = node().AddChild("displayScreen", at::Fill(10));
     displayScreen->Add<Clip>();
@@ -79,6 +81,7 @@ void LuckySpinnerControl::OnDisable() {
 
 void LuckySpinnerControl::RunMachine(CardPtr prize) {
     ClearScreen();
+    idleCard->SetActive(false);
     isRunning = true;
     isShowing = false;
     Start(RunMachineIE(std::move(prize)));
@@ -109,6 +112,7 @@ Task LuckySpinnerControl::RunMachineIE(CardPtr prize) {
 
 void LuckySpinnerControl::ShowPrize(CardPtr prize) {
     ClearScreen();
+    idleCard->SetActive(false);
     isRunning = true;
     currentCardData = std::move(prize);
     CardObj& main = CreateCard(*currentCardData);
@@ -132,6 +136,7 @@ void LuckySpinnerControl::Land(CardObj& obj) {
 
 void LuckySpinnerControl::ResetMachine() {
     ClearScreen();
+    idleCard->SetActive(true);
     SetOffParticles();
     isRunning = false;
 }

@@ -47,6 +47,7 @@ private:
     void ClearScreen();
 
     Ref<Node> displayScreen;
+    Ref<Node> idleCard;         // face down in the window until the first spin
     std::array<Vec2, 3> pos{};  // entry, show and exit
     Ref<Node> listAvailableCardObj;
     std::array<Ref<ParticleSystem>, 3> listParticles;

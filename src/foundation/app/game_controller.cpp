@@ -6,6 +6,7 @@
 #include "foundation/save/local_data.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "foundation/text/status_line.hpp"
 #include "foundation/time/world_clock_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "story/video/video_player_manager.hpp"
@@ -51,7 +52,7 @@ void GameController::OnCreate() {
 void GameController::OnStart() {
     Application::SetTargetFrameRate(kFrameRate);
     VideoPlayerManager::Instance->ActiveLoadPanel();
-    VideoPlayerManager::Instance->SetInforText("Checking server");
+    VideoPlayerManager::Instance->SetInforText(StatusLine("Checking server"));
     WorldClockManager::Instance->InitStartTime([this] { OnServerTimeKnown(); });
 }
 

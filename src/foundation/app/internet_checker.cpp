@@ -1,5 +1,6 @@
 #include "foundation/app/internet_checker.hpp"
 
+#include "foundation/text/status_line.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "story/video/video_player_manager.hpp"
 
@@ -13,7 +14,7 @@ void InternetChecker::OnCreate() {
         VideoPlayerManager& panel = *VideoPlayerManager::Instance;
         if (isOnline) return panel.DeactiveLoadPanel();
         panel.ActiveLoadPanel();
-        panel.SetInforText("Reconnecting...");
+        panel.SetInforText(StatusLine("Reconnecting..."));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tween/motions.hpp"
 #include "foundation/assets/load_asset_bundle_source.hpp"
 #include "foundation/assets/load_source.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "foundation/util/master.hpp"
 
 namespace wk {
@@ -56,7 +57,8 @@ void LoadSceneManager::LoadScene(SceneName scene, bool isFade, Action onDone, st
     isLoading = true;
 
     SetBg();
-    self.loadingText->SetLiteral("LOADING");
+    // The first load may come before the words.
+    self.loadingText->SetText(LanguageManager::GetWord("general", "loading").value_or("LOADING"));
     self.effectCorou.Stop();
     self.effectCorou =
         Master::PlayAnimationFPS(*self.loadingEffect, LoadSource::LoadingEffectSprite(), kEffectFps, true, self);

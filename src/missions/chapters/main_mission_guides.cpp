@@ -22,7 +22,6 @@
 #include "missions/chapters/main_mission_content.hpp"
 #include "story/guide/guide_manager.hpp"
 #include "ui/dialog/dialog.hpp"
-#include "ui/notice/coming_soon.hpp"
 #include "ui/notice/notice_text.hpp"
 #include "ui/panel/full_size_panel_manager.hpp"
 #include "worldmap/map/world_map_control.hpp"
@@ -86,9 +85,11 @@ void UpgradeConstructionGuide(ConstructionType construction) {
     Guide(Tower(BuildingType::MainBuilding), list.listUpgradeLvTw[row]->twBtn);
 }
 
-// The world map opens on the marker of the mission; while its button is locked, it would lead nowhere.
+// The world map opens on the marker of the mission. Its button unlocks with the story's first line-up, so until then
+// the go-to says so instead of leading nowhere.
 void WorldMapGuide(std::string_view reason, int order) {
-    if (!BotMainMenuControl::Instance->worldMapBtn->IsInteractable()) return ShowComingSoon();
+    if (!BotMainMenuControl::Instance->worldMapBtn->IsInteractable())
+        return NoticeText::Instance->ShowFlashText("main mission", "world map locked");
     WorldMapControl::orderObjRS = order;
     Dialog::Instance->CloseAllCurrentDialogs();
     LoadSceneManager::LoadScene(SceneName::WorldMap, true, {}, reason);

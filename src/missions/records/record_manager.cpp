@@ -5,6 +5,7 @@
 #include "city/buildings/building_data_manager.hpp"
 #include "city/mine/gold_factory_data_manager.hpp"
 #include "engine/math/scalar.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 
@@ -19,11 +20,12 @@ constexpr int kLuckiestRow = 1;
 
 // Each difficulty of battle has its own share of the ranks.
 struct Difficulty {
-    std::string_view name;
+    std::string_view word;  // the level to reach at it, under [user profile]
     int firstRank;
     int lastRank;
 };
-constexpr std::array<Difficulty, 3> kDifficulties{{{"Normal", 0, 3}, {"Hard", 4, 5}, {"Hell", 6, kTopRank}}};
+constexpr std::array<Difficulty, 3> kDifficulties{
+    {{"normal level", 0, 3}, {"hard level", 4, 5}, {"hell level", 6, kTopRank}}};
 
 const ShortCutNumber& MileStone(int order, int rank) {
     return PullSourceManager::commonData.recordsStats[order].mileStone[rank];
@@ -45,9 +47,11 @@ int RankOf(int order, const auto& total, int lastRank = kTopRank) {
 // A pulled record may hold any rank.
 int NextRank(int rank) { return std::max(rank, RecordsData::kNoRank) + 1; }
 
-std::string LevelProgress(int order, int rank, std::string_view prefix = {}) {
+// The level to reach, in the player's language.
+std::string LevelProgress(int order, int rank, std::string_view word = "next level") {
     if (rank >= kTopRank) return {};
-    return fmt::format("({}Lv.{})", prefix, MileStone(order, NextRank(rank)).IntValue() + std::int64_t{1});
+    const std::string level = std::to_string(MileStone(order, NextRank(rank)).IntValue() + std::int64_t{1});
+    return fmt::format("({})", LanguageManager::GetWord("user profile", word, std::array{level}).value_or(""));
 }
 
 std::string PlainProgress(int order, int rank, int total) {
@@ -170,7 +174,7 @@ std::string RecordManager::DisplayProgressLuckyPersonRecord(int rank, int value)
 
 std::string RecordManager::DisplayProgressKillZombieRecord(int rank) {
     for (const Difficulty& difficulty : kDifficulties)
-        if (rank < difficulty.lastRank) return LevelProgress(kKillZombie, rank, difficulty.name);
+        if (rank < difficulty.lastRank) return LevelProgress(kKillZombie, rank, difficulty.word);
     return {};
 }
 

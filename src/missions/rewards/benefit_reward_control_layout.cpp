@@ -7,11 +7,13 @@ namespace wk {
 
 void BenefitRewardControl::OnBuild() {
     const auto frame = BuildScreen({.title = {"benefit reward", "title"}, .header = TabBar::kHeight});
-    // The tabs that have no gift yet say so, and stay locked.
-    std::vector<TextData> captions(kTabCount, {"benefit reward", "soon tab"});
+    std::vector<TextData> captions(kTabCount);
     captions[kCalendarTab] = {"benefit reward", "daily tab"};
     captions[kQuizTab] = {"overlay", "quiz"};
     tabBar = kit::Tabs(frame.body, "tabs", std::move(captions));
+    // The other places hold no gift, so they are left out, and never open.
+    for (int order = 0; order < kTabCount; ++order)
+        if (order != kCalendarTab && order != kQuizTab) tabBar->LeaveOut(order);
     for (int order = 0; order < kTabCount; ++order) {
         tabs[order].content = frame.body.AddChild("content" + std::to_string(order), at::Fill());
         tabs[order].lockContentObj =

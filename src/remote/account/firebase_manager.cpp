@@ -9,6 +9,7 @@
 #include "foundation/save/local_data.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "foundation/text/status_line.hpp"
 #include "remote/login/login_display_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "services/services.hpp"
@@ -24,7 +25,7 @@ constexpr double kLogOutPatienceSeconds = 5;
 
 void ShowSaving() {
     VideoPlayerManager::Instance->ActiveLoadPanel();
-    VideoPlayerManager::Instance->SetInforText("Saving...");
+    VideoPlayerManager::Instance->SetInforText(StatusLine("Saving..."));
 }
 
 }  // namespace

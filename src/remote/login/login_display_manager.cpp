@@ -11,6 +11,7 @@
 #include "foundation/notifications/mobile_notification_manager.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "foundation/text/status_line.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "remote/account/sign_in_dialog.hpp"
 #include "remote/login/login_messages.hpp"
@@ -122,7 +123,7 @@ void LoginDisplayManager::ShowFailure(ServiceError error) {
 void LoginDisplayManager::ShowStatus(std::string_view status) {
     loginPanel->SetActive(false);
     VideoPlayerManager::Instance->ActiveLoadPanel();
-    VideoPlayerManager::Instance->SetInforText(status);
+    VideoPlayerManager::Instance->SetInforText(StatusLine(status));
 }
 
 void LoginDisplayManager::InteractiveAllLoginBtns(bool isInteractive) {

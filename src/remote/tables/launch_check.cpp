@@ -1,6 +1,7 @@
 #include "engine/platform/device.hpp"
 #include "foundation/app/debug_manager.hpp"
 #include "foundation/app/game_controller.hpp"
+#include "foundation/text/status_line.hpp"
 #include "foundation/util/master.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "remote/sync/patient_calls.hpp"
@@ -10,7 +11,7 @@
 namespace wk {
 
 TaskOf<LaunchCheck> PullSourceManager::CheckMaintainAndUpgrade() {
-    VideoPlayerManager::Instance->SetInforText("Checking version");
+    VideoPlayerManager::Instance->SetInforText(StatusLine("Checking version"));
     co_await PullMaintainDetail();
     if (isMaintain) {
         userPath = devUserPath;

@@ -7,6 +7,7 @@
 #include "events/schedule/onl_events_manager.hpp"
 #include "foundation/ads/ad_manager.hpp"
 #include "foundation/app/debug_manager.hpp"
+#include "foundation/text/status_line.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "remote/gift_codes/gift_code_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
@@ -84,7 +85,7 @@ std::vector<Download> CheckVerDataModule(const Snapshot& versions, const Firebas
 
 TaskOf<Result<>> PullSourceManager::PullCommonData() {
     if (isPullCommonData) co_return {};
-    VideoPlayerManager::Instance->SetInforText("Download data");
+    VideoPlayerManager::Instance->SetInforText(StatusLine("Download data"));
     const auto versions = co_await FirebaseManager::reference->Get("Version");
     std::optional<FirebaseCommonData> builtIn = LoadBuiltInCopy();
     Require(builtIn.has_value(), "the game's tables are missing");

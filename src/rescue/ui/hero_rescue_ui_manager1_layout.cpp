@@ -2,17 +2,9 @@
 #include "ui/kit/confetti.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/kit/rays.hpp"
+#include "ui/kit/result_banner.hpp"
 
 namespace wk {
-namespace {
-
-Node& Banner(Node& parent, std::string name, std::string_view picture, const char* word) {
-    Image& banner = kit::Picture(parent, std::move(name), at::Top(0, -300, 1080, 400), picture);
-    kit::Words(banner.node(), "title", at::Fill(170, 160, 170, 100), kit::Outlined(100), {"battle result", word});
-    return banner.node();
-}
-
-}  // namespace
 
 void HeroRescueUIManager1::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "RescueCanvas", Layer::SceneInterface);
@@ -33,7 +25,7 @@ void HeroRescueUIManager1::OnBuild() {
     victoryPanel = box.AddChild("victoryPanel", at::Fill());
     victoryRays = kit::Rays(*victoryPanel, "victoryRays", at::Top(0, -280, 1400, 1400), palette::kGold).node();
     Node& board = kit::Panel(*victoryPanel, "board", at::Fill(20, 300, 20, 240), kit::Surface::Dialog).node();
-    Banner(*victoryPanel, "victoryImage", "Result/victory_banner", "victory");
+    kit::ResultBanner(*victoryPanel, "victoryImage", kit::Outcome::Victory, {"battle result", "victory"});
     Node& paper = kit::Panel(board, "paper", at::Fill(40, 200, 40, 40), kit::Surface::Paper).node();
     kit::Words(paper, "rewardsTitle", at::TopBand(30, 80, 40), kit::Ink(56), {"rescue", "rescued"});
     Node& tray = kit::Panel(paper, "tray", at::Fill(40, 140, 40, 40), kit::Surface::Groove).node();
@@ -43,7 +35,7 @@ void HeroRescueUIManager1::OnBuild() {
 
     defeatPanel = box.AddChild("defeatPanel", at::Fill());
     Node& defeatBoard = kit::Panel(*defeatPanel, "board", at::Fill(20, 300, 20, 240), kit::Surface::Dialog).node();
-    Banner(*defeatPanel, "defeatImage", "Result/defeat_banner", "defeat");
+    kit::ResultBanner(*defeatPanel, "defeatImage", kit::Outcome::Defeat, {"battle result", "defeat"});
     Node& defeatPaper = kit::Panel(defeatBoard, "paper", at::Fill(40, 200, 40, 40), kit::Surface::Paper).node();
     // Centred on its place: its top edge sits just inside the paper, above the text.
     kit::Picture(defeatPaper, "emblem", at::Top(0, -200, 340, 340), "Rescue/defeat_emblem");

@@ -25,16 +25,31 @@ kit::Frame Furnish(Node& root, Node& steel, kit::FrameOptions options) {
 void TabBar::OnBuild() {
     const int count = static_cast<int>(captions.size());
     for (int i = 0; i < count; ++i) {
-        const Placement slot{.anchorMin = {ToFloat(i) / ToFloat(count), 0},
-                             .anchorMax = {ToFloat(i + 1) / ToFloat(count), 1},
-                             .sizeDelta = {-10, 0}};
-        KitButton& tab = kit::IconButton(node(), "tab" + std::to_string(i), slot, "Kit/tab_off");
+        KitButton& tab = kit::IconButton(node(), "tab" + std::to_string(i), {}, "Kit/tab_off");
         tab.pressedScale = 1;
         tab.label = kit::Words(tab.node(), "label", at::Fill(12, 18, 12, 10), kit::Outlined(42).Wrapped(), captions[i]);
         tab.onClick.Add(this, [this, i] { onTap(i); });
         tabs.emplace_back(tab);
     }
+    Spread();
     Select(0);
+}
+
+void TabBar::LeaveOut(int index) {
+    tabs.at(index)->node().SetActive(false);
+    Spread();
+}
+
+void TabBar::Spread() {
+    const float shown = ToFloat(static_cast<int>(
+        std::ranges::count_if(tabs, [](const Ref<KitButton>& tab) { return tab->node().IsActive(); })));
+    float slot = 0;
+    for (const Ref<KitButton>& tab : tabs) {
+        if (!tab->node().IsActive()) continue;
+        tab->node().placement = {
+            .anchorMin = {slot / shown, 0}, .anchorMax = {(slot + 1) / shown, 1}, .sizeDelta = {-10, 0}};
+        ++slot;
+    }
 }
 
 void TabBar::Select(int index) {

@@ -18,12 +18,15 @@ public:
     Event<int> onTap;
 
     void Select(int index);
+    // Hides a tab that has nothing to show; the others share its room.
+    void LeaveOut(int index);
     int Selected() const { return selected; }
     int Count() const { return static_cast<int>(tabs.size()); }
     KitButton& Tab(int index) const { return *tabs.at(index); }
 
 private:
     void OnBuild() override;
+    void Spread();
 
     std::vector<TextData> captions;
     std::vector<Ref<KitButton>> tabs;

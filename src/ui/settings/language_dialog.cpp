@@ -6,8 +6,6 @@
 #include "foundation/prefs/player_prefs_manager.hpp"
 #include "foundation/text/culture_setting.hpp"
 #include "foundation/text/language_manager.hpp"
-#include "ui/dialog/common_messages.hpp"
-#include "ui/dialog/normal_small_dialog.hpp"
 
 namespace wk {
 
@@ -27,13 +25,9 @@ bool LanguageDialog::IsAvailable(int order) {
 }
 
 void LanguageDialog::Choose(int order) {
+    if (!IsAvailable(order)) return;  // not offered: its button is hidden
     PlaySound("01_ClickNext");
-    if (IsAvailable(order)) return CultureSetting::SelectLanguage(order);
-    Dialog::Instance->OpenNormalSmallDialog([] {
-        NormalSmallDialog& notice = *Dialog::NormalSmallDialogI;
-        SetupFeatureForNextVer(notice);
-        notice.btn[NormalSmallDialog::kMain]->onClick.Set(&notice, [] { Dialog::Instance->OnClickCloseDialog(); });
-    });
+    CultureSetting::SelectLanguage(order);
 }
 
 void LanguageDialog::HighlightSavedLanguage() {

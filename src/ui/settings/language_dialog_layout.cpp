@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "foundation/text/language_manager.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/settings/language_dialog.hpp"
@@ -5,21 +8,37 @@
 
 namespace wk {
 
+namespace {
+
+constexpr float kButtonHeight = 124;
+constexpr float kRowSpace = 30;
+constexpr int kAbove = 44;
+constexpr float kFrameRoom = 300;  // the ribbon, the rims and the paper's margin below the grid
+
+}  // namespace
+
 void LanguageDialog::OnBuild() {
-    Node& body = BuildFrame("LanguageDialog", {1060, 1420}, {.title = {"setting", "language"}}).body;
+    // Only the languages that the game speaks are offered.
+    const auto spoken = static_cast<int>(std::ranges::count_if(
+        std::views::iota(0, static_cast<int>(std::ssize(LanguageManager::listLanguage))), IsAvailable));
+    const float rows = ToFloat((spoken + 1) / 2);
+    const float height = kFrameRoom + ToFloat(kAbove) + rows * (kButtonHeight + kRowSpace) - kRowSpace;
+    Node& body = BuildFrame("LanguageDialog", {1060, height}, {.title = {"setting", "language"}}).body;
     Node& grid = body.AddChild("contentLanguage", at::TopBand(0, 0).Pivot(0.5f, 1));
     auto& contentLanguage = grid.Add<GridControlSize>();
     contentLanguage.numberOfItemInRow = 2;
-    contentLanguage.heightItem = 124;
-    contentLanguage.spaceOfRow = 30;
-    contentLanguage.topDistance = 44;
+    contentLanguage.heightItem = kButtonHeight;
+    contentLanguage.spaceOfRow = kRowSpace;
+    contentLanguage.topDistance = kAbove;
+    contentLanguage.isAlignmentCenter = true;
     contentLanguage.anchorsLeft = 0.26f;
     contentLanguage.anchorsSpace = 0.48f;
 
     for (int order = 0; order < std::ssize(LanguageManager::listLanguage); ++order) {
         const std::string name(LanguageManager::listLanguage[order]);
-        KitButton& button = kit::IconButton(grid, name, at::Top(0, 0, 430, 124), "UI/button_blue");
-        button.SetTone(IsAvailable(order) ? ButtonTone::Blue : ButtonTone::Gray);
+        KitButton& button = kit::IconButton(grid, name, at::Top(0, 0, 430, kButtonHeight), "UI/button_blue");
+        button.SetTone(ButtonTone::Blue);
+        button.node().SetActive(IsAvailable(order));
         const std::string flag = IsAvailable(order) ? "Flags/" + name : "Flags/later";
         button.icon = kit::Picture(button.node(), "flag", at::Left(72, 6, 92, 68), flag);
         // Each name is in its own language, whatever the player's.

@@ -32,6 +32,8 @@ public:
     // Gift codes open with the reward of one chapter.
     void OnGetMainMissionDone(int chapter);
     void OpenRedeem(bool isOpen);
+    // Without a community page its button is left out.
+    void ShowCommunity(bool hasPage);
 
 private:
     void OnBuild() override;

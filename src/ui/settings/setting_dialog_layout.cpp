@@ -6,6 +6,7 @@ namespace {
 
 constexpr float kRowHeight = 128;
 constexpr float kRowPitch = 144;
+constexpr float kColumn = 238;  // of a menu button's middle, either side
 
 Node& OptionRow(Node& body, int index, const std::string& key, const std::string& icon, float captionWidth) {
     const Placement place = at::TopBand(30 + kRowPitch * ToFloat(index), kRowHeight, 30);
@@ -24,7 +25,7 @@ Slider& VolumeRow(Node& body, int index, const std::string& key) {
 KitButton& MenuButton(Node& body, std::string name, int index, ButtonTone tone, std::string_view icon,
                       std::string key) {
     const int line = index / 2;
-    const Placement place = at::Top(index % 2 == 0 ? -238 : 238, -556 - 164 * ToFloat(line), 452, 144);
+    const Placement place = at::Top(index % 2 == 0 ? -kColumn : kColumn, -556 - 164 * ToFloat(line), 452, 144);
     KitButton& button = kit::IconButton(body, std::move(name), place, "UI/button_blue");
     button.SetTone(tone);
     button.icon = kit::Picture(button.node(), "icon", at::Left(72, 6, 96, 96), icon);
@@ -47,6 +48,12 @@ void SettingDialog::OnBuild() {
     redeemBtn = MenuButton(body, "redeemBtn", 3, ButtonTone::Green, "Icon/gift", "gift code");
     feedBackBtn = MenuButton(body, "feedBackBtn", 4, ButtonTone::Gold, "Settings/honour", "honour");
     aboutUsBtn = MenuButton(body, "aboutUsBtn", 5, ButtonTone::Gold, "Settings/community", "community");
+}
+
+// Alone on its line, the honour button takes the middle.
+void SettingDialog::ShowCommunity(bool hasPage) {
+    aboutUsBtn->SetActive(hasPage);
+    feedBackBtn->node().placement.position.x = hasPage ? -kColumn : 0;
 }
 
 }  // namespace wk

@@ -82,9 +82,7 @@ void InformationControl::EventSetting() {
         Dialog::Instance->OnClickCloseDialog();
         HonorableTwControl::Instance->OpenPanel(true);
     });
-    const bool hasCommunity = !Services::Get().settings.communityUrl.empty();
-    dialog.aboutUsBtn->SetInteractable(hasCommunity);
-    dialog.aboutUsBtn->label->SetText("setting", hasCommunity ? "community" : "community soon");
+    dialog.ShowCommunity(!Services::Get().settings.communityUrl.empty());
     dialog.aboutUsBtn->onClick.Set(this, [] { Device::OpenUrl(Services::Get().settings.communityUrl); });
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "foundation/text/change_text_language_control.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "ui/kit/buttons.hpp"
 #include "ui/rewards/rewards_view.hpp"
@@ -24,7 +25,11 @@ namespace {
 
 constexpr Color kWhitePoints = kWhite;
 
-std::string Shown(int level, const std::string& name) { return fmt::format("[Lv.{}] {}", level, name); }
+std::string Shown(int level, const std::string& name) {
+    const std::string shortLevel =
+        LanguageManager::GetWord("gold mine upgrade", "level", std::array{std::to_string(level)}).value_or("");
+    return fmt::format("[{}] {}", shortLevel, name);
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "foundation/text/change_text_language_control.hpp"
 #include "ui/kit/kit.hpp"
 #include "ui/kit/rays.hpp"
+#include "ui/kit/result_banner.hpp"
 #include "ui/rewards/rewards_view.hpp"
 #include "worldmap/hunt/flow/zombie_hunt_canvas_ui.hpp"
 
@@ -94,18 +95,14 @@ void ZombieHuntCanvasUI::OnBuild() {
     victoryStarEffect =
         kit::Rays(*victoryPanel, "victoryStarEffect", at::Top(0, -280, 1400, 1400), palette::kGold).node();
     victoryStarEffect->SetAsFirstSibling();
-    Image& victory = kit::Picture(*victoryPanel, "victoryImage", at::Top(0, -300, 1080, 400), "Result/victory_banner");
-    kit::Words(victory.node(), "title", at::Fill(170, 160, 170, 100), kit::Outlined(100), {"hunt", "victory"});
-    victoryImage = victory.node();
+    victoryImage = kit::ResultBanner(*victoryPanel, "victoryImage", kit::Outcome::Victory, {"hunt", "victory"}).node();
     Node& paper = kit::Panel(*victoryPanel, "paper", at::Fill(60, 620, 60, 300), kit::Surface::Paper).node();
     kit::Words(paper, "rewardsTitle", at::TopBand(24, 70, 40), kit::Ink(52), {"hunt", "rewards"});
     Node& tray = kit::Panel(paper, "tray", at::Fill(40, 110, 40, 30), kit::Surface::Groove).node();
     victoryRewards = tray.AddChild("victoryRewards", at::Fill(16, 30, 16, 20)).Add<RewardsView>(3, 1);
 
     defeatPanel = box.AddChild("defeatPanel", at::Fill());
-    Image& defeat = kit::Picture(*defeatPanel, "defeatImage", at::Top(0, -300, 1080, 400), "Result/defeat_banner");
-    kit::Words(defeat.node(), "title", at::Fill(170, 160, 170, 100), kit::Outlined(100), {"hunt", "defeat"});
-    defeatImage = defeat.node();
+    defeatImage = kit::ResultBanner(*defeatPanel, "defeatImage", kit::Outcome::Defeat, {"hunt", "defeat"}).node();
     defeatText = kit::Words(*defeatPanel, "defeatText", at::Fill(90, 640, 90, 320), kit::Outlined(52).Wrapped(),
                             {"hunt", "defeat text"});
 
