@@ -16,8 +16,10 @@ constexpr double kStepSeconds = 1;
 constexpr double kFollowSeconds = 0.4;
 constexpr double kTapSeconds = 0.1;
 constexpr std::array kTutorialAsks{"tutorialBtn", "nextLineBtn", "okRollBtn"};
-// What else the back key does not get past.
-constexpr std::array kWaysOn{"declineBtn", "bgGetCard", "guestLoginBtn"};
+// What else the back key does not get past: among them the ways out of a battle's result and of the hunt, where the
+// back key does nothing.
+constexpr std::array kWaysOn{"declineBtn",    "bgGetCard",  "guestLoginBtn", "victoryExitBtn",
+                             "defeatExitBtn", "endExitBtn", "startExitBtn",  "backPvPBtn"};
 
 bool TryTap(const Sight& sight, const Hands& hands, const char* name) {
     std::string whyNot;
