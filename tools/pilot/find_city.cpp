@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "pilot/sight.hpp"
 #include "story/script/story_control.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
@@ -20,6 +21,7 @@ constexpr std::array kTutorialAsks{"tutorialBtn", "nextLineBtn", "okRollBtn"};
 // back key does nothing.
 constexpr std::array kWaysOn{"declineBtn",    "bgGetCard",  "guestLoginBtn", "victoryExitBtn",
                              "defeatExitBtn", "endExitBtn", "startExitBtn",  "backPvPBtn"};
+constexpr std::array kLeaving{"NormalSmallDialog/footer/buttons/mainBtn"};
 
 bool TryTap(const Sight& sight, const Hands& hands, const char* name) {
     std::string whyNot;
@@ -34,7 +36,10 @@ bool TapAny(const Hands& hands, std::span<const char* const> names) {
 }
 
 void StepOn(const Hands& hands) {
-    if (!TapAny(hands, kTutorialAsks) && !TapAny(hands, kWaysOn)) hands.Back();
+    if (TapAny(hands, kTutorialAsks) || TapAny(hands, kWaysOn)) return;
+    // Away from the city the back key asks whether to leave, and the question's main button says yes.
+    if (LoadSceneManager::CurrentScene() != SceneName::MainMenu && TapAny(hands, kLeaving)) return;
+    hands.Back();
 }
 
 bool TrySettings(Session& session, const Hands& hands) {
