@@ -17,10 +17,11 @@ constexpr double kStepSeconds = 1;
 constexpr double kFollowSeconds = 0.4;
 constexpr double kTapSeconds = 0.1;
 constexpr std::array kTutorialAsks{"tutorialBtn", "nextLineBtn", "okRollBtn"};
-// What else the back key does not get past: among them the ways out of a battle's result and of the hunt, where the
-// back key does nothing.
-constexpr std::array kWaysOn{"declineBtn",    "bgGetCard",  "guestLoginBtn", "victoryExitBtn",
-                             "defeatExitBtn", "endExitBtn", "startExitBtn",  "backPvPBtn"};
+// What else the back key does not get past: among them the ways out of a battle's result and of the hunt, and the
+// offer that the city shows on its own.
+constexpr std::array kWaysOn{"declineBtn",     "bgGetCard",     "guestLoginBtn",
+                             "victoryExitBtn", "defeatExitBtn", "endExitBtn",
+                             "startExitBtn",   "backPvPBtn",    "GiftPackBanner/giftPanel/banner/closeBtn"};
 constexpr std::array kLeaving{"NormalSmallDialog/footer/buttons/mainBtn"};
 
 bool TryTap(const Sight& sight, const Hands& hands, const char* name) {
