@@ -25,7 +25,7 @@ constexpr std::array kWaysToLoseTheCity{"refreshDataBtn", "guestLogoutBtn", "non
 constexpr std::size_t kControlsCompared = 3;
 constexpr int kWornAboveAverage = 2;
 constexpr float kChanceToLeaveWorn = 0.4f;
-constexpr std::size_t kPlacesInSummary = 8;
+constexpr double kLeastShareInSummary = 0.01;
 // Below this share of the time so far a scene is worth seeking out, and worth staying in.
 constexpr double kLeastShareOfScene = 0.05;
 constexpr float kChanceToSeek = 0.5f;
@@ -185,8 +185,9 @@ std::string Monkey::Summary() const {
     }
     std::ranges::sort(places, std::greater{});
     std::string summary = fmt::format("monkey: {} controls in {} places", tapsByKind_.size(), places.size());
-    places.resize(std::min(places.size(), kPlacesInSummary));
-    for (const auto& [seconds, place] : places) summary += fmt::format(", {} {:.0f}%", place, 100 * seconds / total);
+    for (const auto& [seconds, place] : places)
+        if (seconds >= kLeastShareInSummary * total)
+            summary += fmt::format(", {} {:.0f}%", place, 100 * seconds / total);
     summary += "\nmonkey scenes:";
     for (const SceneName scene : kEnumValues<SceneName>) {
         if (scene <= SceneName::LoginScene) continue;

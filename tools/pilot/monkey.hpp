@@ -24,7 +24,8 @@ public:
     // Time away does not count. Stops at a content fault, with the screen as it was then, and gives false once there
     // has been nothing to press for too long. Only a reckless monkey signs out or resets the game.
     bool Play(double seconds, bool isReckless = false);
-    // How many controls it has tried so far, and where most of its time went.
+    // How many controls it has tried so far, and where its time went: by place, down to a hundredth of it, and by
+    // scene.
     std::string Summary() const;
 
 private:
