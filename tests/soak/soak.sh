@@ -14,7 +14,8 @@ play() {
     [[ $1 == new_game ]] || command+=(--record "${here%/*}/records/$1.json")
     mkdir -p "$out"
     if "${command[@]}" >"$out/log" 2>&1; then
-        echo "ok      $1 $2  $(grep '^monkey:' "$out/log" | tail -n 2 | head -n 1)"
+        # The summaries of the half hour, before the reckless minute.
+        echo "ok      $1 $2  $(grep '^monkey' "$out/log" | tail -n 4 | head -n 2 | paste -sd ' ')"
     else
         printf 'FAILED  %s %s  see %s\n        %s\n' "$1" "$2" "$out/log" "${command[*]@Q}"
         return 1

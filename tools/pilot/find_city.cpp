@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "pilot/sight.hpp"
 #include "story/script/story_control.hpp"
 #include "story/tutorial/tutorial_data_manager.hpp"
@@ -16,8 +17,12 @@ constexpr double kStepSeconds = 1;
 constexpr double kFollowSeconds = 0.4;
 constexpr double kTapSeconds = 0.1;
 constexpr std::array kTutorialAsks{"tutorialBtn", "nextLineBtn", "okRollBtn"};
-// What else the back key does not get past.
-constexpr std::array kWaysOn{"declineBtn", "bgGetCard", "guestLoginBtn"};
+// What else the back key does not get past: among them the ways out of a battle's result and of the hunt, and the
+// offer that the city shows on its own.
+constexpr std::array kWaysOn{"declineBtn",     "bgGetCard",     "guestLoginBtn",
+                             "victoryExitBtn", "defeatExitBtn", "endExitBtn",
+                             "startExitBtn",   "backPvPBtn",    "GiftPackBanner/giftPanel/banner/closeBtn"};
+constexpr std::array kLeaving{"NormalSmallDialog/footer/buttons/mainBtn"};
 
 bool TryTap(const Sight& sight, const Hands& hands, const char* name) {
     std::string whyNot;
@@ -32,7 +37,10 @@ bool TapAny(const Hands& hands, std::span<const char* const> names) {
 }
 
 void StepOn(const Hands& hands) {
-    if (!TapAny(hands, kTutorialAsks) && !TapAny(hands, kWaysOn)) hands.Back();
+    if (TapAny(hands, kTutorialAsks) || TapAny(hands, kWaysOn)) return;
+    // Away from the city the back key asks whether to leave, and the question's main button says yes.
+    if (LoadSceneManager::CurrentScene() != SceneName::MainMenu && TapAny(hands, kLeaving)) return;
+    hands.Back();
 }
 
 bool TrySettings(Session& session, const Hands& hands) {
