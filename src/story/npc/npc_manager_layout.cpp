@@ -9,12 +9,14 @@ constexpr float kBoxHeight = 440;
 // The portraits stand on the box, which hides their lower edge.
 constexpr float kPortraitFoot = 420;
 constexpr float kPortraitScale = 1.25f;
+// As light as behind the tutorial's speaker: the town they talk about stays in sight.
+constexpr Color kBlockShade = Color::Hex(0x141C2C, 0.4f);
 
 }  // namespace
 
 void NPCManager::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "NPC", Layer::Tutorial);
-    blockInputPanel = kit::Shade(canvas, "blockInputPanel").node();
+    blockInputPanel = kit::Shade(canvas, "blockInputPanel", kBlockShade).node();
 
     Node& stage = canvas.AddChild("npcTrans", at::Fill());
     for (int npc = 0; npc < kNpcs; ++npc) {

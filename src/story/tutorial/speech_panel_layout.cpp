@@ -9,6 +9,7 @@ namespace {
 // A speaker's model is the first child of her holder, with its feet this far above it.
 constexpr Placement kModelPlace = at::Centre(0, 700);
 constexpr float kModelScale = 1.3f;
+constexpr float kBoxHeight = 440;
 
 Template::Builder Model(const char* rig) {
     return [rig](Node& root) { root.AddChild("model", kModelPlace).Add<RigPlayer>(rig); };
@@ -31,11 +32,11 @@ void SpeechPanel::OnBuild() {
 
     contentObj = npcObj->AddChild("contentObj", at::Fill());
     contentObj->SetActive(false);
-    Node& box = kit::Picture(*contentObj, "box", at::BottomBand(70, 440, 24), "Speech/box").node();
-    contentText = kit::Label(box, "contentText", at::Fill(70, 66, 70, 100), kit::Prose(54).Left());
-    namePlate = kit::Picture(box, "namePlate", at::Top(0, -4, 440, 112), "Speech/name_plate");
-    npcNameText = kit::Label(namePlate->node(), "npcNameText", at::Fill(44, 10, 44, 22), kit::Outlined(54));
-    nextArrow = kit::Picture(box.AddChild("corner", at::BottomRight(-100, 72)), "nextArrow", {}, "Speech/next").node();
+    const kit::SpeechBox box = kit::Speech(*contentObj, "box", kBoxHeight);
+    namePlate = box.namePlate;
+    npcNameText = box.name;
+    contentText = box.line;
+    nextArrow = box.nextArrow;
 
     nextBtn = kit::BareButton(*contentObj, "nextLineBtn", at::Fill());
     nextBtn->pressedScale = 1;
