@@ -140,10 +140,7 @@ void BattleFieldUIManager::OnLateUpdate() {
     speedUpGameplayBtn->face->color.a = speed == BattleFieldControl::kFastSpeed ? 1 : kNormalSpeedAlpha;
 }
 
-// The question holds the battle still until it has gone, and then leaves the map behind it free.
-void BattleFieldUIManager::ExitBattle() {
-    LoadSceneManager::LoadScene(SceneName::WorldMap, true, [] { Dialog::Instance->CloseAllCurrentDialogs(); });
-}
+void BattleFieldUIManager::ExitBattle() { LoadSceneManager::LoadScene(SceneName::WorldMap, true); }
 
 // The panels
 
