@@ -63,6 +63,8 @@ void BarrackUpgradeDisplay::SetupArmiesTab(bool isSoliderTab) {
     if (!isSoliderTab) heavyTankManager->UpdateListTank();
 }
 
+KitButton& BarrackUpgradeDisplay::ArmiesTab(int tab) const { return armiesTabBtn->Tab(tab); }
+
 void BarrackUpgradeDisplay::ShowPanel() {
     FullSizePanel::ShowPanel();
     soldierManager->UpdateColorAllUpgradeBtns(CurrencyType::gold);

@@ -25,6 +25,7 @@ public:
     void ShowPanel() override;
     // Opens the screen on a tab, as the guides and the city's army buttons want it.
     static void OpenOn(bool isSoliderTab);
+    KitButton& ArmiesTab(int tab) const;
 
 private:
     void OnBuild() override;

@@ -137,7 +137,10 @@ void BattleFieldUIManager::OnLateUpdate() {
     speedUpGameplayBtn->face->color.a = speed == BattleFieldControl::kFastSpeed ? 1 : kNormalSpeedAlpha;
 }
 
-void BattleFieldUIManager::ExitBattle() { LoadSceneManager::LoadScene(SceneName::WorldMap, true); }
+// The question holds the battle still until it has gone, and then leaves the map behind it free.
+void BattleFieldUIManager::ExitBattle() {
+    LoadSceneManager::LoadScene(SceneName::WorldMap, true, [] { Dialog::Instance->CloseAllCurrentDialogs(); });
+}
 
 // The panels
 

@@ -22,7 +22,6 @@
 #include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "remote/tables/pull_source_manager.hpp"
-#include "services/services.hpp"
 #include "ui/cards/get_card_panel.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/kit/kit.hpp"
@@ -53,57 +52,6 @@ constexpr NoticeSpot kRoomDot{{20, 0}, {0, 0.5f}};
 void Dialog::OpenChatDialog(Action onSetupDialog, Action onCloseDialog) {
     PlayClick();
     OpenDialog({ChatDialogI, Both([] { ChatDialogI->SetupDialog(); }, onSetupDialog), onCloseDialog});
-}
-
-// --- the message box
-
-void ChatBoxObj::PushlishMessage(const std::vector<PhotonChatManager::Received>& messages) {
-    listPendingMess.insert(listPendingMess.end(), messages.begin(), messages.end());
-    LayoutNext();
-}
-
-std::vector<MessageObject*> ChatBoxObj::Views() const {
-    std::vector<MessageObject*> views;
-    for (Node* child : messageContent->Children())
-        if (auto* view = child->Get<MessageObject>()) views.push_back(view);
-    return views;
-}
-
-void ChatBoxObj::LayoutNext() {
-    if (isSendingMess || listPendingMess.empty()) return;
-    isSendingMess = true;
-    const PhotonChatManager::Received received = listPendingMess.front();
-    auto views = Views();
-    if (std::ssize(views) >= messMax) {
-        dialog->SetMessageObjPool(*views.front());
-        views.erase(views.begin());
-    }
-    if (MessageObject::IsAnnouncement(received.message.type))
-        PhotonChatManager::OnHaveGift(PhotonChatManager::ShownName(received.sender));
-    const bool isUser = received.sender.id == Services::Get().signIn.UserId();
-    MessageObject& view = dialog->GetMessageObj(isUser, received.message.type);
-    view.node().SetParent(*messageContent);
-    view.node().SetAsLastSibling();
-    const MessageObject* above = views.empty() ? nullptr : views.back();
-    const int layout = ++layouts_;
-    view.CreateMess(received.message, received.sender.id, PhotonChatManager::ShownName(received.sender), above,
-                    WhileAlive(this, [this, layout, view = Ref<MessageObject>(&view)](float) {
-                        if (layout != layouts_ || !view) return;
-                        view->node().SetActive(true);
-                        const bool wasAtEnd = scroll->Offset() >= scroll->MaxOffset() - 1;
-                        if (wasAtEnd || view->isUser) scroll->SetNormalized(1);
-                        isSendingMess = false;
-                        listPendingMess.pop_front();
-                        LayoutNext();
-                    }));
-}
-
-void ChatBoxObj::ResetChatBox() {
-    ++layouts_;
-    auto views = Views();
-    for (auto it = views.rbegin(); it != views.rend(); ++it) dialog->SetMessageObjPool(**it);
-    listPendingMess.clear();
-    isSendingMess = false;
 }
 
 // --- the dialog

@@ -5,11 +5,11 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "chat/connection/photon_chat_manager.hpp"
+#include "chat/rooms/chat_box_obj.hpp"
 #include "chat/stickers/sticker_packs.hpp"
 #include "ui/dialog/dialog_base.hpp"
 #include "ui/notice/number_notification.hpp"
@@ -20,28 +20,6 @@ class MessageObject;
 class ScrollView;
 class TextField;
 class Toggle;
-class ChatDialog;
-
-// One room's messages, laid out one at a time, as each is measured.
-class ChatBoxObj : public Component {
-public:
-    Ref<Node> viewport;
-    Ref<ScrollView> scroll;
-    Ref<Node> messageContent;
-    int messMax = 50;
-    bool isSendingMess = false;
-    std::deque<PhotonChatManager::Received> listPendingMess;
-    Ref<ChatDialog> dialog;
-
-    void PushlishMessage(const std::vector<PhotonChatManager::Received>& messages);
-    void ResetChatBox();
-    // The views in order, the oldest first.
-    std::vector<MessageObject*> Views() const;
-
-private:
-    void LayoutNext();
-    int layouts_ = 0;  // a layout that a reset overtook is dropped
-};
 
 class SubChannelObj : public Component {
 public:

@@ -58,7 +58,10 @@ Task ListBeautiesPanel::OpenIE() {
     const bool isGiftGuide = LoadSceneManager::ReasonLoadScene == FullSizePanelBeautySceneManager::giftBeautyRS;
     if (!isGiftGuide && !TutorialManager::isRunningTut && Manager().data.randomDate > 0)
         NoticeEffectManager::Instance->SetFingerPointerCV(randomDateBtn->node());
+    // A date needs her pictures.
+    randomDateBtn->SetInteractable(false);
     co_await Until(IsReady);
+    randomDateBtn->SetInteractable(true);
     OpenPanel(true);
     // The guide points at what is on screen.
     if (isGiftGuide) MainMissionContent::GiftBeautyGuide2();

@@ -22,6 +22,8 @@ class GovernmentControl : public Singleton<GovernmentControl> {
 public:
     explicit GovernmentControl(Node& page) : page(page) {}
 
+    Ref<KitButton> buySuggestBtn;  // the story's first hint is bought here
+
     // Once the story has introduced the quiz.
     void Setup();
     void InitNote() const;
@@ -71,7 +73,6 @@ private:
     std::array<Ref<KitButton>, 2> answerBtn;  // the icon is the tick box
     Ref<KitButton> nextTaskBtn;
     Ref<ChangeTextLanguageControl> nextTaskTimeText;
-    Ref<KitButton> buySuggestBtn;
     Ref<SwingingIcon> suggestSwing;
     Ref<ChangeTextLanguageControl> suggestionsText;
 

@@ -10,6 +10,7 @@
 #include "missions/views/complete_main_mission_dialog.hpp"
 #include "missions/views/main_mission_objs.hpp"
 #include "missions/views/mission_dialog.hpp"
+#include "story/script/story_control.hpp"
 #include "ui/cards/card_package_view_dialog.hpp"
 #include "ui/cards/get_card_panel.hpp"
 #include "ui/notice/notice_text.hpp"
@@ -138,6 +139,7 @@ void MainMission::OnClickGotoMission(int order) {
 }
 
 void MainMission::GoToMission(int order) {
+    if (StoryControl::StartFromGoTo(order)) return;
     MainMissionContent::GoTo(Chapter().missionType[order]);
     if (Chapter().IsDoneMission(order)) return;
     const std::string description = LanguageManager::GetWord(Chapter().DesText(order)).value_or("");

@@ -20,6 +20,9 @@ public:
 
     Ref<StoryObjs> storyObjs;
 
+    // A main mission's go-to that takes the player into the story instead, while its step is due. False when none is.
+    static bool StartFromGoTo(int order);
+
 private:
     void OnBuild() override;
     void OnCreate() override;
@@ -52,10 +55,34 @@ private:
     void IntroQuickMainMission();
 
     // From the rescue to the first theft.
+    void IntroduceRescue();
+    void StartMiniHeliRun();
+    void IntroBeautyDiscussion();
+    static void GetNextIntroBeauty();
+    void StartIntroGiftStore();
+    void OpenBarrack();
+    void IntroChangeTeam();
+    void FinishChangeTeam();
+    void IntroBattle();
+    static void GetNextIntroBattle();
+    static void GetNextIntroBattle2();
+    void IntroStealSource();
+    static void GetNextIntroStealSource();
+    static void GetNextIntroStealSource2();
 
     // From the tank fusion to the hunt contest.
     void IntroOpenUpStarHero();
     void IntroUpStarHero();
+    void BuildTechBuilding();
+    void OpenTechFeatures();
+    void IntroAutoCollect();
+    void IntroUseSSRCard();
+    void GetNextIntroSSRCard();
+    void IntroBuildBenefit();
+    Task SettleSecondLandIE();
+    void OpenBenefitFeatures();
+    void IntroGovernmentQues();
+    void IntroPvP();
 
     Task ShootIE(Ref<ZombieEnvStoryGroup> group);
 

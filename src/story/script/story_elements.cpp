@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "city/buildings/anim_build_tw_control.hpp"
 #include "city/camera/camera_controller.hpp"
 #include "city/sheet/buy_building_bot_view_panel.hpp"
 
@@ -32,6 +33,17 @@ tut::NPC Say(tut::NpcName speaker, tut::Side side, std::initializer_list<std::st
 
 tut::FocusBtnAction PressBuy() { return {*BuyBuildingBotViewPanel::Instance->buyFactoryBtn[0]}; }
 
+tut::FocusClick2dAction TapSite(const Node& plot) {
+    const auto* site = plot.GetInChildren<AnimBuildTwControl>();
+    return {site ? site->buildSpriteRend.Get() : nullptr};
+}
+
 void CameraTo(Vec2 position) { CameraController::MoveCam(position, kCameraSpeed, false); }
+
+Task FlyToIE(Vec2 position, float speed) {
+    const Future<bool> arrival;
+    CameraController::MoveCam(position, speed, false, [arrival] { arrival.Resolve(true); });
+    co_await arrival;
+}
 
 }  // namespace wk::story

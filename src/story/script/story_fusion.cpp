@@ -39,15 +39,17 @@ void StoryControl::IntroOpenUpStarHero() {
     FullSizePanelManager::Instance->ClosePanel();
 }
 
-// Built from the fusion screen as it is now: its first cards are a source and the two materials it asks for.
+// Built from the fusion screen as it is now: its first cards are a source and the two materials it asks for. With
+// fewer tanks there is nothing to fuse, and the step is over.
 void StoryControl::IntroUpStarHero() {
     HeavyTankUpTierControl& fusion = *HeavyTankUpTierControl::Instance;
+    const auto record = [] { TutorialDataManager::Instance->AddDoneTut(TutorialData::upgradeStarHero); };
+    if (std::ssize(fusion.listHeavyTanksUpgrade) < kCardsToPick) return record();
     std::vector<TutorialElement> elements;
-    for (int i = 0; i < kCardsToPick && i < std::ssize(fusion.listHeavyTanksUpgrade); ++i)
+    for (int i = 0; i < kCardsToPick; ++i)
         elements.push_back({tut::FocusBtnAction{fusion.listHeavyTanksUpgrade[i]->cardBtn.Get()}});
     elements.push_back({tut::FocusBtnAction{fusion.fuseTankBtn.Get()}});
-    Play({TutorialData::upgradeStarHero, std::move(elements)},
-         [] { TutorialDataManager::Instance->AddDoneTut(TutorialData::upgradeStarHero); });
+    Play({TutorialData::upgradeStarHero, std::move(elements)}, record);
 }
 
 }  // namespace wk

@@ -26,7 +26,7 @@
 namespace wk {
 namespace {
 
-using story::CameraTo, story::PressBuy, story::Say;
+using story::CameraTo, story::FlyToIE, story::PressBuy, story::Say, story::TapSite;
 using tut::Assistant, tut::kCommander, tut::kJacob;
 using enum tut::Side;
 
@@ -41,19 +41,8 @@ constexpr int kTimeRow = 0;
 constexpr int kUpgradesPerRow = 5;
 constexpr int kUpgradeSteps = 15;
 
-tut::FocusClick2dAction TapSite(const Node& plot) {
-    const auto* site = plot.GetInChildren<AnimBuildTwControl>();
-    return {site ? site->buildSpriteRend.Get() : nullptr};
-}
-
 GoldFactoryControl& NextFactory() { return *GoldMineControl::Instance->nextGoldFactory; }
 void CameraToNextFactory() { CameraTo(NextFactory().node().WorldPosition()); }
-
-Task FlyToIE(Vec2 position, float speed) {
-    const Future<bool> arrival;
-    CameraController::MoveCam(position, speed, false, [arrival] { arrival.Resolve(true); });
-    co_await arrival;
-}
 
 }  // namespace
 

@@ -26,6 +26,8 @@ public:
     void SetTut(Tutorial tut, Action onDone = {});
     // Gives a paused tutorial more of its elements.
     void PlayContinueTut(std::vector<TutorialElement> tutorialElements);
+    // Ends the running tutorial without its completion action, so that its flag stays unrecorded.
+    void DropTutorial();
 
     // The assistant's one line about a feature. Call it at every opening: it shows until it has been heard.
     void MainBuildingTut();
@@ -53,7 +55,6 @@ private:
     Task CrossSceneIE();
     void FinishElement();
     void EndAllTutorial();
-    void DropTutorial();
 
     Ref<Node> blockInputPanel;
     Ref<SpeechPanel> speech;

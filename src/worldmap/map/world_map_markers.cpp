@@ -64,7 +64,9 @@ void ZombieWorldMap::Setup(int order) {
     Start(SetupIE());
 }
 
+// Like a city, it takes a tap only once its zombie has come.
 Task ZombieWorldMap::SetupIE() {
+    body->interactable = false;
     co_await Until(IsMapReady);
     WorldMapControl& map = *WorldMapControl::Instance;
     SetUpSignal();
@@ -85,6 +87,7 @@ Task ZombieWorldMap::SetupIE() {
     body->OnClick.Set(this, [this] {
         InforZombiePanel::Instance->OpenInforZombiePanel(orderNumber, levelRound, node().LocalPosition());
     });
+    body->interactable = true;
 }
 
 void UserBuildingWorldMapManager::OnBuild() {

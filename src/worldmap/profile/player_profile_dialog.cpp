@@ -9,6 +9,7 @@
 #include "missions/data/records_data.hpp"
 #include "missions/records/record_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
+#include "story/tutorial/tutorial_manager.hpp"
 #include "ui/dialog/dialog.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
 #include "worldmap/players/player_profile_manager.hpp"
@@ -32,7 +33,8 @@ void Dialog::OpenPlayerProfileDialog(std::string playerId, std::string playerNam
     PlayClick();
     const auto setup = [playerId, playerName, avaId] {
         PlayerProfileDialogI->ShowPlayerProfile(playerId, playerName, avaId);
-        if (BattleDataManager::Instance->stealDataControl.CurrentTurn() > 0)
+        // A tutorial points at it with a finger of its own.
+        if (BattleDataManager::Instance->stealDataControl.CurrentTurn() > 0 && !TutorialManager::isRunningTut)
             NoticeEffectManager::Instance->SetFingerPointerCV(PlayerProfileDialogI->visitBtn->node(), kVisitHint);
     };
     const auto close = [] {

@@ -57,7 +57,10 @@ Sprite IconOf(StealLootKind kind) {
 
 void UIOtherUserMap::OnCreate() {
     mainBuiding = OtherCity::Instance->mainBuilding;
-    OtherUserMapControl::OnMapDataReady.Add(this, [this] { InitDataOtherPlayer(); });
+    OtherUserMapControl::OnMapDataReady.Add(this, [this] {
+        InitDataOtherPlayer();
+        if (!isStealingMode) stealBtn->SetInteractable(true);
+    });
     Turns().OnTurnChange.Add(this, [this](int turns) { ChangeStealValue(turns); });
     Turns().OnTimeChange.Add(this, [this](int seconds) { ChangeStealTime(seconds); });
     Turns().OnClockChangeState.Add(this, [this](bool isRunning) { StealCounterChange(isRunning); });
@@ -89,6 +92,8 @@ void UIOtherUserMap::SetupSteal() {
     stealBg->SetActive(false);
     victoryPanel->SetActive(false);
     stealBtn->onClick.Set(this, [this] { OnClickStealBtn(); });
+    // There is nothing to rob before the city has been read.
+    stealBtn->SetInteractable(OtherUserMapControl::Instance->isMapDataReady);
     okBtn->onClick.Set(this, [this] { OnClickOkBtn(); });
     ChangeStealValue(Turns().CurrentTurn());
     ChangeStealTime(Turns().CurrentCd());

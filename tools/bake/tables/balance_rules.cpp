@@ -9,7 +9,9 @@
 #include "bake/tables/balance_table.hpp"
 #include "bake/tables/battle_estimate.hpp"
 #include "bake/tables/factory_prices.hpp"
+#include "battle/army/battle_data_manager.hpp"
 #include "engine/math/scalar.hpp"
+#include "events/slots/slot_machine_draw.hpp"
 #include "remote/tables/table_faults.hpp"
 
 namespace wk::bake {
@@ -21,8 +23,8 @@ using Tables = FirebaseCommonData;
 constexpr int kStartingGold = 10'000;
 constexpr int kStartingSoldiers = 10;
 constexpr int kFirstLevelExp = 150;
-constexpr int kSlotSpinDiamonds = 20;
-constexpr int kNewTankTier = 2;
+constexpr int kNewTankTier = 2;  // of an R tank, the one kind that the story fuses
+static_assert(BattleDataManager::TierForRareLevel(0) == kNewTankTier);
 constexpr int kHellFactor = 20;
 
 constexpr int kSpeed = 0;
@@ -71,6 +73,7 @@ public:
             CheckStoryTanks();
             CheckStoryRewards();
         }
+        CheckStoryBuildings();
         CheckOpening();
         CheckFactories();
         CheckFixedPackages();
@@ -135,15 +138,19 @@ private:
         AddTanks(chapter.completeMissionRewards, tanks);
     }
 
-    // The story lines up the first tank, and later fuses the first three in the list.
+    // The story lines up the first tank, and later fuses the first three in the list: three of one tier, and the
+    // screen lists the others too.
     void CheckStoryTanks() {
+        const auto tier = [this](int tank) {
+            return BattleDataManager::TierForRareLevel(tables.listHeavyTanksStats[tank].rareLevel);
+        };
         std::vector<int> tanks;
         AddTanks(Chapter(0), tanks);
-        Expect(tanks.size() == 1 && tables.listHeavyTanksStats[tanks[0]].rareLevel == 0,
-               "chapter 0 must give exactly one R tank");
+        Expect(tanks.size() == 1 && tier(tanks[0]) == kNewTankTier, "chapter 0 must give exactly one R tank of tier {}",
+               kNewTankTier);
         AddTanks(Chapter(1), tanks);
-        Expect(tanks.size() == 3 && std::ranges::count(tanks, tanks[0]) == 3,
-               "chapters 0 and 1 must give three tanks of one kind and no other");
+        Expect(tanks.size() == 3 && std::ranges::count(tanks, tanks[0]) == 3 && tier(tanks[0]) == kNewTankTier,
+               "chapters 0 and 1 must give three tanks of one kind and tier {} and no other", kNewTankTier);
 
         std::vector<int> strays;
         AddTanks({{1, 2, 21, 23, 51, 53, 54, 61, 66, tables.notiRewardId}}, strays);
@@ -167,8 +174,22 @@ private:
         for (int mission = 0; mission < kSlotMission; ++mission) {
             for (const int id : Chapter(4).elementStats[mission].rewards) diamonds += Diamonds(Package(id));
         }
-        Expect(diamonds >= ToFloat(kSlotSpinDiamonds * Target(4, kSlotMission)),
-               "chapter 4 must pay for its slot spins before it asks for them");
+        Expect(diamonds >= ToFloat(SlotMachineTable::diamondPrice * Target(4, kSlotMission)),
+               "chapter 4 must pay for its slot spins, {} diamonds each, before it asks for them",
+               SlotMachineTable::diamondPrice);
+    }
+
+    // The story builds these and opens their panels, which show what a level gives and what the next one costs. The
+    // honorable building has no levels.
+    void CheckStoryBuildings() {
+        const std::pair<const BuildingStats&, const char*> buildings[] = {{tables.giftStats, "giftStats"},
+                                                                          {tables.techStats, "techStats"},
+                                                                          {tables.benefitStats, "benefitStats"},
+                                                                          {tables.survivorsStats, "survivorsStats"}};
+        for (const auto& [stats, name] : buildings) {
+            Expect(stats.defaultEffect > 0 && stats.defaultUpgradedPrice > 0,
+                   "{}: a building of the story must give something and cost diamonds to raise", name);
+        }
     }
 
     // An opening that is interrupted buys its levels a second time.
