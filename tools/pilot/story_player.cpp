@@ -16,7 +16,6 @@
 #include "rescue/map/map_template.hpp"
 #include "rescue/scene/hero_rescue_manager.hpp"
 #include "story/guide/guide_manager.hpp"
-#include "story/tutorial/tutorial_manager.hpp"
 #include "ui/dialog/dialog.hpp"
 
 namespace wk::pilot {
@@ -31,7 +30,9 @@ constexpr double kPatienceSeconds = kSecondsPerDay;  // of play in which no miss
 // factories' bubbles have long been full.
 constexpr std::array kIdleSeconds{5.0, 20.0, 60.0};
 constexpr int kLooksBeforeGivingUpOnAScreen = 40;
+constexpr int kBusyLooksBeforeRest = 400;
 constexpr double kDateSeconds = 4;  // the love bar takes three
+constexpr double kRaidSeconds = 6;  // the taps of five seconds draw the loot
 
 constexpr std::array kTutorialAsks{"tutorialBtn", "nextLineBtn", "okRollBtn"};
 // Whatever stands in front of the game and has one obvious way on.
@@ -152,10 +153,12 @@ private:
     std::string errand_;  // the mission whose go-to the player followed last
     Ref<Node> guided_;    // the last thing that the guide finger pointed at
     int looksOnScreen_ = 0;
+    int busyLooks_ = 0;
     bool hasJustGone_ = false;  // the last go-to has not been looked at yet
     std::string goneFrom_;      // the standing when it was pressed
     bool isOnAuto_ = false;     // in this battle
     double dateTouchedAt_ = -1;
+    double raidedAt_ = -kRaidSeconds;
     bool isResting_ = false;
     std::size_t turn_ = 0;
     int idleRound_ = 0;
@@ -187,13 +190,15 @@ bool Player::Play(int chapters, std::string& whyNot) {
             movedAt = Device::Uptime();
             idleRound_ = 0;
             looksOnScreen_ = 0;
+            busyLooks_ = 0;
         }
         if (Device::Uptime() - movedAt > kPatienceSeconds) {
             whyNot = fmt::format("chapter {} stood still for {} at \"{}\"", chapter + 1, Clock(kPatienceSeconds),
                                  BannerMission());
             return false;
         }
-        if (!Look()) Idle();
+        // Busy for long without the missions moving on is as good as idle.
+        if (!Look() || ++busyLooks_ % kBusyLooksBeforeRest == 0) Idle();
         session_.RunFor(kLookSeconds);
     }
     return true;
@@ -209,7 +214,6 @@ bool Player::Look() {
         }
     }
     if (TapAny(kWaysOn)) return true;
-    if (TutorialManager::isRunningTut) return true;  // it holds every touch but its own
     if (InScene()) return true;
     // A dialog or a panel that the errand has no use for, such as an offer, is closed.
     if (LoadSceneManager::CurrentScene() == SceneName::MainMenu && !Dialog::Instance->isOpenDialog) return false;
@@ -326,9 +330,14 @@ bool Player::InRescue() {
     return Tap(next.tap.c_str());
 }
 
+// A raid is a press of steal and then taps on the buildings, which draw the loot for a few seconds.
 bool Player::InRivalCity() {
-    if (TapAny(std::to_array({"okBtn", "stealBtn"}))) return true;
-    if (Tap("MainBuilding/body")) return true;
+    if (Tap("okBtn")) return true;
+    if (Device::Uptime() - raidedAt_ < kRaidSeconds) return Tap("MainBuilding/body");
+    if (!IsDone(Kind::stealSource) && Tap("stealBtn")) {
+        raidedAt_ = Device::Uptime();
+        return true;
+    }
     return Tap("homeBtn");
 }
 
