@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 #include "engine/core/stage.hpp"
@@ -144,7 +145,8 @@ private:
     // Drags a shown amount slider to its end; false if none shows.
     bool FillSlider() const;
     bool Shows(const char* name) const { return Sight().Shows(Target::From(name)); }
-    // The visible one nearest the middle of the screen, of the nodes whose name begins so and have such a child.
+    // Of the nodes whose name begins so and that have such a child, the visible one nearest the middle of the screen
+    // that has not been tried.
     Node* Nearest(std::string_view prefix, std::string_view child) const;
     void Note(const std::string& event) const;
 
@@ -161,6 +163,7 @@ private:
     double raidedAt_ = -kRaidSeconds;
     bool isResting_ = false;
     std::size_t turn_ = 0;
+    std::set<std::string> triedSpots_;
     int idleRound_ = 0;
     // The rescue being played: its map and when it began.
     int rescueMap_ = -1;
@@ -191,6 +194,7 @@ bool Player::Play(int chapters, std::string& whyNot) {
             idleRound_ = 0;
             looksOnScreen_ = 0;
             busyLooks_ = 0;
+            triedSpots_.clear();
         }
         if (Device::Uptime() - movedAt > kPatienceSeconds) {
             whyNot = fmt::format("chapter {} stood still for {} at \"{}\"", chapter + 1, Clock(kPatienceSeconds),
@@ -287,7 +291,12 @@ bool Player::OnWorldMap() {
                          : kind == Kind::stealSource ? "city"
                                                      : nullptr;
     if (marker) {
-        if (Node* spot = Nearest(marker, "body"); spot && TapNode(*spot->Find("body"))) return true;
+        // A spot that led nowhere, such as a city that cannot be visited, is passed over until the mission moves on.
+        if (Node* spot = Nearest(marker, "body"); spot && TapNode(*spot->Find("body"))) {
+            triedSpots_.insert(spot->Path());
+            return true;
+        }
+        triedSpots_.clear();  // all of them, so they are tried again the next time
     }
     return Tap("backBtn");
 }
@@ -440,7 +449,7 @@ Node* Player::Nearest(std::string_view prefix, std::string_view child) const {
     Node* nearest = nullptr;
     float distance = 0;
     Visit(Stage::Root(), [&](Node& node) {
-        if (!node.Name().starts_with(prefix) || !node.Find(child)) return;
+        if (!node.Name().starts_with(prefix) || !node.Find(child) || triedSpots_.contains(node.Path())) return;
         const float from = Distance(Screen::FromWorld(node.WorldPosition()), middle);
         if (!nearest || from < distance) {
             nearest = &node;
