@@ -363,7 +363,8 @@ bool Player::WithCompanions() {
     dateTouchedAt_ = -1;
     if (IsTrying()) {
         if (errand_ == Kind::dateBeauty && Tap("randomDateBtn")) return true;
-        if (errand_ == Kind::giftBeauty && Tap("giftBtn")) return true;
+        // A large stock asks how many first.
+        if (errand_ == Kind::giftBeauty && (Tap("confirmBtn") || Tap("giftBtn"))) return true;
     }
     return TapAny(std::to_array({"DateBeautyPanel/backBtn", "topBar/backBtn"}));
 }
