@@ -10,6 +10,7 @@
 #include "pilot/player_record.hpp"
 #include "pilot/record_query.hpp"
 #include "pilot/sight.hpp"
+#include "pilot/story_player.hpp"
 
 namespace wk::pilot {
 namespace {
@@ -223,6 +224,11 @@ Failure Pilot::Do(const command::FindCity&) {
 Failure Pilot::Do(const command::Follow& follow) {
     Follow(session_, hands_, follow.seconds);
     return {};
+}
+
+Failure Pilot::Do(const command::PlayStory& play) {
+    std::string whyNot;
+    return Unless(PlayStory(session_, hands_, play.chapters, whyNot), whyNot);
 }
 
 Failure Pilot::Do(const command::Shot& shot) {

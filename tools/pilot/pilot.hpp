@@ -42,6 +42,7 @@ private:
     Failure Do(const command::Monkey& monkey);
     Failure Do(const command::FindCity& find);
     Failure Do(const command::Follow& follow);
+    Failure Do(const command::PlayStory& play);
     Failure Do(const command::Shot& shot);
     Failure Do(const command::Tree& tree);
     Failure Do(const command::PeerSends& sends);

@@ -8,6 +8,7 @@
 
 #include "app/command_line.hpp"
 #include "engine/platform/files.hpp"
+#include "missions/chapters/main_mission_chapter_base.hpp"
 
 namespace wk::pilot {
 namespace {
@@ -183,6 +184,10 @@ constexpr Syntax kSyntax[] = {
     {"monkey SECONDS [reckless]", ReadMonkey},
     {"find-city", [](Words&) -> Command { return FindCity{}; }},
     {"follow SECONDS", [](Words& w) -> Command { return Follow{w.Number()}; }},
+    {"play-story [CHAPTERS]",
+     [](Words& w) -> Command {
+         return PlayStory{static_cast<int>(w.NumberOr(MainMissionChapterBase::kChapterCount))};
+     }},
     {"shot FILE.png", ReadShot},
     {"tree", [](Words&) -> Command { return Tree{}; }},
     {"peer NAME says TEXT, peer NAME sticker PACK NUMBER, peer NAME sends WIRE, or peer NAME claims NAME", ReadPeer},

@@ -53,6 +53,7 @@ struct HostPut { std::string path; std::string json; };
 struct Monkey { double seconds; bool isReckless; };
 struct FindCity {};
 struct Follow { double seconds; };
+struct PlayStory { int chapters; };
 struct Shot { std::string file; };
 struct Tree {};
 // From another player to the world's room: a text, a sticker, or a line of the wire as it stands; or a name claimed.
@@ -60,11 +61,11 @@ struct PeerSends { enum Kind { Text, Sticker, Wire, Claim } kind; std::string na
 }  // namespace command
 // clang-format on
 
-using Command =
-    std::variant<command::Wait, command::Until, command::See, command::TapTarget, command::TapPoint, command::Drag,
-                 command::Aim, command::Pinch, command::Type, command::Back, command::Expect, command::Print,
-                 command::Away, command::Relaunch, command::SetHost, command::HostPut, command::Monkey,
-                 command::FindCity, command::Follow, command::Shot, command::Tree, command::PeerSends>;
+using Command = std::variant<command::Wait, command::Until, command::See, command::TapTarget, command::TapPoint,
+                             command::Drag, command::Aim, command::Pinch, command::Type, command::Back, command::Expect,
+                             command::Print, command::Away, command::Relaunch, command::SetHost, command::HostPut,
+                             command::Monkey, command::FindCity, command::Follow, command::PlayStory, command::Shot,
+                             command::Tree, command::PeerSends>;
 
 struct Step {
     std::string source;  // "city.pilot:12: tap upgradeBtn"

@@ -1,0 +1,471 @@
+#include "pilot/story_player.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+#include <span>
+
+#include "engine/core/stage.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/device.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
+#include "missions/chapters/main_mission_content.hpp"
+#include "missions/progress/mission_data_manager.hpp"
+#include "pilot/aim.hpp"
+#include "pilot/sight.hpp"
+#include "rescue/map/map_template.hpp"
+#include "rescue/scene/hero_rescue_manager.hpp"
+#include "story/guide/guide_manager.hpp"
+#include "ui/dialog/dialog.hpp"
+
+namespace wk::pilot {
+namespace {
+
+using Kind = MainMissionContent;
+
+constexpr double kLookSeconds = 0.25;
+constexpr double kSecondsPerDay = 86400;
+constexpr double kPatienceSeconds = kSecondsPerDay;  // of play in which no mission moves on
+// A player who finds nothing to do looks again after a while, and then after longer ones, but comes back before the
+// factories' bubbles have long been full.
+constexpr std::array kIdleSeconds{5.0, 20.0, 60.0};
+constexpr int kLooksBeforeGivingUpOnAScreen = 40;
+constexpr int kBusyLooksBeforeRest = 400;
+constexpr double kDateSeconds = 4;  // the love bar takes three
+constexpr double kRaidSeconds = 6;  // the taps of five seconds draw the loot
+
+constexpr std::array kTutorialAsks{"tutorialBtn", "nextLineBtn", "okRollBtn"};
+// Whatever stands in front of the game and has one obvious way on.
+constexpr std::array kWaysOn{
+    "CompleteMainMissionDialog/footer/claimBtn",
+    "OfflineDialog/footer/collectBtn",
+    "LevelUp/lockInputPanel/okBtn",
+    "NewArmy/bgGetCard",
+    "resultOkBtn",
+    "collectBtn",
+    "bgGetCard",
+    "GiftPackBanner/giftPanel/banner/closeBtn",
+};
+
+std::string Clock(double seconds) {
+    const auto whole = static_cast<long>(seconds);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+const MainMissionData& Missions() { return MissionDataManager::Instance->mainData; }
+int ChapterNumber() { return Missions().currentMainMissionChapter; }
+
+// What would tell a player that the game moved on: the chapter, and how far each of its missions stands.
+std::string Standing() {
+    if (!MissionDataManager::Instance) return {};
+    const MainMissionData& data = Missions();
+    std::string standing = std::to_string(data.currentMainMissionChapter);
+    for (int order = 0; order < MainMissionData::kMissionCount; ++order)
+        standing +=
+            fmt::format(",{}{}", data.currentMainMissionValue[order], data.isGetMainMissionReward[order] ? "+" : "");
+    return standing;
+}
+
+// The key of the mission that the banner shows: a reward that waits, else the first mission still open.
+std::string BannerMission() {
+    const auto& chapter = MissionDataManager::currentMainMissionChapter;
+    if (!chapter) return {};
+    std::string firstOpen;
+    for (int order = 0; order < MainMissionData::kMissionCount; ++order) {
+        if (Missions().isGetMainMissionReward[order]) continue;
+        if (chapter->IsDoneMission(order)) return std::string(chapter->missionType[order]);
+        if (firstOpen.empty()) firstOpen = chapter->missionType[order];
+    }
+    return firstOpen;
+}
+
+bool IsDone(std::string_view key) {
+    const auto& chapter = MissionDataManager::currentMainMissionChapter;
+    if (!chapter) return true;
+    const int order = chapter->CheckHasMission(key);
+    return order < 0 || chapter->IsDoneMission(order);
+}
+
+// What a player takes from the screen that a go-to leads to, before pressing again what the finger pointed at.
+struct Errand {
+    std::string_view kind;
+    std::array<const char*, 2> takes;  // a short list ends in nulls
+};
+constexpr Errand kErrands[] = {
+    {Kind::spinFree, {"luckySpinner0/displayScreen/prize", "\"Claim\""}},
+    {Kind::upgradeBuilding, {"potionBuyBtn"}},
+    {Kind::upgradeResHouse, {"potionBuyBtn"}},
+    {Kind::buildBuilding, {"buyGoldBtn"}},
+    {Kind::buildFactory, {"buyGoldBtn"}},
+    {Kind::buyResource, {"buyBtn"}},
+    {Kind::winSlotMachine, {"claimBtn", "spinBtn"}},
+    {Kind::govQuestion, {"answerBtn0", "nextTaskBtn"}},
+    {Kind::upgradeSolidersInBarrack, {"upgradedBtn"}},
+};
+
+std::span<const char* const> TakesOf(std::string_view key) {
+    const std::string_view kind = Kind::Split(key).kind;
+    const auto* errand = std::ranges::find(kErrands, kind, &Errand::kind);
+    if (errand == std::end(kErrands)) return {};
+    return errand->takes;
+}
+
+void Visit(Node& node, const auto& visit) {
+    if (!node.IsActiveInHierarchy()) return;
+    visit(node);
+    for (Node* child : node.Children()) Visit(*child, visit);
+}
+
+class Player {
+public:
+    Player(Session& session, const Hands& hands) : session_(session), hands_(hands) {}
+
+    bool Play(int chapters, std::string& whyNot);
+
+private:
+    bool Look();
+    bool InScene();
+    bool InCity();
+    bool OnWorldMap();
+    bool InBattle();
+    bool InRescue();
+    bool InRivalCity();
+    bool WithCompanions();
+    bool InHunt();
+    void Idle();
+
+    // While the errand is not done, for a while in which it did not move on. Then the player rests a while.
+    bool IsTrying();
+    bool Tap(const char* name) const;
+    bool TapAny(std::span<const char* const> names) const;
+    // Each starts where the last one left off, so that a choice and its confirmation take turns.
+    bool TapInTurn(std::span<const char* const> names);
+    bool TapNode(const Node& node) const;
+    // Drags a shown amount slider to its end; false if none shows.
+    bool FillSlider() const;
+    bool Shows(const char* name) const { return Sight().Shows(Target::From(name)); }
+    // Of the nodes whose name begins so and that have such a child, the visible one nearest the middle of the screen
+    // that has not been tried.
+    Node* Nearest(std::string_view prefix, std::string_view child) const;
+    void Note(const std::string& event) const;
+
+    Session& session_;
+    const Hands& hands_;
+    std::string errand_;  // the mission whose go-to the player followed last
+    Ref<Node> guided_;    // the last thing that the guide finger pointed at
+    int looksOnScreen_ = 0;
+    int busyLooks_ = 0;
+    bool hasJustGone_ = false;  // the last go-to has not been looked at yet
+    std::string goneFrom_;      // the standing when it was pressed
+    bool isOnAuto_ = false;     // in this battle
+    double dateTouchedAt_ = -1;
+    double raidedAt_ = -kRaidSeconds;
+    bool isResting_ = false;
+    std::size_t turn_ = 0;
+    std::set<std::string> triedSpots_;
+    int idleRound_ = 0;
+    // The rescue being played: its map and when it began.
+    int rescueMap_ = -1;
+    double rescueStart_ = 0;
+    std::size_t rescueTaps_ = 0;
+};
+
+bool Player::Play(int chapters, std::string& whyNot) {
+    int claimed = 0;
+    int chapter = -1;
+    double chapterStart = Device::Uptime();
+    std::string standing = Standing();
+    double movedAt = Device::Uptime();
+    while (claimed < chapters && !session_.HasContentFaults()) {
+        const bool isInCity = LoadSceneManager::CurrentScene() == SceneName::MainMenu;
+        if (isInCity && ChapterNumber() != chapter) {
+            // The game counts chapters from 1.
+            if (chapter >= 0)
+                fmt::print("story: chapter {} took {}, {} in all\n", chapter + 1,
+                           Clock(Device::Uptime() - chapterStart), Clock(Device::Uptime()));
+            claimed += chapter >= 0;
+            chapter = ChapterNumber();
+            chapterStart = Device::Uptime();
+        }
+        if (const std::string now = Standing(); now != standing) {
+            standing = now;
+            movedAt = Device::Uptime();
+            idleRound_ = 0;
+            looksOnScreen_ = 0;
+            busyLooks_ = 0;
+            triedSpots_.clear();
+        }
+        if (Device::Uptime() - movedAt > kPatienceSeconds) {
+            whyNot = fmt::format("chapter {} stood still for {} at \"{}\"", chapter + 1, Clock(kPatienceSeconds),
+                                 BannerMission());
+            return false;
+        }
+        // Busy for long without the missions moving on is as good as idle.
+        if (!Look() || ++busyLooks_ % kBusyLooksBeforeRest == 0) Idle();
+        session_.RunFor(kLookSeconds);
+    }
+    return true;
+}
+
+// One look at the screen, and at most one gesture. False when it found nothing to do.
+bool Player::Look() {
+    if (TapAny(kTutorialAsks)) return true;
+    if (GuideManager::Instance) {
+        if (Node* target = GuideManager::Instance->CurrentTarget()) {
+            guided_ = *target;
+            if (Tap("GuideManager/canvas/focusBtn")) return true;
+        }
+    }
+    if (TapAny(kWaysOn)) return true;
+    if (InScene()) return true;
+    // A dialog or a panel that the errand has no use for, such as an offer, is closed.
+    if (LoadSceneManager::CurrentScene() == SceneName::MainMenu && !Dialog::Instance->isOpenDialog) return false;
+    hands_.Back();
+    return true;
+}
+
+bool Player::InScene() {
+    switch (LoadSceneManager::CurrentScene()) {
+        case SceneName::MainMenu: return InCity();
+        case SceneName::WorldMap: return OnWorldMap();
+        case SceneName::BattleField: return InBattle();
+        case SceneName::HeroRescue: return InRescue();
+        case SceneName::OtherUserMap: return InRivalCity();
+        case SceneName::BeautyScene: return WithCompanions();
+        case SceneName::ZombieHunt: return InHunt();
+        default:  // on the way in, or between scenes
+            Tap("guestLoginBtn");
+            return true;
+    }
+}
+
+bool Player::InCity() {
+    if (Shows("CardPackageViewDialog")) {
+        // The banner's view of a mission: its claim, or its go-to.
+        const std::string mission = BannerMission();
+        const bool isGoTo = !IsDone(mission);
+        if (Tap("CardPackageViewDialog/footer/buttons/normalBtn")) {
+            if (isGoTo) {
+                if (errand_ != mission) Note("goes to " + mission);
+                errand_ = mission;
+                guided_ = {};
+                hasJustGone_ = true;
+                goneFrom_ = Standing();
+                looksOnScreen_ = 0;
+            }
+            return true;
+        }
+        hands_.Back();
+        return true;
+    }
+    // What the go-to led to: take what it offers, and press again what the finger pointed at last, until the mission
+    // is done or a while goes by in which it does not move on.
+    if (IsTrying()) {
+        if (Kind::Split(errand_).kind == Kind::buyResource && looksOnScreen_ % 2 == 1 && FillSlider()) return true;
+        if (TapInTurn(TakesOf(errand_)) || (guided_ && guided_->IsActiveInHierarchy() && TapNode(*guided_)))
+            return true;
+    }
+    std::string whyNot;
+    if (Dialog::Instance->isOpenDialog || !Sight().Aim(Target::From("quickMissionBtn"), whyNot)) {
+        hands_.Back();
+        guided_ = {};
+        return false;
+    }
+    looksOnScreen_ = 0;
+    if (std::exchange(isResting_, false)) return false;
+    // A go-to that led nowhere, such as to a feature still locked, is tried again after a while.
+    if (std::exchange(hasJustGone_, false) && !guided_ && Standing() == goneFrom_) return false;
+    if (Tap("uICanvas/productCapacityObj")) return true;
+    return Tap("quickMissionBtn");
+}
+
+bool Player::OnWorldMap() {
+    if (!IsTrying()) return Tap("backBtn");
+    const Kind::Key key = Kind::Split(errand_);
+    const std::string_view kind = key.kind;
+    if (TapAny(std::to_array({"attackBtn", "rescueBtn", "huntZombieBtn", "visitBtn"}))) return true;
+    const char* marker = kind == Kind::killZombie    ? "zombie"
+                         : kind == Kind::rescue      ? "rescue"
+                         : kind == Kind::zombieHunt  ? "hunt"
+                         : kind == Kind::stealSource ? "city"
+                                                     : nullptr;
+    if (marker) {
+        // A spot that led nowhere, such as a city that cannot be visited, is passed over until the mission moves on.
+        if (Node* spot = Nearest(marker, "body"); spot && TapNode(*spot->Find("body"))) {
+            triedSpots_.insert(spot->Path());
+            return true;
+        }
+        triedSpots_.clear();  // all of them, so they are tried again the next time
+    }
+    return Tap("backBtn");
+}
+
+// Soldiers as they come, pairs merged where the field shows them, and auto once it is there.
+bool Player::InBattle() {
+    if (TapAny(std::to_array({"victoryExitBtn", "defeatExitBtn", "NewArmy/bgGetCard", "mainBtn"}))) {
+        isOnAuto_ = false;
+        return true;
+    }
+    if (!isOnAuto_ && Tap("autoPlayBtn")) return isOnAuto_ = true;
+    if (Shows("blackGuidePanel")) {
+        bool isTapped = false;
+        Visit(Stage::Root(), [&](Node& node) {
+            if (!isTapped && node.Name().starts_with("solider") && node.Find("body"))
+                isTapped = TapNode(*node.Find("body"));
+        });
+        return isTapped;
+    }
+    return Tap("spawnSoldierBtn");
+}
+
+// By the map's stored solution, each tap at its time.
+bool Player::InRescue() {
+    if (TapAny(std::to_array({"resultOkBtn"}))) return true;
+    if (!HeroRescueManager::Instance || !HeroRescueManager::isGameRunning) {
+        rescueMap_ = -1;
+        return Tap("backBtn");
+    }
+    if (rescueMap_ != HeroRescueManager::Instance->currentLevel) {
+        rescueMap_ = HeroRescueManager::Instance->currentLevel;
+        rescueStart_ = Device::Uptime();
+        rescueTaps_ = 0;
+    }
+    const auto map = LoadMapTemplate(rescueMap_);
+    if (!map || rescueTaps_ >= map->solution.size()) return true;
+    const MapTap& next = map->solution[rescueTaps_];
+    if (Device::Uptime() - rescueStart_ < static_cast<double>(next.at)) return true;
+    ++rescueTaps_;
+    return Tap(next.tap.c_str());
+}
+
+// A raid is a press of steal and then taps on the buildings, which draw the loot for a few seconds.
+bool Player::InRivalCity() {
+    if (Tap("okBtn")) return true;
+    if (Device::Uptime() - raidedAt_ < kRaidSeconds) return Tap("MainBuilding/body");
+    if (!IsDone(Kind::stealSource) && Tap("stealBtn")) {
+        raidedAt_ = Device::Uptime();
+        return true;
+    }
+    return Tap("homeBtn");
+}
+
+// A date is one touch, and the love bar fills by itself before she can be left.
+bool Player::WithCompanions() {
+    if (Shows("DateBeautyPanel/touchPanel")) {
+        if (dateTouchedAt_ < 0) {
+            dateTouchedAt_ = Device::Uptime();
+            return Tap("DateBeautyPanel/touchPanel");
+        }
+        if (Device::Uptime() - dateTouchedAt_ < kDateSeconds) return true;
+        return Tap("DateBeautyPanel/backBtn");
+    }
+    dateTouchedAt_ = -1;
+    if (IsTrying()) {
+        if (errand_ == Kind::dateBeauty && Tap("randomDateBtn")) return true;
+        // A large stock asks how many first.
+        if (errand_ == Kind::giftBeauty && (Tap("confirmBtn") || Tap("giftBtn"))) return true;
+    }
+    return TapAny(std::to_array({"DateBeautyPanel/backBtn", "topBar/backBtn"}));
+}
+
+// Each shot lines the head nearest to the middle up in the scope, wherever it walks, as the screen shows it.
+bool Player::InHunt() {
+    std::string whyNot;
+    if (const auto trigger = Sight().Aim(Target::From("turnOnFocusBtn"), whyNot)) {
+        const Node* head = nullptr;
+        Aimer aimer(*trigger, [&]() -> std::optional<Aimer::Sighting> {
+            const Sight sight;
+            const Vec2 middle = Screen::CanvasSize() / 2;
+            const auto heads = sight.Places(Target::From("head"));
+            if (!head && !heads.empty())
+                head = std::ranges::min(heads, {}, [&](const Sight::Control& c) {
+                           return Distance(c.point, middle);
+                       }).node;
+            const auto it = std::ranges::find(heads, head, &Sight::Control::node);
+            if (it == heads.end()) return std::nullopt;
+            return Aimer::Sighting{it->point, middle};
+        });
+        hands_.Hold(*trigger, [&] { return aimer.Next(); });
+        return true;
+    }
+    // The contest counts once entered; the match plays on until it ends, and then the player leaves.
+    Tap("backPvPBtn");
+    return true;
+}
+
+// Waits as a player would, longer each time that nothing turns up.
+void Player::Idle() {
+    const double seconds = kIdleSeconds[std::min<std::size_t>(idleRound_++, kIdleSeconds.size() - 1)];
+    session_.RunFor(seconds, [this] { return session_.HasContentFaults(); });
+}
+
+bool Player::IsTrying() {
+    if (errand_.empty() || IsDone(errand_)) return false;
+    if (looksOnScreen_++ < kLooksBeforeGivingUpOnAScreen) return true;
+    isResting_ = true;
+    return false;
+}
+
+bool Player::Tap(const char* name) const {
+    std::string whyNot;
+    const auto point = Sight().Aim(Target::From(name), whyNot);
+    if (point) hands_.Tap(*point);
+    return point.has_value();
+}
+
+bool Player::TapAny(std::span<const char* const> names) const {
+    return std::ranges::any_of(names, [this](const char* name) { return name && Tap(name); });
+}
+
+bool Player::TapInTurn(std::span<const char* const> names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const char* name = names[(turn_ + i) % names.size()];
+        if (name && Tap(name)) {
+            turn_ += i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Player::TapNode(const Node& node) const {
+    std::string whyNot;
+    const auto point = Sight().Aim(Target{node.Path()}, whyNot);
+    if (point) hands_.Tap(*point);
+    return point.has_value();
+}
+
+bool Player::FillSlider() const {
+    const auto sliders = Sight().Places(Target::From("paper/slider"));
+    if (sliders.empty()) return false;
+    const Vec2 from = sliders.front().point;
+    const Vec2 to{Screen::CanvasSize().x - 1, from.y};  // beyond its end, which is as far as it goes
+    hands_.Drag(from, [to] { return to; });
+    return true;
+}
+
+Node* Player::Nearest(std::string_view prefix, std::string_view child) const {
+    const Vec2 middle = Screen::CanvasSize() / 2;
+    Node* nearest = nullptr;
+    float distance = 0;
+    Visit(Stage::Root(), [&](Node& node) {
+        if (!node.Name().starts_with(prefix) || !node.Find(child) || triedSpots_.contains(node.Path())) return;
+        const float from = Distance(Screen::FromWorld(node.WorldPosition()), middle);
+        if (!nearest || from < distance) {
+            nearest = &node;
+            distance = from;
+        }
+    });
+    return nearest;
+}
+
+void Player::Note(const std::string& event) const { fmt::print("story: {} at {}\n", event, Clock(Device::Uptime())); }
+
+}  // namespace
+
+bool PlayStory(Session& session, const Hands& hands, int chapters, std::string& whyNot) {
+    return Player(session, hands).Play(chapters, whyNot);
+}
+
+}  // namespace wk::pilot
