@@ -46,6 +46,9 @@ CommandLine Options::Table() {
     };
     const auto readGreeting = [this](std::string_view) { return hasGreeting = true; };
     const auto readWindow = [this](std::string_view) { return hasWindow = true; };
+    const auto readPackFrames = [this](std::string_view value) {
+        return Assign(framesToOpenPack, ParseNumber<int>(value)) && framesToOpenPack > 0;
+    };
 
     return {
         .program = kProgram,
@@ -65,6 +68,7 @@ CommandLine Options::Table() {
             {"--size", "WxH", "of the screen (default: 828x1472)", ReadSize(size)},
             {"--gallery", "NAME", galleryHelp, readGallery},
             {"--window", "", "play by hand in a real window, after the script if there is one", readWindow},
+            {"--pack-frames", "N", "frames each pack of art takes to open (default: 2)", readPackFrames},
         }};
 }
 

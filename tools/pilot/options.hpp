@@ -34,6 +34,8 @@ struct Options {
     bool hasStory = true;
     bool hasGreeting = false;  // the events dialog on entering the city
     bool hasWindow = false;
+    // Each pack of art opens on this frame after it is asked for: a long wait shows what a slow device shows.
+    int framesToOpenPack = 2;
 };
 
 }  // namespace wk::pilot

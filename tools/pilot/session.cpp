@@ -25,7 +25,6 @@ namespace wk::pilot {
 namespace {
 
 constexpr double kFramesPerSecond = 60;
-constexpr int kPollsToOpenPack = 2;
 constexpr double kStartUpPatienceSeconds = 60;
 constexpr std::uint64_t kSeedStride = 0x9E3779B97F4A7C15;
 // A host elsewhere or on threads of its own answers in real time, so simulated time must not outrun it by too much.
@@ -72,7 +71,7 @@ Session::~Session() {
 }
 
 std::unique_ptr<Session> Session::Launch(Options options, const Carry& carry, std::string& error) {
-    auto packs = Game::OpenPacks(error, {.pollsToOpenPack = kPollsToOpenPack});
+    auto packs = Game::OpenPacks(error, {.pollsToOpenPack = options.framesToOpenPack});
     if (!packs) return nullptr;
     std::unique_ptr<Session> self(new Session(std::move(options), carry));
     if (!self->OpenDevice(error) || !self->Connect(error)) return nullptr;

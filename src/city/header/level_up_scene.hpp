@@ -14,11 +14,13 @@ class ParticleSystem;
 class Text;
 
 class LevelUpScene : public Singleton<LevelUpScene> {
+public:
+    bool IsShowing() const { return !listLevelUp.empty(); }
+
 private:
     void OnBuild() override;
     void OnCreate() override;
 
-    bool IsShowing() const { return !listLevelUp.empty(); }
     void OnUserUpLevel();
     Task ShowIE(int level);
     Task RevealUnlocksIE(int level);

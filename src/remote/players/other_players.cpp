@@ -93,11 +93,15 @@ Task PullSourceManager::RestoreOwnName() {
     DebugManager::Log("check device id done");
 }
 
-TaskOf<std::pair<bool, PlayerProfileData>> PullSourceManager::PullPlayerProfileData(std::string id) {
+TaskOf<std::optional<std::pair<bool, PlayerProfileData>>> PullSourceManager::PullPlayerProfileData(std::string id) {
     PlayerProfileData profile;
-    const auto name = co_await PullPlayerName(id, std::string(normalUserPath));
-    profile.playerName = name.value_or(FirebaseManager::ShortId(id));
-    if (!name) co_return std::pair{false, profile};
+    profile.playerName = FirebaseManager::ShortId(id);
+    if (!IsAccountId(id)) co_return std::pair{false, profile};
+    const auto read = co_await Remote().Get(fmt::format("{}/{}/userName", normalUserPath, id));
+    if (!read) co_return std::nullopt;
+    const auto name = read->Text();
+    if (!name || name->empty()) co_return std::pair{false, profile};
+    profile.playerName = *name;
 
     const auto avaId = ReadPart(id, "userAssetData/avaId");
     const auto level = ReadPart(id, "userAssetData/level");

@@ -87,9 +87,9 @@ public:
     static TaskOf<std::optional<std::string>> PullPlayerName(std::string id, std::string root);
     // Gives a game without a name the account's stored one, or else its default.
     static Task RestoreOwnName();
-    // Whether the player exists, and the profile: a made-up player's is blank, and named after the id. In these two,
-    // what cannot be read keeps its default.
-    static TaskOf<std::pair<bool, PlayerProfileData>> PullPlayerProfileData(std::string id);
+    // Whether the player exists, and the profile: a made-up player's is blank, and named after the id. Nothing when
+    // the name cannot be read. In these two, what else cannot be read keeps its default.
+    static TaskOf<std::optional<std::pair<bool, PlayerProfileData>>> PullPlayerProfileData(std::string id);
     static TaskOf<PlayerMapData> PullPlayerMapData(std::string id);
     // True only when the host has confirmed that nobody else holds it.
     static TaskOf<bool> CheckUniqueName(std::string name);

@@ -24,6 +24,7 @@
 #include "worldmap/map/ui_canvas_world_map.hpp"
 #include "worldmap/map/world_map_control.hpp"
 #include "worldmap/map/world_map_markers.hpp"
+#include "worldmap/players/player_profile_manager.hpp"
 #include "worldmap/profile/player_profile_dialog.hpp"
 #include "worldmap/visit/ui_other_user_map.hpp"
 #include "worldmap/zombie_spot/infor_zombie_panel.hpp"
@@ -214,9 +215,12 @@ void StoryControl::GetNextIntroStealSource() {
                                  {tut::CrossScene{}, GetNextIntroStealSource2}});
 }
 
+// A rival whose profile the host never gave is a stand-in, and no theft to learn on: the city asks again next time.
 void StoryControl::GetNextIntroStealSource2() {
     const UIOtherUserMap* rivalCity = UIOtherUserMap::Instance.Get();
     if (!IsHere(rivalCity)) return;
+    if (PlayerProfileManager::Instance->IsProfileUnread(PlayerProfileManager::currentPlayerId))
+        return Tutorials().DropTutorial();
     Tutorials().PlayContinueTut({{tut::FocusBtnAction{rivalCity->stealBtn}}});
 }
 

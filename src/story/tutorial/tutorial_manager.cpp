@@ -1,6 +1,7 @@
 #include "story/tutorial/tutorial_manager.hpp"
 
 #include "city/assets/user_asset_manager.hpp"
+#include "city/header/level_up_scene.hpp"
 #include "engine/widgets/button.hpp"
 #include "foundation/app/debug_manager.hpp"
 #include "foundation/app/game_controller.hpp"
@@ -59,10 +60,14 @@ void TutorialManager::PlayOn() {
     std::visit([this](auto kind) { Play(kind); }, currentTutData.listElements[currentTutOrder].kind);
 }
 
-void TutorialManager::Play(const tut::NPC& npc) {
+void TutorialManager::Play(const tut::NPC& npc) { Start(SpeakIE(npc)); }
+
+// A level-up lies over the speech, so its words and voice wait until the player has seen it off.
+Task TutorialManager::SpeakIE(tut::NPC npc) {
     const bool followsSpeech =
         currentTutOrder > 0 && std::holds_alternative<tut::NPC>(currentTutData.listElements[currentTutOrder - 1].kind);
-    speech->Show(npc, followsSpeech, [this] { FinishElement(); });
+    co_await Until([] { return !LevelUpScene::Instance || !LevelUpScene::Instance->IsShowing(); });
+    speech->Show(std::move(npc), followsSpeech, [this] { FinishElement(); });
 }
 
 void TutorialManager::Play(const tut::FocusBtnAction& focus) {

@@ -47,6 +47,7 @@ private:
     bool IsPaused() const { return currentTutOrder >= std::ssize(currentTutData.listElements); }
     void PlayOn();
     void Play(const tut::NPC& npc);
+    Task SpeakIE(tut::NPC npc);
     void Play(const tut::FocusBtnAction& focus);
     void Play(const tut::FocusClick2dAction& focus);
     void Play(tut::Wait wait);

@@ -70,12 +70,20 @@ TaskOf<std::pair<bool, PlayerProfileData>> PlayerProfileManager::GetPlayerProfil
 }
 
 Task PlayerProfileManager::ReadProfileIE(std::string id) {
-    auto [isReal, profile] = co_await PullSourceManager::PullPlayerProfileData(id);
+    auto answer = co_await PullSourceManager::PullPlayerProfileData(id);
     ViewedPlayerData& entry = *Viewed(id);
-    entry.isRealId = isReal;
-    entry.profileData = std::move(profile);
-    ReadsOf(id).isProfileDone = true;
+    Reads& read = ReadsOf(id);
+    read.isProfileFailed = !answer;
+    if (answer) {
+        entry.isRealId = answer->first;
+        entry.profileData = std::move(answer->second);
+    } else {
+        entry.profileData.playerName = FirebaseManager::ShortId(id);
+    }
+    read.isProfileDone = true;
 }
+
+bool PlayerProfileManager::IsProfileUnread(std::string_view id) { return Viewed(id) && ReadsOf(id).isProfileFailed; }
 
 TaskOf<PlayerMapData> PlayerProfileManager::GetPlayerMap(std::string id) {
     if (!Viewed(id)) {

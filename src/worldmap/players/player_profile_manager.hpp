@@ -38,10 +38,13 @@ public:
     TaskOf<PlayerMapData> GetPlayerMap(std::string id);
 
     ViewedPlayerData* Viewed(std::string_view id);
+    // The host did not answer for this profile, which stands in as a made-up player's until the next run.
+    bool IsProfileUnread(std::string_view id);
 
 private:
     struct Reads {
         bool isProfileDone = false;
+        bool isProfileFailed = false;
         bool isMapRunning = false;
     };
 

@@ -20,7 +20,7 @@ TEST_F(OtherPlayersTest, MissingAndBadKeysKeepTheirDefaults) {
         "goldMineData": {"listGoldFactory": [{"tier": 2}, {"id": 1}]}, "buildingData": {"upgradeNumber": [4, 5]},
         "resourcesData": {"turbine": {"upgradeNumber": 3}, "barriers": [{"upgradeNumber": 7}]}})"));
 
-    const auto [isFound, profile] = Await(PullSourceManager::PullPlayerProfileData("Rival"));
+    const auto [isFound, profile] = Await(PullSourceManager::PullPlayerProfileData("Rival")).value();
     EXPECT_TRUE(isFound);
     EXPECT_EQ(profile.playerName, "Mara");
     EXPECT_EQ(profile.levelPlayer, 12);
@@ -38,7 +38,7 @@ TEST_F(OtherPlayersTest, ValuesOutOfRangeAreBroughtWithin) {
     ASSERT_TRUE(Host().Put("Users/Rival", R"({"userName": "Mara", "userAssetData": {"level": 2147483647, "avaId": 1000,
         "vip": -3}, "recordsData": {"recordRanks": [99, -7, 2]}, "goldMineData": {"listGoldFactory": [{"tier": 40}]}})"));
 
-    const auto [isFound, profile] = Await(PullSourceManager::PullPlayerProfileData("Rival"));
+    const auto [isFound, profile] = Await(PullSourceManager::PullPlayerProfileData("Rival")).value();
     EXPECT_EQ(profile.levelPlayer, 9999);
     EXPECT_EQ(profile.avaId, 0);
     EXPECT_EQ(profile.vip, 0);
@@ -51,10 +51,19 @@ TEST_F(OtherPlayersTest, UnknownAndHostileIdsAreNotFound) {
     ASSERT_TRUE(Host().Put("Users/Rival/resourcesData/userName", R"("planted")"));
     for (const auto& [id, name] :
          {std::pair{"ABCDEFGHIJ", "ABCDEFGH"}, {"Al", "Al"}, {"Rival/resourcesData", "Rival/re"}}) {
-        const auto [isFound, profile] = Await(PullSourceManager::PullPlayerProfileData(id));
+        const auto [isFound, profile] = Await(PullSourceManager::PullPlayerProfileData(id)).value();
         EXPECT_FALSE(isFound) << id;
         EXPECT_EQ(profile.playerName, name);
     }
+}
+
+// Nobody is made up from a read that failed: the caller knows it has no answer.
+TEST_F(OtherPlayersTest, AProfileTheHostCouldNotGiveIsNoAnswer) {
+    Boot();
+    ASSERT_TRUE(Host().Put("Users/Rival", R"({"userName": "Mara"})"));
+    Host().Fail(1, DirectTransport::Fault::ServerError, "Users/Rival");
+    EXPECT_FALSE(Await(PullSourceManager::PullPlayerProfileData("Rival")).has_value());
+    EXPECT_EQ(Await(PullSourceManager::PullPlayerProfileData("Rival")).value().second.playerName, "Mara");
 }
 
 TEST_F(OtherPlayersTest, OnlyOthersNamesAreTakenAndOnlyOnesOwnIsRemoved) {

@@ -7,6 +7,7 @@
 #include "story/tutorial/tutorial_manager.hpp"
 #include "support/game_test.hpp"
 #include "ui/dialog/dialog.hpp"
+#include "worldmap/players/player_profile_manager.hpp"
 #include "worldmap/profile/player_profile_dialog.hpp"
 
 namespace wk {
@@ -121,6 +122,61 @@ TEST_F(FirstStepsTest, TheTheftEndsUnrecordedWhenTheRivalsCityNeverComes) {
     RunSeconds(1);
     EXPECT_TRUE(TutorialManager::IsRunningTut(TutorialData::firstSteal));
 }
+
+// A rival the host gave no profile for is a stand-in. The theft ends unrecorded in its city, and comes back.
+TEST_F(FirstStepsTest, TheTheftEndsUnrecordedWhenTheRivalsProfileCannotBeRead) {
+    BootAt(TutorialData::firstBattle, 1);
+    Host().Fail(1, DirectTransport::Fault::ServerError, PlayerProfileManager::Instance->listRecentId[0] + "/userName");
+    ASSERT_TRUE(
+        Play("include shared/story/first_theft.pilot\ninclude shared/opening/press_target.pilot\n"
+             "until visitBtn 30\ninclude shared/opening/press_target.pilot\nuntil OtherUserMap 20\nwait 2"));
+    EXPECT_FALSE(TutorialManager::isRunningTut);
+    EXPECT_FALSE(IsDone(TutorialData::firstSteal));
+
+    Relaunch(1);
+    RunSeconds(1);
+    EXPECT_TRUE(TutorialManager::IsRunningTut(TutorialData::firstSteal));
+}
+
+struct Unready {
+    const char* lastFlag;
+    const char* toTarget;  // up to the step's target that waits for its pack
+    const char* afterIt;   // the press on it, once the pack has come
+    const char* seen;      // what that press opens
+};
+
+void PrintTo(const Unready& unready, std::ostream* out) { *out << "to " << unready.seen; }
+
+class FirstStepsUnreadyTest : public FirstStepsTest, public testing::WithParamInterface<Unready> {
+protected:
+    static constexpr int kSlowPack = 60 * 60;
+};
+
+// On a slow device the date's pictures and the map's zombies come late. A press before them is turned away, rather
+// than taken for done with nothing behind it.
+TEST_P(FirstStepsUnreadyTest, APressBeforeThePackIsTurnedAway) {
+    const Unready& unready = GetParam();
+    options.framesToOpenPack = kSlowPack;
+    BootAt(unready.lastFlag, 1);
+    ASSERT_TRUE(Play(std::string(unready.toTarget) + "\nuntil tutorialBtn 20\ntap tutorialBtn\nwait 1"));
+    EXPECT_TRUE(TutorialManager::isFocusingTut);
+    EXPECT_FALSE(Sees(unready.seen));
+
+    ASSERT_TRUE(Play("wait 60\n" + std::string(unready.afterIt) + "\nuntil " + unready.seen + " 20"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FirstStepsUnreadyTest,
+    testing::Values(Unready{TutorialData::introHeroRescue,
+                            "include shared/opening/hear_line.pilot\ninclude shared/opening/hear_line.pilot\n"
+                            "include shared/opening/hear_line.pilot\ninclude shared/opening/hear_line.pilot\n"
+                            "include shared/opening/press_target.pilot\nuntil BeautyScene 20",
+                            "include shared/opening/press_target.pilot", "DateBeautyPanel/touchPanel"},
+                    Unready{TutorialData::changeHeroTeam,
+                            "include shared/opening/hear_line.pilot\ninclude shared/opening/hear_line.pilot\n"
+                            "include shared/opening/press_target.pilot\nuntil WorldMap 20\n"
+                            "include shared/opening/press_target.pilot\ninclude shared/opening/press_target.pilot",
+                            "include shared/opening/press_target.pilot", "attackBtn"}));
 
 }  // namespace
 }  // namespace wk
