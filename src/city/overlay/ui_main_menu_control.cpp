@@ -60,7 +60,8 @@ constexpr int kMissionHintDelay = 4;  // after auto-collect has started
 
 bool IsDone(std::string_view step) { return TutorialDataManager::Instance->CheckTut(step); }
 
-bool IsBeingLed() { return TutorialManager::isFocusingTut || GuideManager::Instance->CurrentTarget(); }
+// Through a whole tutorial, not only while it points: behind its speeches and pauses nothing else can be pressed.
+bool IsBeingLed() { return TutorialManager::IsRunningTut() || GuideManager::Instance->CurrentTarget(); }
 
 // The tile's upper left: the hand, which comes from below on the left, then leaves the caption and the mission banner
 // under the tile readable.

@@ -1,7 +1,11 @@
 // The step of StoryControl that teaches fusing heavy tanks.
+#include <array>
+
+#include "battle/army/battle_data_manager.hpp"
 #include "battle/barrack/barrack_upgrade_display.hpp"
 #include "battle/barrack/heavy_tanks_list_display.hpp"
 #include "battle/cards/heavy_tank_card_obj.hpp"
+#include "battle/fusion/fuse_tanks.hpp"
 #include "battle/fusion/heavy_tank_up_tier_control.hpp"
 #include "city/buildings/building_manager.hpp"
 #include "city/buildings/construction_manager.hpp"
@@ -21,6 +25,21 @@ using enum tut::Side;
 
 constexpr int kCardsToPick = 3;
 
+// The list is sorted by level, so a stronger tank of another kind may come first; pressing a card that the screen has
+// just hidden would leave the player stuck.
+bool FirstCardsFuse(const HeavyTankUpTierControl& fusion) {
+    if (std::ssize(fusion.listHeavyTanksUpgrade) < kCardsToPick) return false;
+    BattleDataManager& army = *BattleDataManager::Instance;
+    const TankOrder source = army.TankAt(TankPosition{0}).order;
+    std::array isFree{true, true};
+    for (int i = 1; i < kCardsToPick; ++i) {
+        const std::optional<int> slot = SlotFor(source, army.TankAt(TankPosition{i}).order, isFree);
+        if (!slot) return false;
+        isFree[*slot] = false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void StoryControl::IntroOpenUpStarHero() {
@@ -39,12 +58,12 @@ void StoryControl::IntroOpenUpStarHero() {
     FullSizePanelManager::Instance->ClosePanel();
 }
 
-// Built from the fusion screen as it is now: its first cards are a source and the two materials it asks for. With
-// fewer tanks there is nothing to fuse, and the step is over.
+// Built from the fusion screen as it is now: its first card is the source and the next two the materials it asks for.
+// When they are not, there is nothing to show, and the step is over.
 void StoryControl::IntroUpStarHero() {
     HeavyTankUpTierControl& fusion = *HeavyTankUpTierControl::Instance;
     const auto record = [] { TutorialDataManager::Instance->AddDoneTut(TutorialData::upgradeStarHero); };
-    if (std::ssize(fusion.listHeavyTanksUpgrade) < kCardsToPick) return record();
+    if (!FirstCardsFuse(fusion)) return record();
     std::vector<TutorialElement> elements;
     for (int i = 0; i < kCardsToPick; ++i)
         elements.push_back({tut::FocusBtnAction{fusion.listHeavyTanksUpgrade[i]->cardBtn.Get()}});

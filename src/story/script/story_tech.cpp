@@ -4,6 +4,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "city/buildings/building_manager.hpp"
 #include "city/buildings/construction_manager.hpp"
+#include "city/mine/gold_factory_data_manager.hpp"
 #include "city/overlay/tech_board.hpp"
 #include "city/overlay/ui_main_menu_control.hpp"
 #include "city/surroundings/wall_env_manager.hpp"
@@ -38,6 +39,7 @@ bool IsVeryRare(const std::shared_ptr<TechCardStore>& card) {
 }
 
 void RecordSsrCard() { TutorialDataManager::Instance->AddDoneTut(TutorialData::introSSRTechCard); }
+void RecordAutoFocus() { TutorialDataManager::Instance->AddDoneTut(TutorialData::introAutoCollect); }
 
 }  // namespace
 
@@ -66,16 +68,18 @@ void StoryControl::OpenTechFeatures() {
     IntroAutoCollect();
 }
 
-// A frame later, so that whatever the closing panel starts as it goes has run first.
+// A frame later, so that whatever the closing panel starts as it goes has run first. A player whose auto-collect runs
+// already has found it, and its button stays off until the run ends: the step would hold them behind it till then.
 void StoryControl::IntroAutoCollect() {
     FullSizePanelManager::Instance->ClosePanel();
     Start(CallAtEndOfFrameIE([this] {
+        if (GoldFactoryDataManager::isAutoCollect) return RecordAutoFocus();
         Play({TutorialData::introAutoCollect,
               {{tut::Wait{4}},
                {Say(Assistant(), Left, {"d15_0"})},
                {tut::FocusBtnAction{UIMainMenuControl::Instance->autoCollectBtn.Get()}},
                {tut::FocusBtnAction{Dialog::CardPackageViewDialogI->normalBtn.Get()}}}},
-             [] { TutorialDataManager::Instance->AddDoneTut(TutorialData::introAutoCollect); });
+             RecordAutoFocus);
     }));
 }
 

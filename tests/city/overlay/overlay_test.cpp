@@ -9,6 +9,7 @@
 #include "foundation/save/local_data_manager.hpp"
 #include "remote/tables/pull_source_manager.hpp"
 #include "story/guide/guide_manager.hpp"
+#include "story/tutorial/tutorial_manager.hpp"
 #include "support/game_test.hpp"
 
 namespace wk {
@@ -59,7 +60,7 @@ TEST_F(OverlayTest, SavedStepsAndTheChapterUnlockButtonsAtTheStart) {
     EXPECT_FALSE(BotMainMenuControl::Instance->worldMapBtn->IsInteractable());
 }
 
-TEST_F(OverlayTest, TheAutoCollectHintGivesWayToAGuideAndHoldsTheMissionHintBack) {
+TEST_F(OverlayTest, TheAutoCollectHintGivesWayToATutorialOrAGuideAndHoldsTheMissionHintBack) {
     BootAt(4, R"("Upgrade_Factory", "Build_Tech_Building", "Intro_PvP")");
     UIMainMenuControl& overlay = *UIMainMenuControl::Instance;
     const auto hasFinger = [](Node& node) {
@@ -80,6 +81,14 @@ TEST_F(OverlayTest, TheAutoCollectHintGivesWayToAGuideAndHoldsTheMissionHintBack
     }
     GuideManager::Instance->EndGuide();
     EXPECT_TRUE(session->RunFor(5, [&] { return hasFinger(*overlay.autoCollectFactory); }));
+
+    // A pause of the story takes every touch, as a speech does: the finger would point at what cannot be pressed.
+    TutorialManager::Instance->SetTut({"pause", {{tut::Wait{4}}}});
+    for (int second = 0; second < 3; ++second) {
+        RunSeconds(1);
+        EXPECT_FALSE(hasFinger(*overlay.autoCollectFactory)) << "behind the story's pause";
+    }
+    EXPECT_TRUE(session->RunFor(7, [&] { return hasFinger(*overlay.autoCollectFactory); }));
 
     overlay.SetAutoCollect(true);
     RunSeconds(3.5);
