@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -27,13 +27,19 @@ Started Start(std::vector<std::string> arguments) {
     int ends[2];
     Require(pipe2(ends, O_CLOEXEC) == 0, "no pipe");
     const FileHandle output(ends[0]);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const pid_t parent = getpid();
     Started started;
-    Require(posix_spawn(&started.process, pointers[0], &actions, nullptr, pointers.data(), environ) == 0,
-            "wallkeep-host cannot be started");
-    posix_spawn_file_actions_destroy(&actions);
+    started.process = fork();
+    Require(started.process >= 0, "wallkeep-host cannot be started");
+    if (started.process == 0) {
+        // A caller that aborts runs no destructor; a host left behind would hold its output open, and whoever reads
+        // that, such as the benchmarks' script, would wait for ever.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        dup2(ends[1], STDOUT_FILENO);
+        execv(pointers[0], pointers.data());
+        _exit(127);
+    }
     close(ends[1]);
     for (char c = 0; read(output.Get(), &c, 1) == 1 && c != '\n';) started.firstLine += c;
     return started;

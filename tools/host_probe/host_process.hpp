@@ -13,7 +13,8 @@ namespace wk {
 // What a command such as {"get", PATH, "--data", DIR} prints; nothing when it fails.
 std::optional<std::string> RunHostCommand(std::vector<std::string> arguments);
 
-// A host on a free loopback port, listening once constructed and ended with SIGKILL.
+// A host on a free loopback port, listening once constructed and ended with SIGKILL: by the destructor, or by the
+// system when the thread that made it ends, so that a caller that aborts leaves none behind.
 class HostProcess {
 public:
     // `store` is {"--data", FOLDER} or {"--store", URL}; `options` are more of wallkeep-host's, such as
