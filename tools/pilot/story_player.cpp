@@ -21,6 +21,7 @@
 #include "rescue/scene/hero_rescue_manager.hpp"
 #include "story/guide/guide_manager.hpp"
 #include "ui/dialog/dialog.hpp"
+#include "ui/kit/buttons.hpp"
 
 namespace wk::pilot {
 namespace {
@@ -158,6 +159,8 @@ private:
     bool InHunt();
     // In the gift store, a gift in stock, else the cheapest; elsewhere the button that opens the store.
     bool GiveAGift();
+    // A win lights its row, which pays once it is tapped.
+    bool TapWinningRow() const;
     void Idle();
 
     // While the errand is not done, for a while in which it did not move on. Then the player rests a while.
@@ -288,6 +291,7 @@ bool Player::InCity() {
     // is done or a while goes by in which it does not move on.
     if (IsTrying()) {
         if (Kind::Split(errand_).kind == Kind::buyResource && looksOnScreen_ % 2 == 1 && FillSlider()) return true;
+        if (Kind::Split(errand_).kind == Kind::winSlotMachine && TapWinningRow()) return true;
         if (TapInTurn(TakesOf(errand_)) || (guided_ && guided_->IsActiveInHierarchy() && TapNode(*guided_)))
             return true;
     }
@@ -392,6 +396,16 @@ bool Player::WithCompanions() {
         if (errand_ == Kind::giftBeauty && (Tap("confirmBtn") || GiveAGift())) return true;
     }
     return TapAny(std::to_array({"DateBeautyPanel/backBtn", "topBar/backBtn"}));
+}
+
+bool Player::TapWinningRow() const {
+    bool isTapped = false;
+    Visit(Stage::Root(), [&](Node& node) {
+        if (isTapped || !node.Name().starts_with("betSlotBtn")) return;
+        const auto* button = node.Get<KitButton>();
+        if (button && button->AnswersPress() && node.Find("winSparkle")) isTapped = TapNode(node);
+    });
+    return isTapped;
 }
 
 bool Player::GiveAGift() {
