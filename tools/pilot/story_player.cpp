@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <set>
 #include <span>
 
+#include "engine/canvas/text.hpp"
 #include "engine/core/stage.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/device.hpp"
@@ -18,6 +21,7 @@
 #include "rescue/scene/hero_rescue_manager.hpp"
 #include "story/guide/guide_manager.hpp"
 #include "ui/dialog/dialog.hpp"
+#include "ui/kit/buttons.hpp"
 
 namespace wk::pilot {
 namespace {
@@ -117,6 +121,26 @@ void Visit(Node& node, const auto& visit) {
     for (Node* child : node.Children()) Visit(*child, visit);
 }
 
+std::string ShownTextUnder(Node& node) {
+    std::string shown;
+    Visit(node, [&](Node& under) {
+        if (const Text* text = under.Get<Text>(); text && shown.empty()) shown = text->PlainText();
+    });
+    return shown;
+}
+
+// An amount as the game writes it, such as "45" or "12.5K"; none if it is not one.
+double ReadAmount(std::string_view shown) {
+    constexpr std::string_view kSuffixes = "KMBT";
+    double amount = 0;
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), amount);
+    if (error != std::errc{}) return 0;
+    if (end != shown.data() + shown.size())
+        if (const auto power = kSuffixes.find(*end); power != std::string_view::npos)
+            amount *= std::pow(1000.0, static_cast<double>(power + 1));
+    return amount;
+}
+
 class Player {
 public:
     Player(Session& session, const Hands& hands) : session_(session), hands_(hands) {}
@@ -133,6 +157,10 @@ private:
     bool InRivalCity();
     bool WithCompanions();
     bool InHunt();
+    // In the gift store, a gift in stock, else the cheapest; elsewhere the button that opens the store.
+    bool GiveAGift();
+    // A win lights its row, which pays once it is tapped.
+    bool TapWinningRow() const;
     void Idle();
 
     // While the errand is not done, for a while in which it did not move on. Then the player rests a while.
@@ -263,6 +291,7 @@ bool Player::InCity() {
     // is done or a while goes by in which it does not move on.
     if (IsTrying()) {
         if (Kind::Split(errand_).kind == Kind::buyResource && looksOnScreen_ % 2 == 1 && FillSlider()) return true;
+        if (Kind::Split(errand_).kind == Kind::winSlotMachine && TapWinningRow()) return true;
         if (TapInTurn(TakesOf(errand_)) || (guided_ && guided_->IsActiveInHierarchy() && TapNode(*guided_)))
             return true;
     }
@@ -364,9 +393,39 @@ bool Player::WithCompanions() {
     if (IsTrying()) {
         if (errand_ == Kind::dateBeauty && Tap("randomDateBtn")) return true;
         // A large stock asks how many first.
-        if (errand_ == Kind::giftBeauty && (Tap("confirmBtn") || Tap("giftBtn"))) return true;
+        if (errand_ == Kind::giftBeauty && (Tap("confirmBtn") || GiveAGift())) return true;
     }
     return TapAny(std::to_array({"DateBeautyPanel/backBtn", "topBar/backBtn"}));
+}
+
+bool Player::TapWinningRow() const {
+    bool isTapped = false;
+    Visit(Stage::Root(), [&](Node& node) {
+        if (isTapped || !node.Name().starts_with("betSlotBtn")) return;
+        const auto* button = node.Get<KitButton>();
+        if (button && button->AnswersPress() && node.Find("winSparkle")) isTapped = TapNode(node);
+    });
+    return isTapped;
+}
+
+bool Player::GiveAGift() {
+    Node* store = Stage::Root().Find("BeautyGiftStoreDialog");
+    if (!store || !Shows("BeautyGiftStoreDialog")) return Tap("giftBtn");
+    Node* chosen = nullptr;
+    double cheapest = 0;
+    for (int row = 0;; ++row) {
+        Node* gift = store->Find(fmt::format("gift{}", row));
+        if (!gift || !gift->Find("giftBtn")) break;
+        Node* amount = gift->Find("amountText");
+        const double stock = amount ? ReadAmount(ShownTextUnder(*amount)) : 0;
+        if (stock > 0) return TapNode(*gift->Find("giftBtn"));
+        const double price = ReadAmount(ShownTextUnder(*gift->Find("giftBtn")));
+        if (!chosen || price < cheapest) {
+            chosen = gift->Find("giftBtn");
+            cheapest = price;
+        }
+    }
+    return chosen && TapNode(*chosen);
 }
 
 // Each shot lines the head nearest to the middle up in the scope, wherever it walks, as the screen shows it.
