@@ -64,7 +64,7 @@ void BaseZombiesStats::Multiply(int factor) {
     for (int* stat : {&damage, &hp, &armor}) *stat = Times(*stat, factor);
 }
 
-int BaseZombiesStats::CriticalDamage() const {
+int BaseZombiesStats::CriticalHit(int damage, float critCoeff) {
     return SaturateToInt(std::int64_t{damage} + ToInt(critCoeff * ToFloat(damage) / kWholePercent));
 }
 

@@ -48,7 +48,9 @@ struct BaseZombiesStats {
     void UpToBossZombie();
     void UpStatsDifficult(int levelOfDifficult) { Multiply(PowerLevelCoeff(levelOfDifficult)); }
     void Multiply(int factor);
-    int CriticalDamage() const;
+    // What a critical hit of `damage` does: `critCoeff` percent more, saturating.
+    static int CriticalHit(int damage, float critCoeff);
+    int CriticalDamage() const { return CriticalHit(damage, critCoeff); }
 
     WK_FIELDS(BaseZombiesStats, id, nameZombie, damage, hp, armor, moveSpeed, attackSpeed, critRate, critCoeff)
     bool AfterRead() {

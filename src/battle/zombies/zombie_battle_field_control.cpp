@@ -194,12 +194,8 @@ void ZombieBattleFieldControl::DamageWall() {
     if (WallBattleFieldControl::Instance) WallBattleFieldControl::Instance->BeAttack(GetDamage());
 }
 
-int ZombieBattleFieldControl::CriticalHit(int damage, float critCoeff) {
-    return damage + ToInt(critCoeff * ToFloat(damage) / 100);
-}
-
 int ZombieBattleFieldControl::GetDamage() const {
-    return Master::RandomRate(ToFloat(critRate)) ? CriticalHit(damage, critCoeff) : damage;
+    return Master::RandomRate(ToFloat(critRate)) ? BaseZombiesStats::CriticalHit(damage, critCoeff) : damage;
 }
 
 void ZombieBattleFieldControl::SetHp(int value) {

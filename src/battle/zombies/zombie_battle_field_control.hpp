@@ -65,7 +65,6 @@ public:
     // One hit on the wall: a critical one adds critCoeff percent.
     int GetDamage() const;
     static int LossThroughArmor(int damage, int armor) { return damage > armor ? damage - armor : 1; }
-    static int CriticalHit(int damage, float critCoeff);
 
     void SetupZombie(const BasicDataZombie& dataZombie);
     virtual ZombieType TypeOfZombie() const = 0;

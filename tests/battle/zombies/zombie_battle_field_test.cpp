@@ -1,5 +1,7 @@
 #include "battle/zombies/zombie_battle_field_manager.hpp"
 
+#include <limits>
+
 #include "battle/field/battle_fixture.hpp"
 #include "battle/soldiers/army_objects.hpp"
 #include "battle/wall/wall_battle_field_control.hpp"
@@ -75,8 +77,11 @@ TEST_F(ZombieBattleFieldTest, ArmourLeavesAtLeastOnePointAndTheDeadTakeNoMoreHit
 }
 
 TEST(ZombieDamageTest, ACriticalHitAddsItsCoefficientAsAPercentage) {
-    EXPECT_EQ(ZombieBattleFieldControl::CriticalHit(200, 50), 300);
-    EXPECT_EQ(ZombieBattleFieldControl::CriticalHit(200, 1.5f), 203);
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    EXPECT_EQ(BaseZombiesStats::CriticalHit(200, 50), 300);
+    EXPECT_EQ(BaseZombiesStats::CriticalHit(200, 1.5f), 203);
+    // A boss far up the levels hits the wall with all the damage there is, not with a wrapped one.
+    EXPECT_EQ(BaseZombiesStats::CriticalHit(kLargest, 200), kLargest);
     EXPECT_EQ(ZombieBattleFieldControl::LossThroughArmor(4, 10), 1);
 }
 
