@@ -14,6 +14,7 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/save/local_data_manager.hpp"
 #include "missions/progress/mission_data_manager.hpp"
+#include "missions/records/record_badges.hpp"
 #include "missions/records/record_manager.hpp"
 #include "missions/vip/vip_panel_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
@@ -22,9 +23,6 @@
 
 namespace wk {
 namespace {
-
-constexpr float kNoRankAlpha = 0.5f;
-constexpr int kGoldMedalFrom = 7;  // VIP levels counted from 0
 
 const RecordsData& Records() { return MissionDataManager::Instance->recordData; }
 int RankOf(int row) { return Records().recordRanks[static_cast<std::size_t>(row)]; }
@@ -132,9 +130,7 @@ void UserProfileDialog::UpdateUserExp() {
 }
 
 void UserProfileDialog::UpdateVip() {
-    const int vip = std::clamp(UserAssetManager::Instance->data.vip, 0, UserAssetManager::vipMax);
-    vipBtn->icon->sprite = LoadSource::VipMedal(vip >= kGoldMedalFrom ? 1 : 0);
-    vipNumberImage->sprite = LoadSource::VipNumber(vip);
+    VipPanelManager::ShowLevel(*vipBtn->icon, *vipNumberImage, UserAssetManager::Instance->data.vip);
 }
 
 void UserProfileDialog::UpdateProgressText(int orderRecord) {
@@ -146,10 +142,7 @@ void UserProfileDialog::UpdateProgressText(int orderRecord) {
 }
 
 void UserProfileDialog::DrawRankIcon(int orderRecord) {
-    const int rank = RankOf(orderRecord);
-    Image& icon = *rankIcons[static_cast<std::size_t>(orderRecord)]->icon;
-    icon.color.a = rank < 0 ? kNoRankAlpha : 1;
-    icon.sprite = LoadSource::RecordRankImage(std::max(rank, 0));
+    record_badges::Draw(*rankIcons[static_cast<std::size_t>(orderRecord)]->icon, RankOf(orderRecord));
 }
 
 void UserProfileDialog::SetRecord() {
@@ -161,15 +154,7 @@ void UserProfileDialog::SetRecord() {
     SortRecordObjs();
 }
 
-// The best records come first; equal ranks keep their order, so that the card looks the same each time.
-void UserProfileDialog::SortRecordObjs() {
-    std::vector<std::array<int, 2>> pairs;
-    for (int row = 0; row < kRecordRows; ++row) pairs.push_back({row, RankOf(row)});
-    std::ranges::sort(
-        pairs, [](const auto& x, const auto& y) { return SortRank()(x, y) || (!SortRank()(y, x) && x[0] < y[0]); });
-    for (int place = 0; place < kRecordRows; ++place)
-        recordObjs[static_cast<std::size_t>(pairs[static_cast<std::size_t>(place)][0])]->SetSiblingIndex(place);
-}
+void UserProfileDialog::SortRecordObjs() { record_badges::Sort(recordObjs, Records().recordRanks); }
 
 void UserProfileDialog::OnChangeRecordRank(int orderRecord) {
     if (orderRecord < 0 || orderRecord >= kRecordRows) return;

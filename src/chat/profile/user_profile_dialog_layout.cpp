@@ -1,5 +1,5 @@
 #include "chat/profile/user_profile_dialog.hpp"
-#include "engine/widgets/layout.hpp"
+#include "missions/records/record_badges.hpp"
 #include "ui/kit/kit.hpp"
 
 namespace wk {
@@ -8,8 +8,6 @@ namespace {
 constexpr float kCardHeight = 420;
 constexpr float kHintTop = kCardHeight + 36;
 constexpr float kRowsTop = kHintTop + 150;
-constexpr float kRowHeight = 100;
-constexpr float kRowGap = 12;
 constexpr float kTextX = 530;  // the middle of the column beside the avatar
 constexpr float kTextWidth = 440;
 
@@ -43,18 +41,13 @@ void UserProfileDialog::OnBuild() {
     unboundText = kit::Words(frame.body, "unboundText", at::TopBand(kHintTop, 90, 50),
                              kit::Prose(36).Tinted(palette::kDarkRed), {"user profile", "guest hint"});
 
-    kit::Words(frame.body, "recordsTitle", at::TopBand(kRowsTop - 20, 60, 40), kit::Ink(44),
-               {"player profile", "records"});
-    Node& rows = frame.body.AddChild("records", at::Fill(40, kRowsTop + 60, 40, 20));
-    rows.Add<StackLayout>(StackLayout::Direction::Down, kRowGap);
+    Node& rows = record_badges::BuildList(frame.body, kRowsTop);
     for (int row = 0; row < kRecordRows; ++row) {
         const auto at = static_cast<std::size_t>(row);
-        Node& record =
-            kit::Panel(rows, "record" + std::to_string(row), at::TopBand(0, kRowHeight), kit::Surface::Groove).node();
+        Node& record = record_badges::BuildRow(rows, "record" + std::to_string(row));
         rankIcons[at] = kit::IconButton(record, "rankIcon", at::Left(60, 0, 88, 88), "ProfileRank/profile_rank1");
         rankIcons[at]->SetDisabledTint(kWhite);  // a badge without a reward is not greyed, only still
-        kit::Words(record, "recordName", at::Fill(130, 8, 260, 8), kit::Ink(40).Left(),
-                   {"player profile", "record " + std::to_string(row)});
+        record_badges::BuildName(record, row, 260);
         progressTexts[at] = kit::Label(record, "progressText", at::Right(-140, 0, 240, 60),
                                        kit::Ink(36).Right().Tinted(palette::kBrown));
         recordObjs[at] = record;

@@ -1,9 +1,6 @@
 #include "missions/vip/vip_mark.hpp"
 
-#include <algorithm>
-
 #include "city/assets/user_asset_manager.hpp"
-#include "foundation/assets/load_source.hpp"
 #include "foundation/audio/music_global.hpp"
 #include "missions/vip/vip_panel_manager.hpp"
 
@@ -30,9 +27,7 @@ void VipMark::OnStart() {
 }
 
 void VipMark::ShowLevel() const {
-    const int vip = std::clamp(UserAssetManager::Instance->data.vip, 0, UserAssetManager::vipMax);
-    vipBtn->face->sprite = VipPanelManager::MedalOf(vip);
-    number->sprite = LoadSource::VipNumber(vip);
+    VipPanelManager::ShowLevel(*vipBtn->face, *number, UserAssetManager::Instance->data.vip);
 }
 
 }  // namespace wk

@@ -39,6 +39,12 @@ bool IsNewAt(int level, int buffId) {
 
 Sprite VipPanelManager::MedalOf(int vip) { return LoadSource::VipMedal(vip >= kFirstGoldLevel); }
 
+void VipPanelManager::ShowLevel(Image& medal, Image& number, int vip) {
+    vip = std::clamp(vip, 0, UserAssetManager::vipMax);
+    medal.sprite = MedalOf(vip);
+    number.sprite = LoadSource::VipNumber(vip);
+}
+
 void VipPanelManager::OnCreate() {
     notiControl.AddNote(kWaitingNote);
     notiControl.AddNote(kDailyNote, {kWaitingNote});

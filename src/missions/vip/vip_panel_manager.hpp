@@ -15,6 +15,8 @@ class VipPanelManager : public Singleton<VipPanelManager, FullSizePanel> {
 public:
     // Silver, or gold for the higher levels.
     static Sprite MedalOf(int vip);
+    // A medal and its number, for a level clamped to those there are.
+    static void ShowLevel(Image& medal, Image& number, int vip);
     // Keeps the number of waiting rewards on a button that leads here.
     void ShowWaitingOn(Node& element, NoticeSpot spot);
 

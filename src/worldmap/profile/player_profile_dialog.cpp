@@ -7,7 +7,8 @@
 #include "foundation/audio/music_global.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "missions/data/records_data.hpp"
-#include "missions/records/record_manager.hpp"
+#include "missions/records/record_badges.hpp"
+#include "missions/vip/vip_panel_manager.hpp"
 #include "remote/account/firebase_manager.hpp"
 #include "story/tutorial/tutorial_manager.hpp"
 #include "ui/dialog/dialog.hpp"
@@ -17,14 +18,8 @@
 namespace wk {
 namespace {
 
-constexpr int kGoldMedalFrom = 7;  // VIP levels counted from 0
-constexpr float kNoRankAlpha = 0.5f;
 // The ring just right of the button, the hand under its corner: the label stays readable.
 constexpr NoticeSpot kVisitHint{{90, 0}, {1, 0.5f}};
-
-int RankAt(const std::vector<int>& ranks, int row) {
-    return row < std::ssize(ranks) ? ranks[static_cast<std::size_t>(row)] : RecordsData::kNoRank;
-}
 
 }  // namespace
 
@@ -97,31 +92,15 @@ void PlayerProfileDialog::SetProfilePanel(const PlayerProfileData& data, std::st
     SetRecord(data.recordRanks);
 }
 
-void PlayerProfileDialog::UpdateVip(int vip) {
-    vipBtn->icon->sprite = LoadSource::VipMedal(vip >= kGoldMedalFrom ? 1 : 0);
-    vipNumberImage->sprite = LoadSource::VipNumber(std::max(vip, 0));
-}
+void PlayerProfileDialog::UpdateVip(int vip) { VipPanelManager::ShowLevel(*vipBtn->icon, *vipNumberImage, vip); }
 
 void PlayerProfileDialog::SetRecord(const std::vector<int>& rank) {
     for (int row = 0; row < kRecordRows; ++row) {
-        const int value = RankAt(rank, row);
-        Image& icon = *rankIcons[static_cast<std::size_t>(row)];
-        icon.color.a = value < 0 ? kNoRankAlpha : 1;
-        icon.sprite = LoadSource::RecordRankImage(std::max(value, 0));
-        recordObjs[static_cast<std::size_t>(row)]->SetActive(true);
+        const auto at = static_cast<std::size_t>(row);
+        record_badges::Draw(*rankIcons[at], row < std::ssize(rank) ? rank[at] : RecordsData::kNoRank);
+        recordObjs[at]->SetActive(true);
     }
-    SortRecordObjs(rank);
-}
-
-// The best records come first.
-void PlayerProfileDialog::SortRecordObjs(const std::vector<int>& rank) {
-    std::vector<std::array<int, 2>> pairs;
-    for (int row = 0; row < kRecordRows; ++row) pairs.push_back({row, RankAt(rank, row)});
-    // Equal ranks keep their order, so that the card looks the same each time.
-    std::ranges::sort(
-        pairs, [](const auto& x, const auto& y) { return SortRank()(x, y) || (!SortRank()(y, x) && x[0] < y[0]); });
-    for (int place = 0; place < kRecordRows; ++place)
-        recordObjs[static_cast<std::size_t>(pairs[static_cast<std::size_t>(place)][0])]->SetSiblingIndex(place);
+    record_badges::Sort(recordObjs, rank);
 }
 
 }  // namespace wk

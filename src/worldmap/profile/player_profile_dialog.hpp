@@ -31,7 +31,6 @@ public:
     void SetProfilePanel(const PlayerProfileData& data, std::string_view id);
     void UpdateVip(int vip);
     void SetRecord(const std::vector<int>& rank);
-    void SortRecordObjs(const std::vector<int>& rank);
 
 private:
     void OnBuild() override;

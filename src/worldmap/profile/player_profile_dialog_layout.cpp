@@ -1,12 +1,10 @@
-#include "engine/widgets/layout.hpp"
+#include "missions/records/record_badges.hpp"
 #include "ui/kit/kit.hpp"
 #include "worldmap/profile/player_profile_dialog.hpp"
 
 namespace wk {
 namespace {
 
-constexpr float kRowHeight = 100;
-constexpr float kRowGap = 12;
 constexpr float kRowsTop = 390;
 
 }  // namespace
@@ -26,15 +24,11 @@ void PlayerProfileDialog::OnBuild() {
     vipBtn = kit::IconButton(card, "vipBtn", at::Right(-110, 10, 170, 170), "VIP/vip_medal_silver");
     vipNumberImage = kit::Picture(vipBtn->node(), "vipNumberImage", at::Bottom(0, -10, 130, 64));
 
-    kit::Words(frame.body, "recordsTitle", at::TopBand(kRowsTop - 20, 60, 40), kit::Ink(44),
-               {"player profile", "records"});
-    Node& rows = frame.body.AddChild("records", at::Fill(40, kRowsTop + 60, 40, 20));
-    rows.Add<StackLayout>(StackLayout::Direction::Down, kRowGap);
+    Node& rows = record_badges::BuildList(frame.body, kRowsTop);
     for (int row = 0; row < kRecordRows; ++row) {
-        Node& record = kit::Panel(rows, "record", at::TopBand(0, kRowHeight), kit::Surface::Groove).node();
+        Node& record = record_badges::BuildRow(rows, "record");
         rankIcons[static_cast<std::size_t>(row)] = kit::Picture(record, "rankIcon", at::Left(60, 0, 88, 88));
-        kit::Words(record, "recordName", at::Fill(130, 8, 24, 8), kit::Ink(40).Left(),
-                   {"player profile", "record " + std::to_string(row)});
+        record_badges::BuildName(record, row, 24);
         recordObjs[static_cast<std::size_t>(row)] = record;
     }
     visitBtn = kit::TextButton(frame.footer, "visitBtn", at::Centre(0, 0, 420, 132), ButtonTone::Green,
