@@ -10,20 +10,6 @@
 namespace wk {
 namespace {
 
-struct Bulk {
-    float footprint;
-    float height;
-};
-
-constexpr Bulk BulkOf(BuildingType type) {
-    switch (type) {
-        case BuildingType::MainBuilding: return {255, 420};
-        case BuildingType::Barrack: return {210, 230};
-        case BuildingType::Event: return {130, 320};
-        default: return {215, 290};
-    }
-}
-
 ParticleStyle Sparkles() {
     return {.sprites = {"Textures/Particles/spark"},
             .rate = 4,
@@ -39,7 +25,7 @@ ParticleStyle Sparkles() {
 }  // namespace
 
 void BuildingManager::OnBuild() {
-    const auto [footprint, height] = BulkOf(twType);
+    const auto [footprint, height] = CityMap::BulkOf(twType);
     node().SetLocalPosition(CityMap::BuildingPlot(twType));
     const Sorting sorting = OnLayer(Layer::World, Master::OrderOnMap(node().LocalPosition()));
 

@@ -11,14 +11,6 @@
 namespace wk {
 namespace {
 
-struct Shape {
-    float footprint;
-    float height;
-};
-
-// By ResourceHouseType.
-constexpr std::array<Shape, kEnumCount<ResourceHouseType>> kShapes{
-    {{220, 250}, {220, 300}, {220, 240}, {220, 330}, {110, 370}, {135, 130}}};
 // The barriers from this one on lie along the other wall.
 constexpr int kFirstMirroredBarrier = 2;
 
@@ -51,7 +43,7 @@ void ResourceHouseManagerBase::OnBuild() {
     const Vec2 plot = CityMap::HousePlots(houseType).at(order);
     node().SetLocalPosition(plot);
     const int depth = Master::OrderOnMap(plot);
-    const auto [footprint, height] = kShapes[Index(houseType)];
+    const auto [footprint, height] = CityMap::BulkOf(houseType);
 
     const Sprite picture = scenery::Picture(fmt::format("Houses/{}", EnumName(houseType)));
     body = node().AddChild("body").Add<MapSprite>(picture, footprint, height);

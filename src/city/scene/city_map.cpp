@@ -1,5 +1,6 @@
 #include "city/scene/city_map.hpp"
 
+#include <array>
 #include <map>
 
 #include "engine/assets/resources.hpp"
@@ -17,6 +18,21 @@ std::vector<Vec2> WorldPoints(const Json& rows) {
 }
 
 }  // namespace
+
+CityMap::Bulk CityMap::BulkOf(BuildingType type) {
+    switch (type) {
+        case BuildingType::MainBuilding: return {255, 420};
+        case BuildingType::Barrack: return {210, 230};
+        case BuildingType::Event: return {130, 320};
+        default: return {215, 290};
+    }
+}
+
+CityMap::Bulk CityMap::BulkOf(ResourceHouseType type) {
+    constexpr std::array<Bulk, kEnumCount<ResourceHouseType>> kHouses{
+        {{220, 250}, {220, 300}, {220, 240}, {220, 330}, {110, 370}, {135, 130}}};
+    return kHouses[Index(type)];
+}
 
 std::vector<Vec2> CityMap::FactorySlots() { return WorldPoints(Placements()["factorySlots"]); }
 

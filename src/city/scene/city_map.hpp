@@ -18,6 +18,15 @@ public:
     // The map files count along the streets: the first axis runs down to the right, the second down to the left.
     static constexpr Affine kGridToWorld{{1, -0.5f}, {-1, -0.5f}, {-1, -5}};
 
+    // The block that a construction's picture takes taps on, in the units of the drawing: the same in the player's
+    // city and in a rival's.
+    struct Bulk {
+        float footprint;
+        float height;
+    };
+    static Bulk BulkOf(BuildingType type);
+    static Bulk BulkOf(ResourceHouseType type);
+
     static std::vector<Vec2> FactorySlots();
     static Vec2 BuildingPlot(BuildingType type);
     // Three towers, four barriers, and one of each other kind.

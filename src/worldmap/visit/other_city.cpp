@@ -19,23 +19,6 @@
 namespace wk {
 namespace {
 
-struct Bulk {
-    float footprint;
-    float height;
-};
-
-// The same blocks that take taps in the player's own city.
-constexpr Bulk BulkOf(BuildingType type) {
-    switch (type) {
-        case BuildingType::MainBuilding: return {255, 420};
-        case BuildingType::Barrack: return {210, 230};
-        default: return {215, 290};
-    }
-}
-
-constexpr std::array<Bulk, kEnumCount<ResourceHouseType>> kHouseBulk{
-    {{220, 250}, {220, 300}, {220, 240}, {220, 330}, {110, 370}, {135, 130}}};
-
 constexpr std::array kBuildings{BuildingType::MainBuilding, BuildingType::Barrack, BuildingType::TechCenter,
                                 BuildingType::Survivor,     BuildingType::Benefit, BuildingType::Gift};
 
@@ -58,7 +41,7 @@ std::string Labelled(ConstructionType construction, int upgrades) {
 }  // namespace
 
 void BuildingOtherPlayerControl::OnBuild() {
-    const auto [footprint, height] = BulkOf(buildingType);
+    const auto [footprint, height] = CityMap::BulkOf(buildingType);
     node().SetLocalPosition(CityMap::BuildingPlot(buildingType));
     ground = node().AddChild("ground");
     if (buildingType != BuildingType::MainBuilding)
@@ -81,7 +64,7 @@ void BuildingOtherPlayerControl::SetInforHouse(const PlayerMapData& map) {
 }
 
 void ResourceHouseOtherPlayerControl::OnBuild() {
-    const auto [footprint, height] = kHouseBulk[Index(houseType)];
+    const auto [footprint, height] = CityMap::BulkOf(houseType);
     node().SetLocalPosition(CityMap::HousePlots(houseType).at(0));
     body = node().AddChild("body").Add<MapSprite>(scenery::Picture(fmt::format("Houses/{}", EnumName(houseType))),
                                                   footprint, height);
