@@ -56,11 +56,6 @@ void AddLandscape(Node& root) {
     root.AddChild("ZombieEnvManager").Add<ZombieEnvManager>();
 }
 
-template <class T>
-auto PanelStep(const char* name) {
-    return [name](Node& root) { root.GetInChildren<FullSizePanelManager>()->AddPanel<T>(name); };
-}
-
 // The event screens, in one step: each step of the scene is a frame of loading.
 void EventPanels(Node& root) {
     auto& panels = *root.GetInChildren<FullSizePanelManager>();

@@ -17,11 +17,6 @@ constexpr Color kDusk = Color::Hex(0x784828);
 
 void AddCamera(Node& root) { root.AddChild("Camera").GetOrAdd<Camera>().background = kDusk; }
 
-template <class T>
-auto PanelStep(const char* name) {
-    return [name](Node& root) { root.GetInChildren<FullSizePanelBeautySceneManager>()->AddPanel<T>(name); };
-}
-
 }  // namespace
 
 SceneDefinition BeautyScene() {

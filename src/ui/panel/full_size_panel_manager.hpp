@@ -24,4 +24,10 @@ protected:
     virtual void ActiveBeforeHasPanelOpen(FullSizePanel& opening);
 };
 
+// A scene's step that adds a T, named `name`, to the panels of the manager that an earlier step made.
+template <std::derived_from<FullSizePanel> T>
+auto PanelStep(const char* name) {
+    return [name](Node& root) { root.GetInChildren<FullSizePanelManager>()->AddPanel<T>(name); };
+}
+
 }  // namespace wk

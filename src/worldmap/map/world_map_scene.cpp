@@ -85,11 +85,6 @@ void AddGround(Node& root) {
     }
 }
 
-template <class T>
-auto PanelStep(const char* name) {
-    return [name](Node& root) { root.GetInChildren<FullSizePanelManager>()->AddPanel<T>(name); };
-}
-
 }  // namespace
 
 SceneDefinition WorldMapScene() {
