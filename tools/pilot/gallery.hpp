@@ -2,10 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/node.hpp"
+#include "engine/core/ref.hpp"
 
 namespace wk::pilot {
 
@@ -20,5 +23,10 @@ public:
     static std::vector<std::string> Names();
     static void Open(const std::string& name);
 };
+
+// A button captioned with its name, for a script to press.
+using GalleryKey = std::pair<const char*, Action>;
+// One under another down the middle of a canvas, from below its top.
+void AddKeyColumn(Node& canvas, std::span<const GalleryKey> keys);
 
 }  // namespace wk::pilot

@@ -18,7 +18,7 @@ const GalleryPage page("army", [](Node& root) {
     kit::Solid(canvas, "ground", at::Fill(), palette::kSand);
     root.AddChild("Panels").Add<FullSizePanelManager>();
     root.AddChild("InformationControl").Add<InformationControl>();
-    const std::pair<const char*, Action> keys[] = {
+    const GalleryKey keys[] = {
         {"soldier", [] { GetArmyPanel::Instance->ShowArmy(ShowedCardData(2)); }},
         {"two",
          [] {
@@ -26,7 +26,8 @@ const GalleryPage page("army", [](Node& root) {
              GetArmyPanel::Instance->ShowArmy(std::vector{ShowedCardData(4)});
          }},
         {"tank", [] { GetArmyPanel::Instance->ShowArmy(ShowedCardData(7, true)); }},
-        {"russian", [] { LanguageManager::Instance->LoadLanguage("Russian"); }}};
+        {"russian", [] { LanguageManager::Instance->LoadLanguage("Russian"); }},
+    };
     constexpr int kKinds = 9;
     const struct {
         float y, side;
@@ -39,13 +40,7 @@ const GalleryPage page("army", [](Node& root) {
             kit::Picture(canvas, fmt::format("kind{}", id),
                          at::Bottom((ToFloat(id) - 4) * 136, row.y, row.side, row.side))
                 .sprite = row.picture(id);
-    float y = -360;
-    for (const auto& [name, action] : keys) {
-        KitButton& key = kit::TextButton(canvas, name, at::Top(0, y, 600, 140), ButtonTone::Blue);
-        kit::Label(key.node(), "caption", at::Fill(0, 0, 0, 14), kit::Outlined(52)).SetLiteral(name);
-        key.onClick.AddUnowned(action);
-        y -= 160;
-    }
+    AddKeyColumn(canvas, keys);
 });
 
 }  // namespace

@@ -137,7 +137,7 @@ const GalleryPage page("cards", [](Node& root) {
     root.AddChild("Panels").Add<FullSizePanelManager>();
     root.AddChild("InformationControl").Add<InformationControl>();
     root.Add<ShowCounters>();
-    const std::pair<const char*, Action> keys[] = {
+    const GalleryKey keys[] = {
         {"package", OfferOverDialog},
         {"hoard", [] { OfferPackage(Hoard()); }},
         {"recruits", [] { OfferPackage(Recruits()); }},
@@ -148,14 +148,9 @@ const GalleryPage page("cards", [](Node& root) {
         {"companion", OfferCompanion},
         {"roll", OfferRoll},
         {"preview", PreviewTank},
-        {"russian", [] { LanguageManager::Instance->LoadLanguage("Russian"); }}};
-    float y = -360;
-    for (const auto& [name, action] : keys) {
-        KitButton& key = kit::TextButton(canvas, name, at::Top(0, y, 600, 140), ButtonTone::Blue);
-        kit::Label(key.node(), "caption", at::Fill(0, 0, 0, 14), kit::Outlined(52)).SetLiteral(name);
-        key.onClick.AddUnowned(action);
-        y -= 160;
-    }
+        {"russian", [] { LanguageManager::Instance->LoadLanguage("Russian"); }},
+    };
+    AddKeyColumn(canvas, keys);
 });
 
 }  // namespace
