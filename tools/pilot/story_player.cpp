@@ -238,6 +238,8 @@ bool Player::Play(int chapters, std::string& whyNot) {
 
 // One look at the screen, and at most one gesture. False when it found nothing to do.
 bool Player::Look() {
+    // Nothing shows through the loading screen, and a back press then would leave the scene on its way in.
+    if (LoadSceneManager::isLoading) return true;
     if (TapAny(kTutorialAsks)) return true;
     if (GuideManager::Instance) {
         if (Node* target = GuideManager::Instance->CurrentTarget()) {
