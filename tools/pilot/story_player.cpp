@@ -173,8 +173,8 @@ private:
     // Drags a shown amount slider to its end; false if none shows.
     bool FillSlider() const;
     bool Shows(const char* name) const { return Sight().Shows(Target::From(name)); }
-    // Of the nodes whose name begins so and that have such a child, the visible one nearest the middle of the screen
-    // that has not been tried.
+    // Of the markers of that kind (the prefix and a number) that have such a child, the one nearest the middle of the
+    // screen that has not been tried.
     Node* Nearest(std::string_view prefix, std::string_view child) const;
     void Note(const std::string& event) const;
 
@@ -322,9 +322,10 @@ bool Player::OnWorldMap() {
                          : kind == Kind::stealSource ? "city"
                                                      : nullptr;
     if (marker) {
-        // A spot that led nowhere, such as a city that cannot be visited, is passed over until the mission moves on.
-        if (Node* spot = Nearest(marker, "body"); spot && TapNode(*spot->Find("body"))) {
-            triedSpots_.insert(spot->Path());
+        // A spot that led nowhere is passed over until the mission moves on. One that takes no tap yet, as while the
+        // camera glides to it, is waited for.
+        if (Node* spot = Nearest(marker, "body")) {
+            if (TapNode(*spot->Find("body"))) triedSpots_.insert(spot->Path());
             return true;
         }
         triedSpots_.clear();  // all of them, so they are tried again the next time
@@ -511,7 +512,12 @@ Node* Player::Nearest(std::string_view prefix, std::string_view child) const {
     Node* nearest = nullptr;
     float distance = 0;
     Visit(Stage::Root(), [&](Node& node) {
-        if (!node.Name().starts_with(prefix) || !node.Find(child) || triedSpots_.contains(node.Path())) return;
+        // A marker's name is its kind and its number; the kind's parent shares the prefix.
+        const std::string_view name = node.Name();
+        const bool isMarker =
+            name.size() > prefix.size() && name.starts_with(prefix) &&
+            std::ranges::all_of(name.substr(prefix.size()), [](char c) { return c >= '0' && c <= '9'; });
+        if (!isMarker || !node.Find(child) || triedSpots_.contains(node.Path())) return;
         const float from = Distance(Screen::FromWorld(node.WorldPosition()), middle);
         if (!nearest || from < distance) {
             nearest = &node;
