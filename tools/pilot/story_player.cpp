@@ -172,6 +172,8 @@ private:
     bool TapNode(const Node& node) const;
     // Drags a shown amount slider to its end; false if none shows.
     bool FillSlider() const;
+    // An empty amount is filled, and then taken back a step at a time while its price is above the gold shown.
+    bool ChooseAmount() const;
     bool Shows(const char* name) const { return Sight().Shows(Target::From(name)); }
     // Of the markers of that kind (the prefix and a number) that have such a child, the one nearest the middle of the
     // screen that has not been tried.
@@ -292,7 +294,7 @@ bool Player::InCity() {
     // What the go-to led to: take what it offers, and press again what the finger pointed at last, until the mission
     // is done or a while goes by in which it does not move on.
     if (IsTrying()) {
-        if (Kind::Split(errand_).kind == Kind::buyResource && looksOnScreen_ % 2 == 1 && FillSlider()) return true;
+        if (Kind::Split(errand_).kind == Kind::buyResource && ChooseAmount()) return true;
         if (Kind::Split(errand_).kind == Kind::winSlotMachine && TapWinningRow()) return true;
         if (TapInTurn(TakesOf(errand_)) || (guided_ && guided_->IsActiveInHierarchy() && TapNode(*guided_)))
             return true;
@@ -505,6 +507,16 @@ bool Player::FillSlider() const {
     const Vec2 to{Screen::CanvasSize().x - 1, from.y};  // beyond its end, which is as far as it goes
     hands_.Drag(from, [to] { return to; });
     return true;
+}
+
+bool Player::ChooseAmount() const {
+    Node* panel = Stage::Root().Find("buyResourcePanel");
+    Node* price = panel && panel->Find("buyBtn") ? panel->Find("buyBtn")->Find("price") : nullptr;
+    Node* gold = Stage::Root().Find("goldView");
+    if (!price || !gold || !Shows("buyResourcePanel/paper/slider")) return false;
+    if (ReadAmount(ShownTextUnder(*price)) == 0) return FillSlider();
+    return ReadAmount(ShownTextUnder(*price)) > ReadAmount(ShownTextUnder(*gold)) &&
+           Tap("buyResourcePanel/paper/minusBtn");
 }
 
 Node* Player::Nearest(std::string_view prefix, std::string_view child) const {
