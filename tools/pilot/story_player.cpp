@@ -172,9 +172,11 @@ private:
     bool TapNode(const Node& node) const;
     // Drags a shown amount slider to its end; false if none shows.
     bool FillSlider() const;
+    // An empty amount is filled, and then taken back a step at a time while its price is above the gold shown.
+    bool ChooseAmount() const;
     bool Shows(const char* name) const { return Sight().Shows(Target::From(name)); }
-    // Of the nodes whose name begins so and that have such a child, the visible one nearest the middle of the screen
-    // that has not been tried.
+    // Of the markers of that kind (the prefix and a number) that have such a child, the one nearest the middle of the
+    // screen that has not been tried.
     Node* Nearest(std::string_view prefix, std::string_view child) const;
     void Note(const std::string& event) const;
 
@@ -238,6 +240,8 @@ bool Player::Play(int chapters, std::string& whyNot) {
 
 // One look at the screen, and at most one gesture. False when it found nothing to do.
 bool Player::Look() {
+    // Nothing shows through the loading screen, and a back press then would leave the scene on its way in.
+    if (LoadSceneManager::isLoading) return true;
     if (TapAny(kTutorialAsks)) return true;
     if (GuideManager::Instance) {
         if (Node* target = GuideManager::Instance->CurrentTarget()) {
@@ -290,7 +294,7 @@ bool Player::InCity() {
     // What the go-to led to: take what it offers, and press again what the finger pointed at last, until the mission
     // is done or a while goes by in which it does not move on.
     if (IsTrying()) {
-        if (Kind::Split(errand_).kind == Kind::buyResource && looksOnScreen_ % 2 == 1 && FillSlider()) return true;
+        if (Kind::Split(errand_).kind == Kind::buyResource && ChooseAmount()) return true;
         if (Kind::Split(errand_).kind == Kind::winSlotMachine && TapWinningRow()) return true;
         if (TapInTurn(TakesOf(errand_)) || (guided_ && guided_->IsActiveInHierarchy() && TapNode(*guided_)))
             return true;
@@ -320,9 +324,10 @@ bool Player::OnWorldMap() {
                          : kind == Kind::stealSource ? "city"
                                                      : nullptr;
     if (marker) {
-        // A spot that led nowhere, such as a city that cannot be visited, is passed over until the mission moves on.
-        if (Node* spot = Nearest(marker, "body"); spot && TapNode(*spot->Find("body"))) {
-            triedSpots_.insert(spot->Path());
+        // A spot that led nowhere is passed over until the mission moves on. One that takes no tap yet, as while the
+        // camera glides to it, is waited for.
+        if (Node* spot = Nearest(marker, "body")) {
+            if (TapNode(*spot->Find("body"))) triedSpots_.insert(spot->Path());
             return true;
         }
         triedSpots_.clear();  // all of them, so they are tried again the next time
@@ -504,12 +509,27 @@ bool Player::FillSlider() const {
     return true;
 }
 
+bool Player::ChooseAmount() const {
+    Node* panel = Stage::Root().Find("buyResourcePanel");
+    Node* price = panel && panel->Find("buyBtn") ? panel->Find("buyBtn")->Find("price") : nullptr;
+    Node* gold = Stage::Root().Find("goldView");
+    if (!price || !gold || !Shows("buyResourcePanel/paper/slider")) return false;
+    if (ReadAmount(ShownTextUnder(*price)) == 0) return FillSlider();
+    return ReadAmount(ShownTextUnder(*price)) > ReadAmount(ShownTextUnder(*gold)) &&
+           Tap("buyResourcePanel/paper/minusBtn");
+}
+
 Node* Player::Nearest(std::string_view prefix, std::string_view child) const {
     const Vec2 middle = Screen::CanvasSize() / 2;
     Node* nearest = nullptr;
     float distance = 0;
     Visit(Stage::Root(), [&](Node& node) {
-        if (!node.Name().starts_with(prefix) || !node.Find(child) || triedSpots_.contains(node.Path())) return;
+        // A marker's name is its kind and its number; the kind's parent shares the prefix.
+        const std::string_view name = node.Name();
+        const bool isMarker =
+            name.size() > prefix.size() && name.starts_with(prefix) &&
+            std::ranges::all_of(name.substr(prefix.size()), [](char c) { return c >= '0' && c <= '9'; });
+        if (!isMarker || !node.Find(child) || triedSpots_.contains(node.Path())) return;
         const float from = Distance(Screen::FromWorld(node.WorldPosition()), middle);
         if (!nearest || from < distance) {
             nearest = &node;
