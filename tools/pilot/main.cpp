@@ -60,7 +60,7 @@ int RunLaunch(const Options& options, const Script& script, Progress& progress) 
             progress.carry = session->CarryAfter(relaunch->seconds);
             progress.wantsRelaunch = true;
             // A player's kill comes frames after what it would lose, and the save's writer takes under one; so the
-            // writes handed over finish first. A write cut short is the atomic file's concern, and its tests'.
+            // writes handed over finish first. A kill in the middle of a write is for the file's own tests.
             if (relaunch->isKilled) {
                 LocalDataManager::FinishSaving();
                 _exit(EXIT_SUCCESS);

@@ -26,8 +26,9 @@ public:
     void SaveLocalDataInBackground();
     // Waits for the writes handed over, as a pause or the end of the run must. False when the newest failed.
     static bool FinishSaving();
-    // What was just earned or paid must not wait for the periodic save, or a kill would lose it. The file is written
-    // at the end of the frame, once however often this is asked; `FirebaseManager` does it while the game is played.
+    // What was just earned or paid must not wait for the periodic save, or a kill would lose it. The records go to the
+    // file's writer at the end of the frame, once however often this is asked; `FirebaseManager` does it while the
+    // game is played.
     static void SaveSoon() { isSaveWanted = true; }
     static bool TakeSaveWanted() { return std::exchange(isSaveWanted, false); }
     void SetAllLocalDatas(LocalData data);
