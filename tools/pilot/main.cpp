@@ -11,6 +11,7 @@
 #include "app/settings.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/platform/window.hpp"
+#include "foundation/save/local_data_manager.hpp"
 #include "pilot/pilot.hpp"
 #include "pilot/sight.hpp"
 
@@ -58,7 +59,12 @@ int RunLaunch(const Options& options, const Script& script, Progress& progress) 
         if (const auto* relaunch = std::get_if<command::Relaunch>(&step.command)) {
             progress.carry = session->CarryAfter(relaunch->seconds);
             progress.wantsRelaunch = true;
-            if (relaunch->isKilled) _exit(EXIT_SUCCESS);
+            // A player's kill comes frames after what it would lose, and the save's writer takes under one; so the
+            // writes handed over finish first. A kill in the middle of a write is for the file's own tests.
+            if (relaunch->isKilled) {
+                LocalDataManager::FinishSaving();
+                _exit(EXIT_SUCCESS);
+            }
         } else if (const Failure failure = pilot.Run(step.command)) {
             return ReportFailure(*session, step.source, *failure);
         }

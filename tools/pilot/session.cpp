@@ -15,6 +15,7 @@
 #include "engine/render/viewport.hpp"
 #include "foundation/assets/load_source.hpp"
 #include "foundation/prefs/player_prefs_manager.hpp"
+#include "foundation/save/local_data_manager.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
 #include "pilot/gallery.hpp"
 #include "pilot/peer.hpp"
@@ -65,8 +66,11 @@ Session::Session(Options options, const Carry& carry)
     });
 }
 
+// A game ended without quitting, as a kill would, still lets the save's writer finish: whatever looks at the folder
+// next must not race it.
 Session::~Session() {
     game_.reset();
+    LocalDataManager::FinishSaving();
     SetContentFaultHandler({});
 }
 

@@ -7,7 +7,7 @@ void EnergyView::OnBuild() {
     Node& canvas = kit::ScreenCanvas(node(), "Energy", Layer::SceneInterface);
     // First, so that its end is tucked under the bolt.
     timeBg = kit::Panel(canvas, "timeBg", at::TopRight(-376, -178, 176, 50), kit::Surface::Pill).node();
-    timeText = kit::Label(*timeBg, "timeText", at::Fill(14, 0, 46, 0), kit::Outlined(34).Tinted(palette::kGold));
+    timeText = kit::Amount(*timeBg, "timeText", at::Fill(14, 0, 46, 0), kit::Outlined(34).Tinted(palette::kGold));
     energyBtn = kit::BareButton(canvas, "energyBtn", at::TopRight(-176, -178, 320, 110));
     Node& face = energyBtn->node();
     kit::Picture(face, "plate", at::Fill(36, 24, 4, 24), "Kit/pill");

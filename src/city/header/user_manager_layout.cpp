@@ -53,8 +53,8 @@ void UserManager::OnBuild() {
                               kit::Surface::Pill)
                        .node();
     addedMoneyBg->Add<Clip>();
-    addedMoneyText = kit::Label(*addedMoneyBg, "addedMoneyText", at::Top(0, -kAddedHeight / 2, kAddedWidth, 44),
-                                kit::Outlined(36).Tinted(palette::kGreen));
+    addedMoneyText = kit::Amount(*addedMoneyBg, "addedMoneyText", at::Top(0, -kAddedHeight / 2, kAddedWidth, 44),
+                                 kit::Outlined(36).Tinted(palette::kGreen));
     addedMoneyBg->SetActive(false);
 }
 

@@ -116,13 +116,14 @@ void UIMainMenuControl::BuildRightColumn(Node& canvas) {
     govQuesBtn = Tile(upper, "govQuesBtn", "quiz");
     govQuesTitle = Title(*govQuesBtn, "govQuesTitle");
     KitButton& box = Tile(upper, "onlRewardBoxBtn", "gift");
+    box.label->text->KeepReady(kit::kAmountCharacters);  // its countdown
     box.SetActive(false);
     onlReward = box.node().Add<OnlineRewardControl>("city", OnlineRewardControl::RewardType::GoldAndExp, box);
 
     // Last in its stack, because the countdown hangs below it.
     eventsBtn = Tile(upper, "eventsBtn", "events");
     eventTimeBg = kit::Panel(eventsBtn->node(), "eventTimeBg", at::Bottom(0, -40, 176, 48), kit::Surface::Pill).node();
-    eventTimeText = kit::Label(*eventTimeBg, "eventTimeText", at::Fill(), kit::Outlined(30).Tinted(palette::kGold));
+    eventTimeText = kit::Amount(*eventTimeBg, "eventTimeText", at::Fill(), kit::Outlined(30).Tinted(palette::kGold));
     eventTimeBg->SetActive(false);
 
     // On this side, because the hinting finger reaches in from the left.

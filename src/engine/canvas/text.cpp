@@ -112,6 +112,7 @@ struct Text::Cache {
     float drawnScale = 0;
     std::optional<std::int64_t> drawnFrame;
     std::u32string ready;
+    float preparedSize = 0;  // in pixels
 };
 
 std::string Text::Escape(std::string_view outside) {
@@ -228,8 +229,10 @@ void Text::Draw(Batcher& batcher, const DrawState& state) const {
     if (outlineDrop > 0) paintInk(outlineDrop);
     if (outlineWidth > 0) paintInk(0);
     forEachGlyph([&](const TextLayout::Glyph& glyph, Color fill) { painter.Paint(glyph, fill); });
-    // A glyph new at this size: the rest of the ready ones are made with it, once.
-    if (cache_->ready.empty() || atlas.GlyphCount() == glyphsBefore) return;
+    // The first drawing at a size, or a glyph new at it (the atlas may have started afresh), makes the rest of the
+    // ready ones: the same glyphs under another text would otherwise leave them to its first change.
+    const bool isNewSize = std::exchange(cache_->preparedSize, painter.PixelSize()) != painter.PixelSize();
+    if (cache_->ready.empty() || (!isNewSize && atlas.GlyphCount() == glyphsBefore)) return;
     const Font& font = Font::Get(weight);
     for (const char32_t character : cache_->ready) {
         const int glyph = font.GlyphOf(character);

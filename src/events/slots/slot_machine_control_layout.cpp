@@ -128,6 +128,7 @@ void SlotMachineControl::OnBuild() {
     kit::Words(*eventInforObj, "wednesday", at::Fill(130, 4, 30, 50), kit::Outlined(38), {"slot machine", "wednesday"});
     eventTimeText = kit::Words(*eventInforObj, "eventTimeText", at::Fill(130, 50, 30, 4), kit::Outlined(36),
                                {"reward", "until end event", {"00:00:00"}});
+    eventTimeText->text->KeepReady(kit::kAmountCharacters);
 
     titleBet = table.AddChild("titleBet", at::Top(0, -696 + kShowHeight, 1040, 40));
     kit::Words(*titleBet, "bet", at::Centre(20, 0, 260, 60), kit::Ink(40), {"slot machine", "bet"});
@@ -140,8 +141,8 @@ void SlotMachineControl::OnBuild() {
         button.SetDisabledTint(kWhite);
         kit::Panel(button.node(), "plate", at::Fill(), kit::Surface::Row);
         ShowPattern(button.node(), row);
-        betValueText[row] = kit::Label(button.node(), "betValueText", at::Centre(20, 0, 260, 70), kit::Ink(42));
-        rewardValueText[row] = kit::Label(button.node(), "rewardValueText", at::Right(-190, 0, 300, 70), kit::Ink(48));
+        betValueText[row] = kit::Amount(button.node(), "betValueText", at::Centre(20, 0, 260, 70), kit::Ink(42));
+        rewardValueText[row] = kit::Amount(button.node(), "rewardValueText", at::Right(-190, 0, 300, 70), kit::Ink(48));
         x2TitleObj[row] = kit::Picture(button.node(), "x2TitleObj", at::Right(-46, 0, 80, 80), "SlotMachine/x2").node();
         betSlotBtn[row] = button;
     }

@@ -12,7 +12,7 @@ void SlotMachineRewardDialog::OnBuild() {
     kit::Rays(prize, "rays", at::Centre(0, 30, 520, 520), palette::kGold);
     kit::Picture(prize, "coin", at::Centre(0, 50, 190, 190), "Card/large_gold");
     Node& plate = kit::Panel(prize, "plate", at::Bottom(0, 0, 440, 110), kit::Surface::Pill).node();
-    rewardText = kit::Label(plate, "rewardText", at::Fill(20, 6, 20, 10), kit::Outlined(64));
+    rewardText = kit::Amount(plate, "rewardText", at::Fill(20, 6, 20, 10), kit::Outlined(64));
     claimBtn =
         kit::TextButton(frame.footer, "claimBtn", at::Centre(0, 0, 420, 132), ButtonTone::Green, {"UI", "claim"});
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/background_file.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/serial/nrbf.hpp"
@@ -31,7 +32,8 @@ bool IsMissing(const std::filesystem::path& file) {
 
 template <class T>
 T BinaryDataManager<T>::LoadData() {
-    isOutdated = false;
+    Target().Finish();
+    isOutdated = isHanded = false;
     if (IsMissing(File())) {
         if (auto data = ReadEarlierFile()) {
             SaveData(*data);
@@ -65,12 +67,25 @@ T BinaryDataManager<T>::SetupDefaultData() {
     return data;
 }
 
-// The bytes' room is kept from one save to the next.
+// The bytes' room is kept from one save to the next: the writer hands back that of an older save.
 template <class T>
-bool BinaryDataManager<T>::SaveData(const T& data) {
+void BinaryDataManager<T>::SaveDataInBackground(const T& data) {
     static std::string bytes;
     EncodeNrbf(data, bytes);
-    const bool isWritten = Target().Write(bytes);
+    Target().Hand(bytes);
+    isHanded = true;
+}
+
+template <class T>
+bool BinaryDataManager<T>::SaveData(const T& data) {
+    SaveDataInBackground(data);
+    return FinishSaving();
+}
+
+template <class T>
+bool BinaryDataManager<T>::FinishSaving() {
+    const bool isWritten = Target().Finish();
+    if (!std::exchange(isHanded, false)) return !isOutdated;
     if (!isWritten) fmt::print(stderr, "save: cannot write {}\n", File().string());
     isOutdated = !isWritten;
     return isWritten;
@@ -78,7 +93,7 @@ bool BinaryDataManager<T>::SaveData(const T& data) {
 
 template <class T>
 void BinaryDataManager<T>::DeleteIfOutdated() {
-    if (!isOutdated) return;
+    if (FinishSaving()) return;
     std::error_code ignored;
     std::filesystem::remove(File(), ignored);
     // Older still, so the next start would take one of them for the truth.
@@ -87,10 +102,11 @@ void BinaryDataManager<T>::DeleteIfOutdated() {
     }
 }
 
-// Worked out again only when the folder or the name has changed, as they do between the runs of a test.
+// Made again only when the folder or the name has changed, as they do between the runs of a test; the old one
+// finishes its writes first.
 template <class T>
-const AtomicFile& BinaryDataManager<T>::Target() {
-    static std::optional<AtomicFile> target;
+BackgroundFile& BinaryDataManager<T>::Target() {
+    static std::optional<BackgroundFile> target;
     static std::string folder;
     static std::string name;
     const std::string& currentFolder = Device::DataFolder().native();

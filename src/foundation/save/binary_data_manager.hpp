@@ -9,7 +9,7 @@
 
 namespace wk {
 
-class AtomicFile;
+class BackgroundFile;
 
 // The root of a saved file.
 struct BinaryData {
@@ -33,15 +33,21 @@ public:
     static T SetupDefaultData();
     // False when the file could not be written; the previous one then stands whole.
     static bool SaveData(const T& data);
+    // The same, but the file is written on a thread of its own, after any write under way, and a later save
+    // replaces this one if that has not begun. A kill loses it only while it is being written.
+    static void SaveDataInBackground(const T& data);
+    // Blocks until the saves handed over are written. False when the newest could not be.
+    static bool FinishSaving();
     // Removes the file if the last save did not reach it, and the earlier ones, which are older still. For when a
     // newer copy is safe elsewhere.
     static void DeleteIfOutdated();
 
 private:
-    static inline bool isOutdated = false;
+    static inline bool isOutdated = false;  // the newest save written did not reach the file
+    static inline bool isHanded = false;    // a save has been handed to the writer since the last look at its outcome
 
     static std::optional<T> ReadEarlierFile();
-    static const AtomicFile& Target();
+    static BackgroundFile& Target();
     static const std::filesystem::path& File();
 };
 

@@ -63,14 +63,21 @@ void LocalDataManager::OnCreate() {
 
 void LocalDataManager::InitLocalData() { SetAllLocalDatas(SaveFile::LoadData()); }
 
-// The copy is kept from one save to the next, so that assigning over it reuses its room.
 bool LocalDataManager::SaveLocalData() {
+    SaveLocalDataInBackground();
+    return FinishSaving();
+}
+
+// The copy is kept from one save to the next, so that assigning over it reuses its room.
+void LocalDataManager::SaveLocalDataInBackground() {
     static LocalData data;
     data.userID = localUserId;
     data.userName = localUserName;
     data.GatherFromManagers();
-    return SaveFile::SaveData(data);
+    SaveFile::SaveDataInBackground(data);
 }
+
+bool LocalDataManager::FinishSaving() { return SaveFile::FinishSaving(); }
 
 void LocalDataManager::SetAllLocalDatas(LocalData data) {
     fmt::print(stderr, "set all local data\n");

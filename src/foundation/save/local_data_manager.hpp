@@ -20,10 +20,15 @@ public:
 
     // Reads the file or starts a new game, so the server time must be known.
     void InitLocalData();
-    // False when the file could not be written.
+    // Returns once the file is written, or could not be: false then.
     bool SaveLocalData();
-    // What was just earned or paid must not wait for the periodic save, or a kill would lose it. The file is written
-    // at the end of the frame, once however often this is asked; `FirebaseManager` does it while the game is played.
+    // The records are gathered now, and written on the save's own thread, so that play never waits for the disk.
+    void SaveLocalDataInBackground();
+    // Waits for the writes handed over, as a pause or the end of the run must. False when the newest failed.
+    static bool FinishSaving();
+    // What was just earned or paid must not wait for the periodic save, or a kill would lose it. The records go to the
+    // file's writer at the end of the frame, once however often this is asked; `FirebaseManager` does it while the
+    // game is played.
     static void SaveSoon() { isSaveWanted = true; }
     static bool TakeSaveWanted() { return std::exchange(isSaveWanted, false); }
     void SetAllLocalDatas(LocalData data);

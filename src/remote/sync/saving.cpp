@@ -44,11 +44,15 @@ void FirebaseManager::OnLateUpdate() {
     if (LocalDataManager::TakeSaveWanted() && isPlaying) SaveOnDevice();
 }
 
+// While the game is played the file is written on the save's own thread, as a write and its sync cost more than a
+// frame can spare. A pause or the end of the run may be the last moment the game has, so they wait for it.
 void FirebaseManager::SaveOnDevice() {
+    const bool isLeaving = !Application::HasFocus();
     // Before the save gathers the records, so that what it starts is carried along.
-    if (!Application::HasFocus()) LoginDialog::GrantWaitingLinkReward();
+    if (isLeaving) LoginDialog::GrantWaitingLinkReward();
     LocalDataManager::OnBeforeSaveLocalData();
-    LocalDataManager::Instance->SaveLocalData();
+    LocalDataManager::Instance->SaveLocalDataInBackground();
+    if (isLeaving) LocalDataManager::FinishSaving();
     Preferences::Flush();
 }
 

@@ -71,6 +71,12 @@ Text& Label(Node& parent, std::string name, const Placement& placement, const Fo
     return label;
 }
 
+Text& Amount(Node& parent, std::string name, const Placement& placement, const Font& font, std::string_view text) {
+    Text& amount = Label(parent, std::move(name), placement, font, text);
+    amount.KeepReady(kAmountCharacters);
+    return amount;
+}
+
 ChangeTextLanguageControl& Words(Node& parent, std::string name, const Placement& placement, const Font& font,
                                  TextData preset) {
     return Label(parent, std::move(name), placement, font).node().Add<ChangeTextLanguageControl>(std::move(preset));

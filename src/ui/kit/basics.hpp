@@ -84,6 +84,11 @@ constexpr Font Prose(float size = 42) {
 
 // For numbers, times and names.
 Text& Label(Node& parent, std::string name, const Placement& placement, const Font& font, std::string_view text = {});
+// What a changing number or time is written with.
+inline constexpr std::u32string_view kAmountCharacters = U"0123456789.:+-KMB";
+// For a number or a time that changes while it shows: a balance as its coins land, a stake, a countdown. Its digits
+// are made whenever it is first drawn at a size, so that no change rasterises them in the middle of play.
+Text& Amount(Node& parent, std::string name, const Placement& placement, const Font& font, std::string_view text = {});
 // For everything that is translated.
 ChangeTextLanguageControl& Words(Node& parent, std::string name, const Placement& placement, const Font& font,
                                  TextData preset = {});

@@ -75,7 +75,7 @@ KitButton& kit::VideoButton(Node& parent, std::string name, const Placement& pla
     KitButton& button = TextButton(parent, std::move(name), placement, ButtonTone::Green, std::move(label));
     button.label->node().placement = at::Fill(136, 4, 22, kLip);
     button.icon = Picture(button.node(), "icon", at::Left(72, 6, 84, 84), "Icon/video");
-    button.price = Label(button.icon->node(), "price", at::BottomRight(-18, 12, 76, 54), Outlined(44));
+    button.price = Amount(button.icon->node(), "price", at::BottomRight(-18, 12, 76, 54), Outlined(44));
     button.node().Add<AdsButton>(button);
     return button;
 }
@@ -93,7 +93,7 @@ KitButton& kit::PriceButton(Node& parent, std::string name, const Placement& pla
     const float side = std::min(row.Size().y * 0.8f, 68.0f);
     button.icon = Picture(row, "icon", at::Centre(0, 0, side, side), icon);
     button.price =
-        Label(row, "price", at::Centre(0, 0, 0, row.Size().y), Outlined(std::clamp(side * 0.76f, 34.0f, 52.0f)));
+        Amount(row, "price", at::Centre(0, 0, 0, row.Size().y), Outlined(std::clamp(side * 0.76f, 34.0f, 52.0f)));
     row.Add<PriceRow>(*button.icon, *button.price);
     return button;
 }

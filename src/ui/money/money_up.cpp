@@ -70,7 +70,7 @@ MoneyUp::Figure MoneyUp::GetText(Color color, Sprite icon) {
 }
 
 MoneyUp::Figure MoneyUp::BuildText() {
-    Text& valueText = kit::Label(node(), "valueText", at::Centre(0, 0, 400, 80), kit::Outlined(58));
+    Text& valueText = kit::Amount(node(), "valueText", at::Centre(0, 0, 400, 80), kit::Outlined(58));
     Image& icon = kit::Picture(valueText.node(), "icon", at::Centre(0, 0, kIconSize, kIconSize));
     // Icons are drawn after all the letters, or each figure in the city would cost two draw calls.
     if (const Canvas* canvas = node().GetInParents<Canvas>())

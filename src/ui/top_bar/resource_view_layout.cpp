@@ -40,13 +40,13 @@ void ResourceView::OnBuild() {
     rec = button;
     Node& face = button.node();
     kit::Picture(face, "plate", at::Centre(14, 0, 196, 62), "Kit/pill");
-    moneyText = kit::Label(face, "moneyText", at::Centre(36, 1, 138, 56), kit::Outlined(40));
+    moneyText = kit::Amount(face, "moneyText", at::Centre(36, 1, 138, 56), kit::Outlined(40));
 
     const Placement icon = at::Left(40, 0, 84, 84);
     earnPar[0] = face.AddChild("halo", icon).Add<ParticleSystem>(Halo());
     moneyIcon = kit::Picture(face, "moneyIcon", icon);
     earnPar[1] = face.AddChild("sparkle", icon).Add<ParticleSystem>(Sparkle());
-    addedMoneyText = kit::Label(node(), "addedMoneyText", at::Centre(32, -56, 190, 50), kit::Outlined(38));
+    addedMoneyText = kit::Amount(node(), "addedMoneyText", at::Centre(32, -56, 190, 50), kit::Outlined(38));
 }
 
 }  // namespace wk

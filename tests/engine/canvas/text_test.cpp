@@ -125,6 +125,20 @@ TEST_F(TextTest, AReadyNumberFindsEveryDigitMadeWhereverItFalls) {
         }
 }
 
+// Another text may have made its first glyphs at that size, so that its first drawing makes nothing new: it still
+// makes the rest then, rather than in the middle of its first change.
+TEST_F(TextTest, AReadyNumberMakesItsDigitsAsItFirstShowsThoughItsFirstAreMadeAlready) {
+    canvas.AddChild("plain", at::Fill()).Add<Text>("7");
+    Quads();
+    text.KeepReady(U"0123456789");
+    text.SetText("7");
+    Quads();
+    const int made = Renderer::Current().Glyphs().GlyphCount();
+    text.SetText("1234567890");
+    Quads();
+    EXPECT_EQ(Renderer::Current().Glyphs().GlyphCount(), made);
+}
+
 // A number over figures that scale under a zooming camera: made for its whole range as the scene starts, it finds
 // every digit at any scale inside it, and beyond it makes them as it first shows.
 TEST_F(TextTest, ANumberOfFewSizesFindsEveryDigitMadeAheadAcrossItsRange) {
