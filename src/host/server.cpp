@@ -31,6 +31,9 @@ constexpr std::size_t kMaxUnparsedBytes = kMaxHeaderBytes + (64 << 10);
 // What a refused client may still send before it is cut off, so that it can read why, and how long it may pause.
 constexpr std::size_t kMaxDiscardedBytes = 4 * kMaxBodyBytes;
 constexpr std::chrono::milliseconds kDiscardPause{500};
+// What the system may hold of a stream beyond its budget (it doubles this for its own bookkeeping): plenty for a
+// reader that keeps up.
+constexpr int kStreamSocketBytes = 64 << 10;
 
 // The body has no length: it ends with the connection.
 constexpr std::string_view kStreamHeader =
@@ -77,6 +80,9 @@ public:
         socket_ = std::move(socket);
         Error ignored;
         socket_.non_blocking(true, ignored);
+        // Left to itself the system grows a socket's buffer to megabytes, outside the budget; for thousands of
+        // silent readers that is more than it allows all TCP together, and every connection of the machine stalls.
+        socket_.set_option(asio::socket_base::send_buffer_size(kStreamSocketBytes), ignored);
         // A client has nothing more to say here, so whatever comes is its hanging up.
         socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](Error) { self->Close(); });
         KeepAlive();

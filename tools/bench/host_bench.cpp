@@ -122,30 +122,41 @@ void HostWithTwoThousandSilentWatchers(benchmark::State& state) {
     AllowAllDescriptors();
     const TemporaryFolder data;
     const HostProcess host({"--data", data.Path()}, kManyGuests);
-    RawClient writer(host.Port());
-    const RawAnswer session = writer.Ask("POST", "/auth/guest");
+    const RawAnswer session = RawClient(host.Port()).Ask("POST", "/auth/guest");
     const std::string token = session.Member("token");
     const std::string path = "/db/Users/" + session.Member("id") + "/resourcesData.json";
+    // Each on a connection of its own, as the host closes one left idle for longer than opening the watchers takes.
     const auto rewrite = [&](char letter) {
-        Require(writer.Ask("PUT", path, token, '"' + std::string(kLargeValueBytes, letter) + '"').status == 200,
-                "a write failed");
+        const RawAnswer answer =
+            RawClient(host.Port()).Ask("PUT", path, token, '"' + std::string(kLargeValueBytes, letter) + '"');
+        Require(answer.status == 200, "a write failed");
     };
     rewrite('a');
 
     std::deque<RawClient> watchers;
+    std::vector<RawClient*> served;
     std::string watcherToken;
     int refused = 0;  // for want of room to buffer their first event
     for (int i = 0; i < kSilentWatchers; ++i) {
         if (i % kWatchersPerSession == 0)
             watcherToken = RawClient(host.Port()).Ask("POST", "/auth/guest").Member("token");
-        if (watchers.emplace_back(host.Port()).OpenStream(path, watcherToken) != 200) ++refused;
+        const int status = watchers.emplace_back(host.Port()).OpenStream(path, watcherToken);
+        Require(status == 200 || status == 429, "a watcher was neither served nor refused");
+        if (status == 200)
+            served.push_back(&watchers.back());
+        else
+            ++refused;
     }
     const auto start = Clock::now();
     for (auto _ : state)
         for (int i = 1; i <= kRewrites; ++i) rewrite(static_cast<char>('a' + i));
     state.counters["rewrite_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kRewrites;
-    state.counters["refused"] = refused;
     state.counters["host_peak_MB"] = host.PeakMegabytes();
+    state.counters["refused"] = refused;
+    state.counters["served"] = static_cast<double>(served.size());
+    // Ten rewrites are more than a stream's budget, so each of those has fallen behind it.
+    state.counters["closed"] = static_cast<double>(
+        std::ranges::count_if(served, [](RawClient* watcher) { return watcher->IsClosedByHost(); }));
 }
 BENCHMARK(HostWithTwoThousandSilentWatchers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/assets/resources.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
@@ -35,7 +39,14 @@ void LoadSceneManager::OnStart() { screenSize = loadScenePanel->Size(); }
 
 SceneName LoadSceneManager::CurrentScene() { return static_cast<SceneName>(Scenes::Active()); }
 
-void LoadSceneManager::FreeRAM() { Resources::ReleaseUnused(); }
+void LoadSceneManager::FreeRAM() {
+    Resources::ReleaseUnused();
+    // The scene that went leaves holes all through the heap, which the allocator would otherwise keep for good: an
+    // hour of changing scenes kept megabytes that nothing used.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 void LoadSceneManager::SetBg() { Instance->loadScenePanel->SetActive(true); }
 
