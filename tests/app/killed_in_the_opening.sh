@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A new game is killed at each of the given seconds. It must come back, and its opening must be playable to the end.
-# usage: killed_in_the_opening.sh PILOT suddenly|in_the_background|around_a_save|after_an_action SECONDS...
+# usage: killed_in_the_opening.sh PILOT suddenly|in_the_background|after_an_action SECONDS...
 set -euo pipefail
 pilot=$1 manner=$2
 shift 2
@@ -28,16 +28,8 @@ in_the_background() {
     [[ $after == "$before" ]] || fail "at $1 s, $before came back as $after"
 }
 
-# A return to the game restarts the 15 s between saves. Each of the seconds must follow a finished step.
-around_a_save() {
-    local start="follow $(($1 - 15))\naway 0"
-    play "$start\nfollow 14.9"
-    [[ $after != "$before" ]] || fail "the kill at $1 s did not come just before a save"
-    play "$start\nfollow 15.2"
-    [[ $after == "$before" ]] || fail "at $1 s, $before came back as $after"
-}
-
-# What the player's own action finished is in the file at once, even just before the next save.
+# A return to the game restarts the 15 s between saves. What a step or the player's own action finished is in the
+# file at once, even just before the next save.
 after_an_action() {
     play "follow $(($1 - 15))\naway 0\nfollow 14.9"
     [[ $after == "$before" ]] || fail "at $1 s, $before came back as $after"

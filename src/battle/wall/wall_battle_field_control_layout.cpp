@@ -55,15 +55,16 @@ void WallBattleFieldControl::OnBuild() {
     collider.meetsLayers = Collider::LayerBit(ZombieBattleFieldControl::kBodyLayer) |
                            Collider::LayerBit(ZombieBattleFieldControl::kRangeLayer);
 
-    // The health display high on the wall's face, clear of the tanks' turrets: armour, the bar, and the repair.
+    // The health display high on the wall's face, clear of the tanks' turrets: the bar with the armour at its left
+    // end, where the leftmost tank would hide it outside, and the repair.
     canvas = kit::WorldCanvas(node(), "canvas", {0, kWallHeight * 0.72f}, OnLayer(Layer::WorldOverlay, 10));
     canvas->SetActive(false);
     Node& bar = kit::Picture(*canvas, "bar", at::Centre(0, 0, 600, 66), "Battle/Field/hp_bar_back").node();
     fillHpImage = kit::Picture(bar, "fillHpImage", at::Fill(8), "Battle/Field/hp_bar_fill");
     fillHpImage->fill = Fill::FromLeft;
     hpText = kit::Label(bar, "hpText", at::Fill(4), kit::Outlined(40));
-    kit::Picture(*canvas, "armorIcon", at::Centre(-352, 0, 62, 62), "Battle/Field/armor_icon");
-    armorText = kit::Label(*canvas, "armorText", at::Centre(-440, 0, 110, 56), kit::Outlined(38).Right());
+    kit::Picture(bar, "armorIcon", at::Left(40, 0, 56, 56), "Battle/Field/armor_icon");
+    armorText = kit::Label(bar, "armorText", at::Left(120, 0, 96, 56), kit::Outlined(38).Left());
     kit::Picture(*canvas, "repairIcon", at::Centre(352, 0, 62, 62), "Battle/Field/repair_icon");
     recoveryHpText = kit::Label(*canvas, "recoveryHpText", at::Centre(445, 0, 120, 56),
                                 kit::Outlined(38).Tinted(palette::kGreen).Left());

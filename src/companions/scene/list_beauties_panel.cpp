@@ -28,6 +28,9 @@
 namespace wk {
 namespace {
 
+// The guide's finger and its rings on the button's heart, clear of its words.
+constexpr NoticeSpot kDateHint{{30, 6}, {0, 0.5f}};
+
 using Status = BeautyDataManager::Status;
 
 BeautyDataManager& Manager() { return *BeautyDataManager::Instance; }
@@ -57,7 +60,7 @@ Task ListBeautiesPanel::OpenIE() {
     UpdateRandomDate(Manager().data.randomDate);
     const bool isGiftGuide = LoadSceneManager::ReasonLoadScene == FullSizePanelBeautySceneManager::giftBeautyRS;
     if (!isGiftGuide && !TutorialManager::isRunningTut && Manager().data.randomDate > 0)
-        NoticeEffectManager::Instance->SetFingerPointerCV(randomDateBtn->node());
+        NoticeEffectManager::Instance->SetFingerPointerCV(randomDateBtn->node(), kDateHint);
     // A date needs her pictures.
     randomDateBtn->SetInteractable(false);
     co_await Until(IsReady);

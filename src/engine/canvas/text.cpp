@@ -162,12 +162,17 @@ void Text::PrepareFewSizes(float smallestScale, float largestScale) const {
     const bool isInked = outlineWidth > 0 || outlineDrop > 0;
     const float largest = CoarseSize(size * largestScale);
     // Each step goes past the next size but not the one after it, and the rounding up lands on that next one.
-    for (float pixels = CoarseSize(size * smallestScale); pixels <= largest; pixels = CoarseSize(pixels * 1.1f))
+    for (float pixels = CoarseSize(size * smallestScale); pixels <= largest;) {
         for (const char32_t character : cache_->ready) {
             const int glyph = font.GlyphOf(character);
             if (isInked) atlas.Get(weight, {glyph, pixels, outlineWidth / size * pixels});
             atlas.Get(weight, {glyph, pixels});
         }
+        // The sizes stop at the atlas's largest, which a close camera on a tall screen reaches.
+        const float next = CoarseSize(pixels * 1.1f);
+        if (next <= pixels) break;
+        pixels = next;
+    }
 }
 
 const TextLayout& Text::LaidOut(Vec2 box) const { return cache_->shown.Get(cache_->letters, *this, box); }

@@ -4,12 +4,10 @@
 #include "engine/widgets/button.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "foundation/tween/dotween_manager.hpp"
+#include "ui/kit/speech.hpp"
 
 namespace wk {
 namespace {
-
-constexpr float kArrowBob = 12;
-constexpr float kArrowBobSeconds = 0.4f;
 
 bool IsNpc(int npcOrder) { return npcOrder >= 0 && npcOrder < NPCManager::kNpcs; }
 
@@ -52,20 +50,9 @@ void NPCManager::Show() {
 
 void NPCManager::SetContent(const Call& call) {
     contentObj->SetActive(true);
-    npcNameText->SetLiteral(npcNames[call.npcOrder]);
+    box->name->SetLiteral(npcNames[call.npcOrder]);
     const std::string key = std::to_string(call.contentOrder);
-    Restart(typing, TypeIE(Text::Escape(LanguageManager::GetWord("NPC speech", key, call.inserts).value_or(""))));
-}
-
-Task NPCManager::TypeIE(std::string text) {
-    Tweens::Kill(*contentText);
-    Tweens::Kill(*nextArrow);
-    nextArrow->SetActive(false);
-    co_await DOTweenManager::TweenRunTextVelocity(*contentText, text, secondPerLetter);
-
-    nextArrow->SetActive(true);
-    for (float to = -kArrowBob;; to = -to)
-        co_await DOTweenManager::TweenMoveAnchorTimeY(*nextArrow, to, kArrowBobSeconds).SetEase(Ease::InOutSine);
+    box->Type(Text::Escape(LanguageManager::GetWord("NPC speech", key, call.inserts).value_or("")));
 }
 
 // A speaker who is on stage already slides on from where she stands.
@@ -91,8 +78,7 @@ void NPCManager::OnClickNextBtn() {
 }
 
 void NPCManager::SetOffContent() {
-    typing.Stop();
-    Tweens::Kill(*contentText);
+    box->Stop();
     blockInputPanel->SetActive(false);
     contentObj->SetActive(false);
 }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/core/node.hpp"
-#include "engine/core/task.hpp"
 
 namespace wk {
 
 class Button;
-class Image;
-class Text;
+namespace kit {
+class SpeechBox;
+}
 
 class NPCManager : public Singleton<NPCManager> {
 public:
@@ -26,7 +26,6 @@ public:
 
     static constexpr int kNpcs = 5;
     static constexpr std::array<const char*, kNpcs> npcNames{"Npc 0", "Npc 1", "Npc 2", "Npc 3", "Npc 4"};
-    static constexpr float secondPerLetter = 0.025f;
     static constexpr float kSlideSeconds = 0.3f;
     static constexpr float kOffStageX = -1000;  // a portrait's left edge, from the screen's
 
@@ -45,18 +44,14 @@ private:
     void SetContent(const Call& call);
     void SetNPCAnim(int npcOrder, bool isGoIn);
     void SetOffContent();
-    Task TypeIE(std::string text);
 
     std::vector<Call> callList;
 
     Ref<Node> blockInputPanel;
     std::array<Ref<Node>, kNpcs> npcObj;
     Ref<Node> contentObj;
-    Ref<Text> npcNameText;
-    Ref<Text> contentText;
-    Ref<Node> nextArrow;
+    Ref<kit::SpeechBox> box;
     Ref<Button> nextBtn;
-    TaskHandle typing;
 };
 
 }  // namespace wk

@@ -27,11 +27,8 @@ void NPCManager::OnBuild() {
     }
 
     contentObj = canvas.AddChild("contentObj", at::Fill());
-    const kit::SpeechBox box = kit::Speech(*contentObj, "box", kBoxHeight);
-    box.namePlate.node().placement.position.x = 310;  // clear of the speaker, who comes from the left
-    npcNameText = box.name;
-    contentText = box.line;
-    nextArrow = box.nextArrow;
+    box = kit::Speech(*contentObj, "box", kBoxHeight);
+    box->namePlate->node().placement.position.x = 310;  // clear of the speaker, who comes from the left
     nextBtn = kit::BareButton(*contentObj, "nextBtn", at::Fill());
     nextBtn->pressedScale = 1;
 }

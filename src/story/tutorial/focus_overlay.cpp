@@ -22,6 +22,7 @@ constexpr float kFrameSwell = 1.1f;
 constexpr float kCornerInset = 16;
 constexpr float kFarthestAim = 90;
 constexpr float kRingStartScale = 6;
+constexpr float kRingEndScale = 0.55f;
 constexpr float kRingSeconds = 0.2f;
 
 }  // namespace
@@ -36,8 +37,9 @@ void FocusOverlay::OnBuild() {
     focusBtn = kit::BareButton(*focusObj, "tutorialBtn", at::Centre());
     frame = kit::Picture(focusBtn->node(), "frame", at::Fill(-40), "Speech/focus_frame").node();
     pointer = focusObj->AddChild("pointer");
-    x3FocusAnimImage = kit::Picture(*pointer, "x3FocusAnimImage", {}, "Speech/attention_ring").node();
     aim = pointer->AddChild("aim");
+    // Round the fingertip, so that it leaves the target's words readable.
+    x3FocusAnimImage = kit::Picture(*aim, "x3FocusAnimImage", {}, "Speech/attention_ring").node();
     fingerTrans = aim->AddChild("fingerTrans");
     hand = fingerTrans->AddChild("hand", at::Centre(26, -12)).Add<RigPlayer>("Rigs/FocusHand");
     hand->flipX = true;
@@ -106,9 +108,8 @@ Task FocusOverlay::MoveFingerIE(float side) {
 void FocusOverlay::CallAttention() {
     Tweens::Kill(*x3FocusAnimImage);
     x3FocusAnimImage->SetActive(true);
-    DOTweenManager::TweenScale(*x3FocusAnimImage, kRingStartScale, 1, kRingSeconds).OnComplete(this, [this] {
-        x3FocusAnimImage->SetActive(false);
-    });
+    DOTweenManager::TweenScale(*x3FocusAnimImage, kRingStartScale, kRingEndScale, kRingSeconds)
+        .OnComplete(this, [this] { x3FocusAnimImage->SetActive(false); });
 }
 
 }  // namespace wk

@@ -11,17 +11,15 @@
 #include "foundation/text/table_name.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "foundation/util/master.hpp"
+#include "ui/kit/speech.hpp"
 #include "ui/widgets/gray_panel.hpp"
 
 namespace wk {
 namespace {
 
 constexpr std::array npcNames{"commander", "jacob", "beast"};  // under [NPC names]
-constexpr float secondPerLetter = 0.025f;
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kOffStage = 330;
-constexpr float kArrowBob = 12;
-constexpr float kArrowBobSeconds = 0.4f;
 
 std::string NameOf(tut::NpcName name) {
     if (!name.isBeauty) return LanguageManager::GetWord("NPC names", npcNames.at(name.npcOrder)).value_or("");
@@ -69,8 +67,12 @@ Task SpeechPanel::SlideInIE() {
 void SpeechPanel::ShowLine() {
     const tut::Line& line = speech.lines.at(currentContentOrder);
     contentObj->SetActive(true);
-    npcNameText->SetLiteral(NameOf(speech.name));
-    Restart(typing, TypeIE(LanguageManager::GetWord("NPC speech", line.contentKey, line.listSt).value_or("")));
+    box->name->SetLiteral(NameOf(speech.name));
+    // She talks while the line types, and goes quiet once it is all there and her voice, which may start late, is done.
+    Speaker().Loop("talk");
+    box->Type(
+        Text::Escape(LanguageManager::GetWord("NPC speech", line.contentKey, line.listSt).value_or("")),
+        [this] { return !delayVoiceCorou.IsRunning(); }, [this] { Speaker().Loop("idle"); });
 
     AudioPlayer::Instance->StopAllTutSound();
     if (line.voice.empty()) return;
@@ -79,20 +81,6 @@ void SpeechPanel::ShowLine() {
         delayVoiceCorou = Start(Master::WaitAndDoIE(line.delayVoiceTime, speak));
     else
         speak();
-}
-
-Task SpeechPanel::TypeIE(std::string text) {
-    Tweens::Kill(*contentText);
-    Tweens::Kill(*nextArrow);
-    nextArrow->SetActive(false);
-    Speaker().Loop("talk");
-    co_await DOTweenManager::TweenRunTextVelocity(*contentText, Text::Escape(text), secondPerLetter);
-    co_await Until([this] { return !delayVoiceCorou.IsRunning(); });
-    Speaker().Loop("idle");
-
-    nextArrow->SetActive(true);
-    for (float to = -kArrowBob;; to = -to)
-        co_await DOTweenManager::TweenMoveAnchorTimeY(*nextArrow, to, kArrowBobSeconds).SetEase(Ease::InOutSine);
 }
 
 void SpeechPanel::StopVoice() {
@@ -115,6 +103,7 @@ void SpeechPanel::Hide() {
     if (!currentNpcTrans) return;
     StopVoice();
     StopAllTasks();
+    box->Stop();
     Tweens::Kill(*currentNpcTrans);
     std::exchange(currentNpcTrans, {})->SetParent(*listLoadedNpcTrans);
     contentObj->SetActive(false);

@@ -8,7 +8,9 @@ namespace wk {
 
 class Image;
 class RigPlayer;
-class Text;
+namespace kit {
+class SpeechBox;
+}
 
 class SpeechPanel : public Component {
 public:
@@ -32,7 +34,6 @@ private:
     RigPlayer& Speaker() const;
     Task SlideInIE();
     void ShowLine();
-    Task TypeIE(std::string text);
     void StopVoice();
     void OnClickNext();
 
@@ -40,10 +41,7 @@ private:
     Ref<Node> npcTrans;            // where the speaker stands
     Ref<Node> listLoadedNpcTrans;  // where the others wait, hidden
     Ref<Node> contentObj;
-    Ref<Image> namePlate;
-    Ref<Text> npcNameText;
-    Ref<Text> contentText;
-    Ref<Node> nextArrow;
+    Ref<kit::SpeechBox> box;
     Ref<Button> nextBtn;
 
     std::vector<NpcTrans> listNpcTrans;
@@ -51,7 +49,6 @@ private:
     tut::NPC speech;
     int currentContentOrder = 0;
     Action onSpoken;
-    TaskHandle typing;
     TaskHandle delayVoiceCorou;
 };
 

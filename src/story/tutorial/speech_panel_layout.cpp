@@ -32,11 +32,7 @@ void SpeechPanel::OnBuild() {
 
     contentObj = npcObj->AddChild("contentObj", at::Fill());
     contentObj->SetActive(false);
-    const kit::SpeechBox box = kit::Speech(*contentObj, "box", kBoxHeight);
-    namePlate = box.namePlate;
-    npcNameText = box.name;
-    contentText = box.line;
-    nextArrow = box.nextArrow;
+    box = kit::Speech(*contentObj, "box", kBoxHeight);
 
     nextBtn = kit::BareButton(*contentObj, "nextLineBtn", at::Fill());
     nextBtn->pressedScale = 1;
@@ -46,7 +42,7 @@ void SpeechPanel::OnBuild() {
 void SpeechPanel::ArrangeFor(tut::Side side) {
     const float toSpeaker = side == tut::Side::Left ? -1 : 1;
     npcTrans->placement = at::Bottom(toSpeaker * 281, 170 - kModelPlace.position.y, 680, 0);
-    namePlate->node().placement.position.x = -toSpeaker * 310;
+    box->namePlate->node().placement.position.x = -toSpeaker * 310;
 }
 
 Node& SpeechPanel::BuildSpeaker(tut::NpcName name) {

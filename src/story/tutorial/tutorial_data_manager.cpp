@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/analytics/ga_manager.hpp"
+#include "foundation/save/local_data_manager.hpp"
 
 namespace wk {
 namespace {
@@ -26,6 +27,9 @@ bool TutorialDataManager::CheckTut(std::string_view tutName) const {
 void TutorialDataManager::AddDoneTut(const std::string& tutName) {
     if (CheckTut(tutName)) return;
     data.listDoneTut.push_back(tutName);
+    // Each entry into the city starts the step after the last flag, so a kill before the next periodic save would
+    // play a finished step again.
+    LocalDataManager::SaveSoon();
     AfterDoneTut(tutName);
     GAManager::LogEvent(tutName);
 }

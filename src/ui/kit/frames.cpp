@@ -96,13 +96,4 @@ kit::Frame kit::FrameScreen(Node& parent, std::string name, FrameOptions options
                    std::move(options));
 }
 
-kit::SpeechBox kit::Speech(Node& parent, std::string name, float height) {
-    Node& box = Picture(parent, std::move(name), at::BottomBand(70, height, 24), "Speech/box").node();
-    Text& line = Label(box, "contentText", at::Fill(70, 66, 70, 100), Prose(54).Left());
-    Image& plate = Picture(box, "namePlate", at::Top(0, -4, 440, 112), "Speech/name_plate");
-    Text& npcName = Label(plate.node(), "npcNameText", at::Fill(44, 10, 44, 22), Outlined(54));
-    Node& arrow = Picture(box.AddChild("corner", at::BottomRight(-100, 72)), "nextArrow", {}, "Speech/next").node();
-    return {box, plate, npcName, line, arrow};
-}
-
 }  // namespace wk

@@ -75,15 +75,5 @@ Frame FrameScreen(Node& parent, std::string name, FrameOptions options = {});
 
 inline constexpr float kTopBarHeight = 150;
 
-struct SpeechBox {
-    Node& box;
-    Image& namePlate;  // on the top edge; move it along to clear the speaker
-    Text& name;
-    Text& line;
-    Node& nextArrow;  // in the corner, for the tap that moves on
-};
-// Along the foot of its parent, under the speaker, who stands behind its top edge.
-SpeechBox Speech(Node& parent, std::string name, float height);
-
 }  // namespace kit
 }  // namespace wk

@@ -5,3 +5,4 @@
 #include "ui/kit/buttons.hpp"
 #include "ui/kit/controls.hpp"
 #include "ui/kit/frames.hpp"
+#include "ui/kit/speech.hpp"

@@ -83,11 +83,12 @@ void TitleSparkle::Play() {
     sparks.Clear();
     sparks.Play();
 
-    const float reach = std::min(node().Size().x / 2, kLongestReach);
+    // From end to end of the title with the light whole, so that the face's clip only trims its top and foot.
+    const float reach = std::max(0.f, std::min(node().Size().x - light->node().Size().x, 2 * kLongestReach) / 2);
+    // It fades as it goes, so that it does not linger over the title's last letters.
     light->color.a = 1;
-    DOTweenManager::TweenMoveAnchorTimeX(light->node(), -reach, reach, kSweepTime).OnComplete(this, [this] {
-        DOTweenManager::TweenChangeAlpha(*light, 0, kSweepTime);
-    });
+    DOTweenManager::TweenMoveAnchorTimeX(light->node(), -reach, reach, kSweepTime);
+    DOTweenManager::TweenChangeAlpha(*light, 0, kSweepTime).SetEase(Ease::InQuad);
 }
 
 void FingerPointer::Show(bool hasPointer) { pointer->SetActive(hasPointer); }

@@ -74,7 +74,10 @@ void TipBubble::OnBuild() {
 }
 
 void TitleSparkle::OnBuild() {
-    light = kit::Picture(node(), "light", at::Centre(0, 0, 220, 220), "Notice/glint");
+    // The light keeps to the ribbon's face under the title; it would shine past the cloth's edges and tails.
+    Node& face = node().AddChild("face", at::Fill());
+    face.Add<Clip>();
+    light = kit::Picture(face, "light", at::Centre(0, 0, 220, 220), "Notice/glint");
     light->blend = Blend::Additive;
     node().AddChild("sparks").Add<ParticleSystem>(TitleSparks());
 }

@@ -162,5 +162,12 @@ TEST_F(TextTest, ANumberOfFewSizesFindsEveryDigitMadeAheadAcrossItsRange) {
     EXPECT_GT(atlas.GlyphCount(), made);
 }
 
+// A camera that comes closer than the atlas's largest glyphs, as on a tall screen: the sizes stop at the largest.
+TEST_F(TextTest, ANumberOfFewSizesStopsAtTheLargestGlyphs) {
+    text.KeepReady(U"0123456789");
+    text.PrepareFewSizes(1, 2 * GlyphAtlas::kMaxSize / text.size);
+    EXPECT_GT(Renderer::Current().Glyphs().GlyphCount(), 0);
+}
+
 }  // namespace
 }  // namespace wk

@@ -3,6 +3,7 @@
 #include "engine/canvas/text.hpp"
 #include "engine/core/stage.hpp"
 #include "support/game_test.hpp"
+#include "ui/kit/speech.hpp"
 
 namespace wk {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(NpcSpeech, ASpeakerStaysForHerLinesAndTheBoxClosesAfterTheLast) {
 
 TEST_F(NpcSpeech, ALineTypesAtItsPaceAndOnlyThenOffersTheArrow) {
     NPCManager::Instance->CallNPCDialog(0, 3, {});
-    const double seconds = Line().CharacterCount() * static_cast<double>(NPCManager::secondPerLetter);
+    const double seconds = Line().CharacterCount() * static_cast<double>(kit::SpeechBox::kSecondsPerLetter);
     RunSeconds(seconds - 0.1);
     EXPECT_LT(Line().visibleCharacters, Line().CharacterCount());
     EXPECT_GT(Line().visibleCharacters, Line().CharacterCount() / 2);
