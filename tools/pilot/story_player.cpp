@@ -174,6 +174,9 @@ private:
     bool FillSlider() const;
     // An empty amount is filled, and then taken back a step at a time while its price is above the gold shown.
     bool ChooseAmount() const;
+    // Gold waits in the factories' bubbles: one that stands off the screen, where a go-to took the camera, is panned to
+    // the middle as a player would drag the map back to the factories. False if none waits or it could not be.
+    bool PanToFactories() const;
     bool Shows(const char* name) const { return Sight().Shows(Target::From(name)); }
     // Of the markers of that kind (the prefix and a number) that have such a child, the one nearest the middle of the
     // screen that has not been tried.
@@ -309,7 +312,7 @@ bool Player::InCity() {
     if (std::exchange(isResting_, false)) return false;
     // A go-to that led nowhere, such as to a feature still locked, is tried again after a while.
     if (std::exchange(hasJustGone_, false) && !guided_ && Standing() == goneFrom_) return false;
-    if (Tap("uICanvas/productCapacityObj")) return true;
+    if (Tap("uICanvas/productCapacityObj") || PanToFactories()) return true;
     return Tap("quickMissionBtn");
 }
 
@@ -517,6 +520,23 @@ bool Player::ChooseAmount() const {
     if (ReadAmount(ShownTextUnder(*price)) == 0) return FillSlider();
     return ReadAmount(ShownTextUnder(*price)) > ReadAmount(ShownTextUnder(*gold)) &&
            Tap("buyResourcePanel/paper/minusBtn");
+}
+
+bool Player::PanToFactories() const {
+    const Target bubble = Target::From("uICanvas/productCapacityObj");
+    const auto bubbles = Sight().Places(bubble);
+    if (bubbles.empty()) return false;
+    const Vec2 middle = Screen::CanvasSize() / 2;
+    const Node* nearest =
+        std::ranges::min_element(bubbles, {}, [&](const Sight::Control& at) { return Distance(at.point, middle); })->node;
+    Aimer aimer(middle, [&]() -> std::optional<Aimer::Sighting> {
+        const auto places = Sight().Places(bubble);
+        const auto it = std::ranges::find(places, nearest, &Sight::Control::node);
+        if (it == places.end()) return std::nullopt;
+        return Aimer::Sighting{it->point, middle};
+    });
+    hands_.Hold(middle, [&] { return aimer.Next(); });
+    return aimer.GetOutcome() == Aimer::Outcome::Held;
 }
 
 Node* Player::Nearest(std::string_view prefix, std::string_view child) const {
