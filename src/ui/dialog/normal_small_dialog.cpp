@@ -9,9 +9,11 @@ void Dialog::OpenNormalSmallDialog(Action onSetupDialog, Action onCloseDialog) {
 }
 
 void NormalSmallDialog::SetupDialog() {
+    // A button that this use leaves unbound only closes: the last use's listener may still be alive, and pay.
     for (const auto& button : btn) {
         button->SetActive(false);
         button->SetInteractable(true);
+        button->onClick.Set(this, [] { Dialog::Instance->OnClickCloseDialog(); });
     }
     contentText->listInsertedString.clear();
 }

@@ -49,11 +49,11 @@ class NormalSmallDialog : public DialogBase {
 public:
     enum ButtonSlot { kMain, kCard, kVideo, kPrice };
 
-    // Listeners stay from one use to the next, so bind with `onClick.Set`.
+    // Bind a button in the set-up, with `onClick.Set`, after showing the message.
     std::array<Ref<KitButton>, 4> btn;
     Ref<ChangeTextLanguageControl> contentText;
 
-    // Before every show: no buttons, no inserts.
+    // Before every show: no buttons, no inserts, and each button only closes.
     void SetupDialog();
     // Shows the buttons that the message has, and leaves the others hidden.
     void Show(const SmallMessage& message);

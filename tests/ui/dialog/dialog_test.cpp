@@ -6,6 +6,7 @@
 #include "support/game_test.hpp"
 #include "ui/dialog/normal_small_dialog.hpp"
 #include "ui/dialog/select_quantity_dialog.hpp"
+#include "worldmap/signals/signal_messages.hpp"
 
 namespace wk {
 namespace {
@@ -132,6 +133,22 @@ TEST_F(DialogTest, TheSmallDialogForgetsItsLastUseAndComesBackInItsOwnMode) {
     EXPECT_TRUE(Sees("\"Spend 50 diamonds on a spin?\""));
     EXPECT_TRUE(Tap("mainBtn"));
     EXPECT_TRUE(small.btn[NormalSmallDialog::kMain]->IsInteractable());
+}
+
+// An offer bound its buttons to a purchase; a notice that follows it binds none.
+TEST_F(DialogTest, AButtonTheNextUseLeavesUnboundOnlyCloses) {
+    NormalSmallDialog& small = *Dialog::NormalSmallDialogI;
+    Dialog::Instance->OpenNormalSmallDialog([&] {
+        SetupToSpinCard(small, 50);
+        for (const auto& button : small.btn) button->onClick.Set(&owner, Note("paid"));
+    });
+    Settled();
+    Close();
+    Settled();
+    Dialog::Instance->OpenNormalSmallDialog([&] { SetupRadarInfo(small); });
+    Settled();
+    ASSERT_TRUE(Tap("mainBtn"));
+    EXPECT_THAT(Settled(), ElementsAre("none"));
 }
 
 TEST_F(DialogTest, TheCardButtonShowsAPriceOnlyWhenItHasOne) {
