@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -161,6 +162,8 @@ private:
     bool GiveAGift();
     // A win lights its row, which pays once it is tapped.
     bool TapWinningRow() const;
+    // On a tank's screen, the step whose price shows in white, else the next tank; on the barrack's list, a card.
+    bool LevelATank();
     void Idle();
 
     // While the errand is not done, for a while in which it did not move on. Then the player rests a while.
@@ -193,6 +196,8 @@ private:
     std::size_t turn_ = 0;
     std::set<std::string> triedSpots_;
     int idleRound_ = 0;
+    int tanksShown_ = 0;   // cards on the barrack's list when last seen
+    int tanksPassed_ = 0;  // switched past on a tank's screen since the missions last moved on
     // The rescue being played: its map and when it began.
     int rescueMap_ = -1;
     double rescueStart_ = 0;
@@ -223,6 +228,7 @@ bool Player::Play(int chapters, std::string& whyNot) {
             looksOnScreen_ = 0;
             busyLooks_ = 0;
             triedSpots_.clear();
+            tanksPassed_ = 0;
         }
         if (Device::Uptime() - movedAt > kPatienceSeconds) {
             whyNot = fmt::format("chapter {} stood still for {} at \"{}\"", chapter + 1, Clock(kPatienceSeconds),
@@ -292,6 +298,14 @@ bool Player::InCity() {
     if (IsTrying()) {
         if (Kind::Split(errand_).kind == Kind::buyResource && looksOnScreen_ % 2 == 1 && FillSlider()) return true;
         if (Kind::Split(errand_).kind == Kind::winSlotMachine && TapWinningRow()) return true;
+        if (errand_ == Kind::upgradeHeavyTankInBarrack) {
+            if (LevelATank()) return true;
+            if (Shows("tools/upgradeBtn")) {
+                hands_.Back();
+                isResting_ = true;
+                return false;
+            }
+        }
         if (TapInTurn(TakesOf(errand_)) || (guided_ && guided_->IsActiveInHierarchy() && TapNode(*guided_)))
             return true;
     }
@@ -406,6 +420,33 @@ bool Player::TapWinningRow() const {
         if (button && button->AnswersPress() && node.Find("winSparkle")) isTapped = TapNode(node);
     });
     return isTapped;
+}
+
+bool Player::LevelATank() {
+    if (Shows("tools/upgradeBtn")) {
+        Node* prices = Stage::Root().Find("priceObj");
+        bool isShort = false;
+        if (prices && Shows("tools/priceObj"))
+            Visit(*prices, [&](Node& node) {
+                const Text* text = node.Get<Text>();
+                // The price that the purse cannot meet reads red.
+                if (text && text->color.r > 0.8f && text->color.g < 0.5f) isShort = true;
+            });
+        else
+            isShort = true;  // capped, or a fusion next: nothing to buy here
+        if (!isShort) return Tap("tools/upgradeBtn");
+        return tanksPassed_++ < tanksShown_ && Tap("stage/nextBtn");
+    }
+    Node* list = Stage::Root().Find("panelHeavyTanksUpgrade");
+    if (!list || !Shows("panelHeavyTanksUpgrade")) return false;
+    std::vector<const Node*> cards;
+    Visit(*list, [&](Node& node) {
+        const std::string_view name = node.Name();
+        if (name.size() > 4 && name.starts_with("tank") && std::isdigit(static_cast<unsigned char>(name[4])))
+            cards.push_back(&node);
+    });
+    tanksShown_ = static_cast<int>(cards.size());
+    return !cards.empty() && TapNode(*cards.front());
 }
 
 bool Player::GiveAGift() {
