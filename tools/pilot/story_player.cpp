@@ -9,6 +9,7 @@
 #include <set>
 #include <span>
 
+#include "city/buildings/upgraded_construction_manager.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/core/stage.hpp"
 #include "engine/input/input.hpp"
@@ -109,6 +110,11 @@ constexpr Errand kErrands[] = {
     {Kind::upgradeSolidersInBarrack, {"upgradedBtn"}},
 };
 
+bool IsConstructionLevel(std::string_view key) {
+    const std::string_view kind = Kind::Split(key).kind;
+    return kind == Kind::upgradeResHouse || kind == Kind::upgradeBuilding;
+}
+
 std::span<const char* const> TakesOf(std::string_view key) {
     const std::string_view kind = Kind::Split(key).kind;
     const auto* errand = std::ranges::find(kErrands, kind, &Errand::kind);
@@ -142,6 +148,14 @@ double ReadAmount(std::string_view shown) {
     return amount;
 }
 
+// The name on a card of the construction list. The widest card shows its level on the same line.
+std::string CardName(Node& card) {
+    if (Node* name = card.Find("nameText")) return ShownTextUnder(*name);
+    Node* level = card.Find("levelText");
+    const std::string shown = level ? ShownTextUnder(*level) : std::string();
+    return shown.substr(0, std::min(shown.size(), shown.rfind(' ')));
+}
+
 class Player {
 public:
     Player(Session& session, const Hands& hands) : session_(session), hands_(hands) {}
@@ -164,6 +178,12 @@ private:
     bool TapWinningRow() const;
     // On a tank's screen, the step whose price shows in white, else the next tank; on the barrack's list, a card.
     bool LevelATank();
+    // A construction is raised only while it stands below its requirement, which its dialog names in red; the player
+    // then raises that one, found by name in the list behind, and comes back.
+    bool RaiseWhatCaps();
+    // Of the list's cards, the button of the one whose name the line gives; the longest such, so that no name is taken
+    // for a part of another.
+    Node* CardNamedIn(std::string_view line) const;
     void Idle();
 
     // While the errand is not done, for a while in which it did not move on. Then the player rests a while.
@@ -195,6 +215,8 @@ private:
     bool isResting_ = false;
     std::size_t turn_ = 0;
     std::set<std::string> triedSpots_;
+    std::string cap_;  // the name of the construction that holds the errand's back
+    bool hasRaisedCap_ = false;
     int idleRound_ = 0;
     int tanksShown_ = 0;   // cards on the barrack's list when last seen
     int tanksPassed_ = 0;  // switched past on a tank's screen since the missions last moved on
@@ -306,6 +328,7 @@ bool Player::InCity() {
                 return false;
             }
         }
+        if (IsConstructionLevel(errand_) && RaiseWhatCaps()) return true;
         if (TapInTurn(TakesOf(errand_)) || (guided_ && guided_->IsActiveInHierarchy() && TapNode(*guided_)))
             return true;
     }
@@ -447,6 +470,66 @@ bool Player::LevelATank() {
     });
     tanksShown_ = static_cast<int>(cards.size());
     return !cards.empty() && TapNode(*cards.front());
+}
+
+bool Player::RaiseWhatCaps() {
+    Node* dialog = Stage::Root().Find("UpgradedConstructionDialog");
+    if (dialog && Shows("UpgradedConstructionDialog")) {
+        if (Shows("requireObj/requireText")) {
+            Node* card = CardNamedIn(ShownTextUnder(*dialog->Find("requireText")));
+            if (!card) return false;
+            if (std::string name = CardName(*card); name != cap_) {
+                cap_ = std::move(name);
+                Note("raises " + cap_ + " first for " + errand_);
+            }
+            hasRaisedCap_ = false;
+            hands_.Back();
+            return true;
+        }
+        if (cap_.empty()) return false;
+        const std::string shown = ShownTextUnder(*dialog->Find("nameAndLevelText"));
+        // Its name and level, on two lines.
+        if (!shown.starts_with(cap_ + '\n')) {
+            hands_.Back();
+            return true;
+        }
+        // One level lifts the cap by one; then back to the errand.
+        if (!std::exchange(hasRaisedCap_, true)) return Tap("potionBuyBtn");
+        cap_.clear();
+        hands_.Back();
+        return true;
+    }
+    if (cap_.empty()) return false;
+    Node* card = CardNamedIn(cap_);
+    if (!card) {
+        cap_.clear();
+        return false;
+    }
+    if (TapNode(*card)) return true;
+    // Out of sight: the list is dragged so that the card comes towards the middle.
+    constexpr float kLongestDrag = 600;
+    const Vec2 middle = Screen::CanvasSize() / 2;
+    const float towards =
+        std::clamp(middle.y - Screen::FromWorld(card->WorldPosition()).y, -kLongestDrag, kLongestDrag);
+    hands_.Drag(middle, [to = Vec2{middle.x, middle.y + towards}] { return to; });
+    return true;
+}
+
+Node* Player::CardNamedIn(std::string_view line) const {
+    if (!UpgradedConstructionManager::Instance) return nullptr;
+    Node* named = nullptr;
+    std::size_t longest = 0;
+    for (const auto& row : UpgradedConstructionManager::Instance->listUpgradeLvTw) {
+        Node& card = row->node();
+        Node* button = card.Find("twBtn");
+        if (!card.IsActiveInHierarchy() || !button) continue;
+        const std::string name = CardName(card);
+        if (!name.empty() && name.size() > longest && line.find(name) != std::string_view::npos) {
+            named = button;
+            longest = name.size();
+        }
+    }
+    return named;
 }
 
 bool Player::GiveAGift() {
