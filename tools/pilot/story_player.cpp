@@ -178,6 +178,9 @@ private:
     bool TapWinningRow() const;
     // On a tank's screen, the step whose price shows in white, else the next tank; on the barrack's list, a card.
     bool LevelATank();
+    // A factory rises a tier once each of its rows stands at its top: the rows still for sale first, at a price the
+    // purse meets (a button it cannot pay for is greyed), then its tier button and the dialog's improve.
+    bool RaiseATier();
     // A construction is raised only while it stands below its requirement, which its dialog names in red; the player
     // then raises that one, found by name in the list behind, and comes back.
     bool RaiseWhatCaps();
@@ -329,6 +332,8 @@ bool Player::InCity() {
             }
         }
         if (IsConstructionLevel(errand_) && RaiseWhatCaps()) return true;
+        const Kind::Key key = Kind::Split(errand_);
+        if (key.kind == Kind::upgradeFactoryIndex && key.number >= Kind::kFirstTierIndex && RaiseATier()) return true;
         if (TapInTurn(TakesOf(errand_)) || (guided_ && guided_->IsActiveInHierarchy() && TapNode(*guided_)))
             return true;
     }
@@ -470,6 +475,36 @@ bool Player::LevelATank() {
     });
     tanksShown_ = static_cast<int>(cards.size());
     return !cards.empty() && TapNode(*cards.front());
+}
+
+bool Player::RaiseATier() {
+    if (Node* dialog = Stage::Root().Find("UpgradeFactoryDialog"); dialog && Shows("UpgradeFactoryDialog")) {
+        const Node* improve = dialog->Find("improveBtn");
+        const auto* button = improve ? improve->Get<KitButton>() : nullptr;
+        if (button && button->AnswersPress()) return TapNode(*improve);
+        hands_.Back();
+        return true;
+    }
+    if (!Shows("GoldMineUpgrade/frame")) return false;
+    Node* rows = nullptr;
+    Visit(Stage::Root(), [&](Node& node) {
+        if (!rows && node.Name() == "contentUpgrade" && node.Find("row0")) rows = &node;
+    });
+    bool isAnyForSale = false;
+    for (int row = 0; rows && row < 4; ++row) {
+        Node* view = rows->Find(fmt::format("row{}", row));
+        Node* buy = view ? view->Find("upgradeBtn") : nullptr;
+        if (!buy || !buy->IsActiveInHierarchy()) continue;
+        isAnyForSale = true;
+        const auto* button = buy->Get<KitButton>();
+        if (!button || !button->face || button->face->color != kWhite) continue;
+        if (TapNode(*buy)) return true;
+        // Below the list's fold: it is dragged up by a row.
+        const Vec2 from = Screen::FromWorld(rows->WorldPosition());
+        hands_.Drag(from, [to = Vec2{from.x, from.y + 300}] { return to; });
+        return true;
+    }
+    return !isAnyForSale && Tap("tierBtn");
 }
 
 bool Player::RaiseWhatCaps() {
