@@ -325,6 +325,7 @@ bool Player::InCity() {
         if (Kind::Split(errand_).kind == Kind::winSlotMachine && TapWinningRow()) return true;
         if (errand_ == Kind::upgradeHeavyTankInBarrack) {
             if (LevelATank()) return true;
+            // No tank has a step it can pay for: back to the city to wait for gold and potions.
             if (Shows("tools/upgradeBtn")) {
                 hands_.Back();
                 isResting_ = true;
