@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -175,6 +176,11 @@ private:
     bool GiveAGift();
     // A win lights its row, which pays once it is tapped.
     bool TapWinningRow() const;
+    // On a tank's screen, the step whose price shows in white, else the next tank; on the barrack's list, a card.
+    bool LevelATank();
+    // A factory rises a tier once each of its rows stands at its top: the rows still for sale first, at a price the
+    // purse meets (a button it cannot pay for is greyed), then its tier button and the dialog's improve.
+    bool RaiseATier();
     // A construction is raised only while it stands below its requirement, which its dialog names in red; the player
     // then raises that one, found by name in the list behind, and comes back.
     bool RaiseWhatCaps();
@@ -220,6 +226,8 @@ private:
     std::string cap_;  // the name of the construction that holds the errand's back
     bool hasRaisedCap_ = false;
     int idleRound_ = 0;
+    int tanksShown_ = 0;   // cards on the barrack's list when last seen
+    int tanksPassed_ = 0;  // switched past on a tank's screen since the missions last moved on
     // The rescue being played: its map and when it began.
     int rescueMap_ = -1;
     double rescueStart_ = 0;
@@ -250,6 +258,7 @@ bool Player::Play(int chapters, std::string& whyNot) {
             looksOnScreen_ = 0;
             busyLooks_ = 0;
             triedSpots_.clear();
+            tanksPassed_ = 0;
         }
         if (Device::Uptime() - movedAt > kPatienceSeconds) {
             whyNot = fmt::format("chapter {} stood still for {} at \"{}\"", chapter + 1, Clock(kPatienceSeconds),
@@ -321,7 +330,18 @@ bool Player::InCity() {
     if (IsTrying()) {
         if (Kind::Split(errand_).kind == Kind::buyResource && ChooseAmount()) return true;
         if (Kind::Split(errand_).kind == Kind::winSlotMachine && TapWinningRow()) return true;
+        if (errand_ == Kind::upgradeHeavyTankInBarrack) {
+            if (LevelATank()) return true;
+            // No tank has a step it can pay for: back to the city to wait for gold and potions.
+            if (Shows("tools/upgradeBtn")) {
+                hands_.Back();
+                isResting_ = true;
+                return false;
+            }
+        }
         if (IsConstructionLevel(errand_) && RaiseWhatCaps()) return true;
+        const Kind::Key key = Kind::Split(errand_);
+        if (key.kind == Kind::upgradeFactoryIndex && key.number >= Kind::kFirstTierIndex && RaiseATier()) return true;
         if (TapInTurn(TakesOf(errand_)) || (guided_ && guided_->IsActiveInHierarchy() && TapNode(*guided_)))
             return true;
     }
@@ -437,6 +457,63 @@ bool Player::TapWinningRow() const {
         if (button && button->AnswersPress() && node.Find("winSparkle")) isTapped = TapNode(node);
     });
     return isTapped;
+}
+
+bool Player::LevelATank() {
+    if (Shows("tools/upgradeBtn")) {
+        Node* prices = Stage::Root().Find("priceObj");
+        bool isShort = false;
+        if (prices && Shows("tools/priceObj"))
+            Visit(*prices, [&](Node& node) {
+                const Text* text = node.Get<Text>();
+                // The price that the purse cannot meet reads red.
+                if (text && text->color.r > 0.8f && text->color.g < 0.5f) isShort = true;
+            });
+        else
+            isShort = true;  // capped, or a fusion next: nothing to buy here
+        if (!isShort) return Tap("tools/upgradeBtn");
+        return tanksPassed_++ < tanksShown_ && Tap("stage/nextBtn");
+    }
+    Node* list = Stage::Root().Find("panelHeavyTanksUpgrade");
+    if (!list || !Shows("panelHeavyTanksUpgrade")) return false;
+    std::vector<const Node*> cards;
+    Visit(*list, [&](Node& node) {
+        const std::string_view name = node.Name();
+        if (name.size() > 4 && name.starts_with("tank") && std::isdigit(static_cast<unsigned char>(name[4])))
+            cards.push_back(&node);
+    });
+    tanksShown_ = static_cast<int>(cards.size());
+    return !cards.empty() && TapNode(*cards.front());
+}
+
+bool Player::RaiseATier() {
+    if (Node* dialog = Stage::Root().Find("UpgradeFactoryDialog"); dialog && Shows("UpgradeFactoryDialog")) {
+        const Node* improve = dialog->Find("improveBtn");
+        const auto* button = improve ? improve->Get<KitButton>() : nullptr;
+        if (button && button->AnswersPress()) return TapNode(*improve);
+        hands_.Back();
+        return true;
+    }
+    if (!Shows("GoldMineUpgrade/frame")) return false;
+    Node* rows = nullptr;
+    Visit(Stage::Root(), [&](Node& node) {
+        if (!rows && node.Name() == "contentUpgrade" && node.Find("row0")) rows = &node;
+    });
+    bool isAnyForSale = false;
+    for (int row = 0; rows && row < 4; ++row) {
+        Node* view = rows->Find(fmt::format("row{}", row));
+        Node* buy = view ? view->Find("upgradeBtn") : nullptr;
+        if (!buy || !buy->IsActiveInHierarchy()) continue;
+        isAnyForSale = true;
+        const auto* button = buy->Get<KitButton>();
+        if (!button || !button->face || button->face->color != kWhite) continue;
+        if (TapNode(*buy)) return true;
+        // Below the list's fold: it is dragged up by a row.
+        const Vec2 from = Screen::FromWorld(rows->WorldPosition());
+        hands_.Drag(from, [to = Vec2{from.x, from.y + 300}] { return to; });
+        return true;
+    }
+    return !isAnyForSale && Tap("tierBtn");
 }
 
 bool Player::RaiseWhatCaps() {
