@@ -352,10 +352,14 @@ bool Player::InCity() {
         return false;
     }
     looksOnScreen_ = 0;
-    if (std::exchange(isResting_, false)) return false;
+    // A rest begins with the gold that waits in the factories, wherever the go-tos left the camera.
+    if (std::exchange(isResting_, false)) {
+        if (!Tap("uICanvas/productCapacityObj") && PanToFactories()) Tap("uICanvas/productCapacityObj");
+        return false;
+    }
     // A go-to that led nowhere, such as to a feature still locked, is tried again after a while.
     if (std::exchange(hasJustGone_, false) && !guided_ && Standing() == goneFrom_) return false;
-    if (Tap("uICanvas/productCapacityObj") || PanToFactories()) return true;
+    if (Tap("uICanvas/productCapacityObj")) return true;
     return Tap("quickMissionBtn");
 }
 
@@ -683,20 +687,27 @@ bool Player::ChooseAmount() const {
 }
 
 bool Player::PanToFactories() const {
+    // A stroke takes the map at most a screen's width: a far factory takes a few.
+    constexpr int kStrokes = 6;
     const Target bubble = Target::From("uICanvas/productCapacityObj");
     const auto bubbles = Sight().Places(bubble);
     if (bubbles.empty()) return false;
     const Vec2 middle = Screen::CanvasSize() / 2;
-    const Node* nearest =
-        std::ranges::min_element(bubbles, {}, [&](const Sight::Control& at) { return Distance(at.point, middle); })->node;
-    Aimer aimer(middle, [&]() -> std::optional<Aimer::Sighting> {
-        const auto places = Sight().Places(bubble);
-        const auto it = std::ranges::find(places, nearest, &Sight::Control::node);
-        if (it == places.end()) return std::nullopt;
-        return Aimer::Sighting{it->point, middle};
-    });
-    hands_.Hold(middle, [&] { return aimer.Next(); });
-    return aimer.GetOutcome() == Aimer::Outcome::Held;
+    const Node* nearest = std::ranges::min_element(bubbles, {}, [&](const Sight::Control& at) {
+                              return Distance(at.point, middle);
+                          })->node;
+    for (int stroke = 0; stroke < kStrokes; ++stroke) {
+        Aimer aimer(middle, [&]() -> std::optional<Aimer::Sighting> {
+            const auto places = Sight().Places(bubble);
+            const auto it = std::ranges::find(places, nearest, &Sight::Control::node);
+            if (it == places.end()) return std::nullopt;
+            return Aimer::Sighting{it->point, middle};
+        });
+        hands_.Hold(middle, [&] { return aimer.Next(); });
+        if (aimer.GetOutcome() == Aimer::Outcome::Held) return true;
+        if (aimer.GetOutcome() == Aimer::Outcome::Lost) return false;
+    }
+    return false;
 }
 
 Node* Player::Nearest(std::string_view prefix, std::string_view child) const {
