@@ -15,6 +15,7 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/device.hpp"
 #include "foundation/scenes/load_scene_manager.hpp"
+#include "missions/chapters/main_mission_chapter_base.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "missions/progress/mission_data_manager.hpp"
 #include "pilot/aim.hpp"
@@ -250,6 +251,8 @@ bool Player::Play(int chapters, std::string& whyNot) {
             claimed += chapter >= 0;
             chapter = ChapterNumber();
             chapterStart = Device::Uptime();
+            // Past the last chapter there is nothing left to claim, whatever the record started from.
+            if (chapter >= MainMissionChapterBase::kChapterCount) break;
         }
         if (const std::string now = Standing(); now != standing) {
             standing = now;
