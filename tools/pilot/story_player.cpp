@@ -38,6 +38,7 @@ constexpr double kPatienceSeconds = kSecondsPerDay;  // of play in which no miss
 // factories' bubbles have long been full.
 constexpr std::array kIdleSeconds{5.0, 20.0, 60.0};
 constexpr int kLooksBeforeGivingUpOnAScreen = 40;
+constexpr int kGlideLooks = 12;  // the world map's camera reaches a spot within three seconds
 constexpr int kBusyLooksBeforeRest = 400;
 constexpr double kDateSeconds = 4;  // the love bar takes three
 constexpr double kRaidSeconds = 6;  // the taps of five seconds draw the loot
@@ -224,7 +225,8 @@ private:
     bool isResting_ = false;
     std::size_t turn_ = 0;
     std::set<std::string> triedSpots_;
-    std::string cap_;  // the name of the construction that holds the errand's back
+    int looksAtSpot_ = 0;  // that the nearest spot has not taken a tap
+    std::string cap_;      // the name of the construction that holds the errand's back
     bool hasRaisedCap_ = false;
     int idleRound_ = 0;
     int tanksShown_ = 0;   // cards on the barrack's list when last seen
@@ -380,7 +382,12 @@ bool Player::OnWorldMap() {
         // A spot that led nowhere is passed over until the mission moves on. One that takes no tap yet, as while the
         // camera glides to it, is waited for.
         if (Node* spot = Nearest(marker, "body")) {
-            if (TapNode(*spot->Find("body"))) triedSpots_.insert(spot->Path());
+            // One that stays out of reach for longer than a glide, such as a spot far off the screen, counts as tried.
+            const bool isTapped = TapNode(*spot->Find("body"));
+            if (isTapped || ++looksAtSpot_ > kGlideLooks) {
+                triedSpots_.insert(spot->Path());
+                looksAtSpot_ = 0;
+            }
             return true;
         }
         triedSpots_.clear();  // all of them, so they are tried again the next time
