@@ -42,6 +42,8 @@ constexpr int kGlideLooks = 12;  // the world map's camera reaches a spot within
 constexpr int kBusyLooksBeforeRest = 400;
 constexpr double kDateSeconds = 4;  // the love bar takes three
 constexpr double kRaidSeconds = 6;  // the taps of five seconds draw the loot
+// A rescue still running this long after its last tap has its hero stuck: the player gives it up and plays it again.
+constexpr double kRescueStuckSeconds = 30;
 
 constexpr std::array kTutorialAsks{"tutorialBtn", "nextLineBtn", "okRollBtn"};
 // Whatever stands in front of the game and has one obvious way on.
@@ -426,7 +428,15 @@ bool Player::InRescue() {
         rescueTaps_ = 0;
     }
     const auto map = LoadMapTemplate(rescueMap_);
-    if (!map || rescueTaps_ >= map->solution.size()) return true;
+    if (!map) return true;
+    if (rescueTaps_ >= map->solution.size()) {
+        const double last = map->solution.empty() ? 0 : static_cast<double>(map->solution.back().at);
+        if (Device::Uptime() - rescueStart_ < last + kRescueStuckSeconds) return true;
+        // The exit question's confirmation, else the back button that asks it.
+        if (Tap("mainBtn")) return true;
+        Note(fmt::format("gives up rescue map {}", rescueMap_ + 1));
+        return Tap("backBtn");
+    }
     const MapTap& next = map->solution[rescueTaps_];
     if (Device::Uptime() - rescueStart_ < static_cast<double>(next.at)) return true;
     ++rescueTaps_;

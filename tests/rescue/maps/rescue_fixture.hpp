@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 
 #include "battle/army/battle_data_manager.hpp"
 #include "engine/core/time.hpp"
@@ -17,11 +18,24 @@ namespace wk {
 class RescueTest : public GameTest {
 protected:
     enum class End { none, won, lost };
+    friend void PrintTo(End end, std::ostream* out) {
+        *out << (end == End::won ? "won" : end == End::lost ? "lost" : "neither won nor lost");
+    }
 
     // Plays map `index` as a player would meet it: in the world map's order, and past the ordered maps as the draw's
     // kept round.
     void EnterMap(int index) {
         Boot();
+        OpenMap(index);
+    }
+
+    // The same map again in a fresh game, as a player who left it and came back.
+    void ReenterMap(int index) {
+        Relaunch(0);
+        OpenMap(index);
+    }
+
+    void OpenMap(int index) {
         BattleDataManager::Instance->data.totalPassedRescue = index;
         if (index >= HeroRescueManager::kOrderedMaps) PlayerPrefsManager::SetRescueRound(index);
         LoadSceneManager::LoadScene(SceneName::HeroRescue, false);
@@ -45,9 +59,9 @@ protected:
         return Tap(name);
     }
 
-    // Taps at their times from the start of the map, then waits for the end.
-    End Replay(const std::vector<MapTap>& taps, double limit = 30) {
-        const double start = Time::Real();
+    // Taps at their times from the start of the map, all `late` seconds later, then waits for the end.
+    End Replay(const std::vector<MapTap>& taps, double limit = 30, double late = 0) {
+        const double start = Time::Real() + late;
         for (const MapTap& tap : taps) {
             session->RunFor(std::max(0.0, start + static_cast<double>(tap.at) - Time::Real()));
             if (!TapNamed(tap.tap)) {

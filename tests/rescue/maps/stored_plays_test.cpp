@@ -18,11 +18,16 @@ int MadeMaps() {
 // Every map keeps a play that wins it and one that loses it; both go through the real scene, touch and physics.
 class StoredPlays : public RescueTest, public testing::WithParamInterface<int> {};
 
-TEST_P(StoredPlays, TheSolutionWins) {
+// A player taps at his own rhythm: the solution must win however late it starts, not on lucky frames.
+TEST_P(StoredPlays, TheSolutionWinsAtAnyRhythm) {
     EnterMap(GetParam());
     const auto map = LoadMapTemplate(GetParam());
     ASSERT_TRUE(map && !map->solution.empty());
-    EXPECT_EQ(Replay(map->solution), End::won);
+    for (const double late : {0.0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "taps " << late << " s late");
+        if (late > 0) ReenterMap(GetParam());
+        EXPECT_EQ(Replay(map->solution, 30, late), End::won);
+    }
 }
 
 TEST_P(StoredPlays, TheWrongMoveLoses) {
