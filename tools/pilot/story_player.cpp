@@ -396,7 +396,11 @@ bool Player::OnWorldMap() {
 // Soldiers as they come, pairs merged where the field shows them, and auto once it is there.
 bool Player::InBattle() {
     // The first of the defeat's tips is to raise the soldiers.
-    if (Shows("defeatPanel/box/board/tips/tipView0")) isRaisingSoldiers_ = true;
+    // The spot that led here led somewhere: it is tried again once the soldiers are stronger.
+    if (Shows("defeatPanel/box/board/tips/tipView0")) {
+        isRaisingSoldiers_ = true;
+        triedSpots_.clear();
+    }
     if (TapAny(std::to_array({"victoryExitBtn", "defeatExitBtn", "NewArmy/bgGetCard", "mainBtn"}))) {
         isOnAuto_ = false;
         return true;
