@@ -188,6 +188,9 @@ private:
     // A construction is raised only while it stands below its requirement, which its dialog names in red; the player
     // then raises that one, found by name in the list behind, and comes back.
     bool RaiseWhatCaps();
+    // After a defeat, whose tips say to raise the soldiers: the city's army button, its soldiers' tab, and the
+    // cheapest level whose price is within the gold shown, until none is; then back to the mission.
+    bool RaiseTheSoldiers();
     // Of the list's cards, the button of the one whose name the line gives; the longest such, so that no name is taken
     // for a part of another.
     Node* CardNamedIn(std::string_view line) const;
@@ -225,6 +228,7 @@ private:
     double dateTouchedAt_ = -1;
     double raidedAt_ = -kRaidSeconds;
     bool isResting_ = false;
+    bool isRaisingSoldiers_ = false;  // a defeat sent the player to the barrack before the next attack
     std::size_t turn_ = 0;
     std::set<std::string> triedSpots_;
     int looksAtSpot_ = 0;  // that the nearest spot has not taken a tap
@@ -314,6 +318,7 @@ bool Player::InScene() {
 }
 
 bool Player::InCity() {
+    if (isRaisingSoldiers_ && RaiseTheSoldiers()) return true;
     if (Shows("CardPackageViewDialog")) {
         // The banner's view of a mission: its claim, or its go-to.
         const std::string mission = BannerMission();
@@ -371,7 +376,7 @@ bool Player::InCity() {
 }
 
 bool Player::OnWorldMap() {
-    if (!IsTrying()) return Tap("backBtn");
+    if (isRaisingSoldiers_ || !IsTrying()) return Tap("backBtn");
     const Kind::Key key = Kind::Split(errand_);
     const std::string_view kind = key.kind;
     if (TapAny(std::to_array({"attackBtn", "rescueBtn", "huntZombieBtn", "visitBtn"}))) return true;
@@ -399,6 +404,12 @@ bool Player::OnWorldMap() {
 
 // Soldiers as they come, pairs merged where the field shows them, and auto once it is there.
 bool Player::InBattle() {
+    // The first of the defeat's tips is to raise the soldiers.
+    // The spot that led here led somewhere: it is tried again once the soldiers are stronger.
+    if (Shows("defeatPanel/box/board/tips/tipView0")) {
+        isRaisingSoldiers_ = true;
+        triedSpots_.clear();
+    }
     if (TapAny(std::to_array({"victoryExitBtn", "defeatExitBtn", "NewArmy/bgGetCard", "mainBtn"}))) {
         isOnAuto_ = false;
         return true;
@@ -538,6 +549,33 @@ bool Player::RaiseATier() {
         return true;
     }
     return !isAnyForSale && Tap("tierBtn");
+}
+
+bool Player::RaiseTheSoldiers() {
+    if (Node* list = Stage::Root().Find("panelSoliderUpgrade"); list && Shows("panelSoliderUpgrade")) {
+        Node* gold = Stage::Root().Find("goldView");
+        const double purse = gold ? ReadAmount(ShownTextUnder(*gold)) : 0;
+        std::vector<std::pair<double, Node*>> levels;
+        Visit(*list, [&](Node& node) {
+            const auto* button = node.Get<KitButton>();
+            // The game greys a price that the purse cannot meet, whatever the rounding of the two amounts.
+            if (node.Name() != "upgradedBtn" || !button || !button->face || button->face->color != kWhite) return;
+            const double price = node.Find("price") ? ReadAmount(ShownTextUnder(*node.Find("price"))) : 0;
+            if (price > 0 && price <= purse) levels.emplace_back(price, &node);
+        });
+        std::ranges::sort(levels, {}, &std::pair<double, Node*>::first);
+        // A row below the list's fold is passed over.
+        if (std::ranges::any_of(levels, [this](const auto& level) { return TapNode(*level.second); })) return true;
+        Note("raised the soldiers");
+        isRaisingSoldiers_ = false;
+        hands_.Back();
+        return true;
+    }
+    if (Tap("armiesTabBtn/tab0")) return true;
+    if (Tap("tankBtn")) return true;
+    // Behind a dialog the button is looked for again; a city without it has no soldiers to raise.
+    if (!Dialog::Instance->isOpenDialog) isRaisingSoldiers_ = false;
+    return false;
 }
 
 bool Player::RaiseWhatCaps() {
