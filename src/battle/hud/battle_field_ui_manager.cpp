@@ -85,9 +85,6 @@ void SetBlackPanel(bool isOn) {
 
 void BattleFieldUIManager::OnCreate() {
     GunDefenseControl::OnRunOutOfBullet.Add(this, [this] { SetOffGunDefense(); });
-    // The exit question goes with the battle, behind the fade: one left open would hold the world map with a dead
-    // button, and one closed before the fade would let the battle run on under it.
-    LoadSceneManager::BeforeExitScene.Add(this, [] { Dialog::Instance->CloseAllCurrentDialogs(); });
     // A guide's finger would point through the result at a button that no longer does anything.
     BattleFieldControl::OnEndGame.Add(this, [this](bool) {
         for (Node* button : {spawnSoldier.Get(), &bonusSoldierBtn->node(), &autoPlayBtn->node(), &defenseBtn->node()})

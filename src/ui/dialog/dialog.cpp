@@ -5,6 +5,7 @@
 
 #include "engine/input/event_trigger.hpp"
 #include "foundation/audio/music_global.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/tween/dotween_manager.hpp"
 #include "ui/dialog/dialog_base.hpp"
 #include "ui/notice/notice_effect_manager.hpp"
@@ -20,6 +21,9 @@ void Dialog::OnBuild() {
 
 void Dialog::OnCreate() {
     BackKey::Add(this, BackKey::Rank::Dialog, [this] { return isOpenDialog; }, [this] { OnClickCloseDialog(); });
+    // The dialogs go with their scene, behind the fade, while what their closing runs can still find it. One left
+    // open would stand over the next scene with buttons that reach into the last: the missions' go-to into the city.
+    LoadSceneManager::BeforeExitScene.Add(this, [this] { CloseAllCurrentDialogs(); });
 }
 
 void Dialog::PlayClick() { PlaySound("01_ClickNext"); }

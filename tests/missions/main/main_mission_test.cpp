@@ -6,6 +6,7 @@
 #include "city/assets/user_asset_manager.hpp"
 #include "city/mine/upgrade_factory_dialog.hpp"
 #include "city/overlay/ui_main_menu_control.hpp"
+#include "foundation/scenes/load_scene_manager.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "missions/chapters/main_mission_content.hpp"
 #include "missions/progress/mission_data_manager.hpp"
@@ -201,6 +202,17 @@ TEST_F(MainMissions, EveryGoToIsSafeInABareTown) {
             EXPECT_TRUE(!target || target->IsActiveInHierarchy()) << chapter << ", " << order;
         }
     }
+}
+
+// However the city is left, the list must not stay over the next scene: its go-to reaches for the city's buildings.
+TEST_F(MainMissions, TheListGoesWithTheCity) {
+    Visit({.chapter = 2, .values = "1, 0, 0, 0, 0, 0, 0, 0"});
+    TapAndWait("missionBtn");
+    ASSERT_TRUE(Sees("row1/card/activeBtn"));
+    LoadSceneManager::LoadScene(SceneName::WorldMap, true);
+    ASSERT_TRUE(session->RunFor(30, [] { return LoadSceneManager::CurrentScene() == SceneName::WorldMap; }));
+    RunSeconds(2);
+    EXPECT_FALSE(Sees("row1/card/activeBtn"));
 }
 
 }  // namespace
